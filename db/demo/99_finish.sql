@@ -1,0 +1,3 @@
+drop schema demo cascade;
+call advance_identities();
+analyze;

@@ -1,0 +1,2 @@
+-- New rows get keys above the fixed ones.
+call advance_identities();

@@ -1,0 +1,117 @@
+# What ./run, ./test and the tools share: packages, the build and private PostgreSQL clusters.
+
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+pg_bin=/usr/lib/postgresql/15/bin
+
+die() {
+    echo "$*" >&2
+    exit 1
+}
+
+as_root() {
+    if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_packages() {
+    local missing=() package
+    local installed
+    installed=$(dpkg-query -W -f '${db:Status-Abbrev}${Package}\n' | sed -n 's/^ii *//p')
+    for package in $(grep -v '^#' "$root/tools/packages.txt"); do
+        grep -qxF -- "$package" <<<"$installed" || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+    echo "Installing ${missing[*]}"
+    as_root apt-get -o DPkg::Lock::Timeout=600 update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive \
+        apt-get -o DPkg::Lock::Timeout=600 install -qq -y --no-install-recommends "${missing[@]}"
+}
+
+# build [target...]
+build() {
+    [ -f "$root/build/build.ninja" ] || cmake -S "$root" -B "$root/build" -G Ninja --log-level=WARNING
+    cmake --build "$root/build" ${1:+--target "$@"}
+}
+
+# PostgreSQL refuses to run as root, so root runs it under the postgres account.
+as_cluster_owner() {
+    if [ "$(id -u)" = 0 ]; then (cd / && runuser -u postgres -- "$@"); else "$@"; fi
+}
+
+# start_cluster FOLDER [setting...]
+# Starts the cluster in FOLDER, making it first if need be, and points libpq at it. It listens
+# only on a socket in that folder, which nobody else can enter.
+start_cluster() {
+    local folder=$1 setting options=
+    shift
+    for setting in "$@"; do options+=" -c $setting"; done
+    if [ ! -f "$folder/data/PG_VERSION" ]; then
+        mkdir -p "$folder"
+        chmod 700 "$folder"
+        [ "$(id -u)" != 0 ] || chown postgres: "$folder"
+        as_cluster_owner "$pg_bin/initdb" --pgdata "$folder/data" --username exequor --auth trust \
+            --encoding UTF8 --locale C.UTF-8 --no-sync --no-instructions >/dev/null
+    fi
+    if ! as_cluster_owner "$pg_bin/pg_ctl" status --pgdata "$folder/data" >/dev/null; then
+        as_cluster_owner "$pg_bin/pg_ctl" start --wait --silent --pgdata "$folder/data" --log "$folder/server.log" \
+            --options "-c listen_addresses= -k '$folder' -p 5432 -c timezone=America/Fortaleza$options" ||
+            die "PostgreSQL did not start: see $folder/server.log"
+    fi
+    export PGHOST=$folder PGPORT=5432 PGUSER=exequor
+    unset PGSERVICE PGHOSTADDR PGDATABASE
+}
+
+# Commands to run when the script ends, last first.
+cleanups=()
+at_exit() {
+    cleanups=("$(printf '%q ' "$@")" "${cleanups[@]}")
+    trap 'for cleanup in "${cleanups[@]}"; do eval "$cleanup" || true; done' EXIT
+}
+
+# A cluster that is gone when the script ends.
+start_scratch_cluster() {
+    local folder
+    folder=$(mktemp -d /tmp/exequor-cluster.XXXXXX)
+    at_exit rm -rf "$folder"
+    at_exit as_cluster_owner "$pg_bin/pg_ctl" stop --silent --mode immediate --pgdata "$folder/data"
+    start_cluster "$folder" fsync=off synchronous_commit=off full_page_writes=off wal_level=minimal \
+        max_wal_senders=0 max_wal_size=4GB shared_buffers=256MB work_mem=32MB maintenance_work_mem=256MB
+}
+
+# The demo's cluster, with the database "exequor". Its data outlive the run, until the schema changes.
+start_demo() {
+    if [ "$(id -u)" = 0 ]; then
+        demo=${EXEQUOR_DEMO:-/var/lib/postgresql/exequor-demo}
+    else
+        demo=${EXEQUOR_DEMO:-${XDG_DATA_HOME:-$HOME/.local/share}/exequor-demo}
+    fi
+    start_cluster "$demo"
+    export PGDATABASE=exequor
+
+    local schema routines
+    schema=$(cat "$root"/db/{schema,seed}/*.sql | md5sum)
+    routines=$(cat "$root"/db/routines/*.sql | md5sum)
+    if psql -Xc '' 2>/dev/null && [ "$schema" != "$(cat "$demo/schema.md5" 2>/dev/null)" ]; then
+        local aside=exequor_$(date +%Y%m%d_%H%M%S)
+        psql -Xq -d postgres -c "alter database exequor rename to $aside"
+        echo "The schema has changed. The old demo database was set aside as $aside." >&2
+    fi
+    if ! psql -Xc '' 2>/dev/null; then
+        echo "Making the demo database" >&2
+        "$root/db/install" --demo small exequor
+    elif [ "$routines" != "$(cat "$demo/routines.md5" 2>/dev/null)" ]; then
+        "$root/db/install" --routines exequor
+    fi
+    echo "$schema" >"$demo/schema.md5"
+    echo "$routines" >"$demo/routines.md5"
+}
+
+# check_database NAME: the static check of every routine, and the checks written in SQL.
+check_database() {
+    local file
+    for file in "$root"/tests/db/*.sql; do
+        PGOPTIONS='-c client_min_messages=warning' \
+            psql -Xq -v ON_ERROR_STOP=1 -d "$1" -o /dev/null -c begin -f "$file" -c rollback
+    done
+}

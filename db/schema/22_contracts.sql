@@ -33,6 +33,7 @@ create table cntContrato (
     ddVencimento integer not null default 10,
     dtAdesao timestamp(3),
     dtNovaAdesao timestamp(3), -- of a contract taken up again
+    dtAssinaturaContrato timestamp(3),
     dtCarencia timestamp(3), -- the end of the waiting period
     idLogradouroReside integer references tbgLogradouro,
     nnEnderecoReside varchar(50),

@@ -28,10 +28,20 @@ install_packages() {
         apt-get -o DPkg::Lock::Timeout=600 install -qq -y --no-install-recommends "${missing[@]}"
 }
 
-# build [target...]
+build_dir=$root/build
+build_options=()
+
+use_sanitizers() {
+    build_dir=$root/build/sanitized
+    build_options=(-DEXEQUOR_SANITIZE=ON)
+}
+
+# build TARGET...
 build() {
-    [ -f "$root/build/build.ninja" ] || cmake -S "$root" -B "$root/build" -G Ninja --log-level=WARNING
-    cmake --build "$root/build" ${1:+--target "$@"}
+    [ -f "$build_dir/build.ninja" ] ||
+        cmake -S "$root" -B "$build_dir" -G Ninja --log-level=WARNING "${build_options[@]}"
+    # Progress is for people; a log gets only what went wrong.
+    if [ -t 1 ]; then ninja -C "$build_dir" "$@"; else ninja -C "$build_dir" --quiet "$@"; fi
 }
 
 # PostgreSQL refuses to run as root, so root runs it under the postgres account.
@@ -77,6 +87,13 @@ start_scratch_cluster() {
     at_exit as_cluster_owner "$pg_bin/pg_ctl" stop --silent --mode immediate --pgdata "$folder/data"
     start_cluster "$folder" fsync=off synchronous_commit=off full_page_writes=off wal_level=minimal \
         max_wal_senders=0 max_wal_size=4GB shared_buffers=256MB work_mem=32MB maintenance_work_mem=256MB
+}
+
+# A throw-away cluster with the small demo in "exequor_template", of which each test takes a copy.
+start_test_cluster() {
+    start_scratch_cluster
+    "$root/db/install" --demo small exequor_template
+    export QT_QPA_PLATFORM=offscreen EXEQUOR_SOURCE=$root
 }
 
 # The demo's cluster, with the database "exequor". Its data outlive the run, until the schema changes.

@@ -1,0 +1,264 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/pgtypes.h"
+
+#include <libpq-fe.h>
+
+namespace {
+
+const QString connectionLost = "A conexão com o banco de dados foi perdida. Tente novamente em instantes.";
+
+struct Encoded {
+    QByteArray bytes;
+    Oid type = pgtype::inferred;
+};
+
+/// Texts and nulls go without a type, so that they take the one of the place where they stand.
+Encoded encode(const Sql::Bound& bound)
+{
+    const Value& value = bound.value;
+    if (bound.kind == Sql::Bound::integers || bound.kind == Sql::Bound::texts)
+        return {value.bytes(), bound.kind == Sql::Bound::integers ? pgtype::int4Array : pgtype::textArray};
+    switch (value.type()) {
+    case Value::Type::null: break;
+    case Value::Type::flag: return {value.flag() ? "1" : "0", pgtype::boolean};
+    case Value::Type::integer: {
+        const qint64 number = value.bigInteger();
+        return {QByteArray::number(number), number == int(number) ? pgtype::int4 : pgtype::int8};
+    }
+    case Value::Type::decimal: return {value.decimal().toString().toLatin1(), pgtype::numeric};
+    case Value::Type::text: return {value.text().remove(QChar(0)).toUtf8()};
+    case Value::Type::date: return {value.date().toString(Qt::ISODate).toLatin1(), pgtype::date};
+    case Value::Type::dateTime:
+        return {value.dateTime().toString("yyyy-MM-dd HH:mm:ss.zzz").toLatin1(), pgtype::timestamp};
+    case Value::Type::bytes: return {value.bytes(), pgtype::bytea};
+    }
+    return {};
+}
+
+} // namespace
+
+Params::Params(std::initializer_list<Entry> initial)
+{
+    for (const auto& [name, value] : initial)
+        set(name, value);
+}
+
+Params& Params::set(const QString& name, Value value)
+{
+    entries[name.toLower()] = std::move(value);
+    return *this;
+}
+
+Params& Params::set(const Params& others)
+{
+    entries.insert(others.entries);
+    return *this;
+}
+
+Params& Params::remove(const QString& name)
+{
+    entries.remove(name.toLower());
+    return *this;
+}
+
+void Database::open(const QString& newServer, const QString& newDatabase)
+{
+    server = newServer;
+    database = newDatabase;
+    connect();
+}
+
+void Database::close()
+{
+    PQfinish(std::exchange(connection, nullptr));
+    procedures.clear();
+}
+
+void Database::connect()
+{
+    close();
+    static const QRegularExpression withPort(R"(^([^:,]+)[:,](\d+)$)");
+    const auto match = withPort.match(server);
+    const QByteArray host = (match.hasMatch() ? match.captured(1) : server).toUtf8();
+    const QByteArray port = match.captured(2).toUtf8();
+    const QByteArray name = database.toUtf8();
+
+    // The keep-alives notice a dead line within a minute, however long a statement runs.
+    const char* const keys[] = {"host",
+                                "port",
+                                "dbname",
+                                "client_encoding",
+                                "application_name",
+                                "connect_timeout",
+                                "keepalives_idle",
+                                "keepalives_interval",
+                                "tcp_user_timeout",
+                                nullptr};
+    const char* const values[] = {host, port, name, "UTF8", "Exequor", "15", "30", "10", "60000", nullptr};
+    connection = PQconnectdbParams(keys, values, 0);
+    if (PQstatus(connection) != CONNECTION_OK) {
+        const QString reason = QString::fromUtf8(PQerrorMessage(connection)).section('\n', 0, 0);
+        close();
+        throw ConnectionLost("Não foi possível conectar ao banco de dados.\n" + reason);
+    }
+    PQsetNoticeProcessor(
+        connection, [](void*, const char*) {}, nullptr);
+    // Compiling a plan to machine code takes longer than any of our queries gains by it.
+    PQclear(PQexec(connection, "set datestyle = 'ISO, DMY'; set bytea_output = hex; set jit = off"));
+}
+
+void Database::ensureConnected()
+{
+    // A server that went away since the last statement has left a farewell and then an end of file.
+    if (connection && !inTransaction() && PQconsumeInput(connection))
+        PQconsumeInput(connection);
+    if (PQstatus(connection) == CONNECTION_OK)
+        return;
+    if (inTransaction())
+        throw ConnectionLost(connectionLost);
+    connect();
+}
+
+Rows Database::send(const Sql& sql, const std::vector<unsigned>& declaredTypes)
+{
+    ensureConnected();
+
+    std::vector<Encoded> encoded;
+    std::vector<const char*> values;
+    std::vector<Oid> types;
+    std::vector<int> lengths, binary;
+    for (const Sql::Bound& bound : sql.values()) {
+        const Encoded& value = encoded.emplace_back(encode(bound));
+        values.push_back(bound.value.isNull() ? nullptr : value.bytes.constData());
+        types.push_back(declaredTypes.empty() ? value.type : declaredTypes[types.size()]);
+        lengths.push_back(int(value.bytes.size()));
+        binary.push_back(value.type == pgtype::bytea);
+    }
+
+    PGresult* result = PQexecParams(connection, sql.text().toUtf8(), int(values.size()), types.data(), values.data(),
+                                    lengths.data(), binary.data(), 0);
+    Rows rows(result);
+    if (PQresultStatus(result) == PGRES_TUPLES_OK || PQresultStatus(result) == PGRES_COMMAND_OK)
+        return rows;
+
+    const QByteArray severity = PQresultErrorField(result, PG_DIAG_SEVERITY_NONLOCALIZED);
+    if (PQstatus(connection) != CONNECTION_OK || severity == "FATAL") {
+        close();
+        throw ConnectionLost(connectionLost);
+    }
+    // Only the first line: the details may quote a whole row, secrets included.
+    const char* message = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+    throw DatabaseError(QString::fromUtf8(message ? message : PQerrorMessage(connection)));
+}
+
+Rows Database::query(const Sql& sql)
+{
+    if (observer)
+        observer(sql);
+    return send(sql);
+}
+
+const QHash<QString, Database::Parameter>& Database::parametersOf(const QString& procedure)
+{
+    if (!procedures.contains(procedure)) {
+        const Rows rows = send(Sql(R"(
+            select a.name, a.type::bigint
+            from pg_proc p, unnest(p.proargnames, coalesce(p.proallargtypes, p.proargtypes::oid[])) a(name, type)
+            where p.oid = ?::text::regproc)",
+                                   procedure));
+        auto& parameters = procedures[procedure];
+        for (const Record& row : rows)
+            parameters.insert(row.text("name").toLower(), {row.text("name"), unsigned(row["type"].bigInteger())});
+    }
+    return procedures[procedure];
+}
+
+Record Database::call(const QString& procedure, const Params& parameters)
+{
+    const QHash<QString, Parameter> declared = parametersOf(procedure);
+    Sql arguments;
+    std::vector<unsigned> types;
+    const auto pass = [&](const QString& name, const auto& value) {
+        if (!declared.contains(name))
+            throw DatabaseError(QString("O procedimento %1 não tem o parâmetro %2.").arg(procedure, name));
+        arguments.add(arguments.isEmpty() ? "? => ?" : ", ? => ?", Sql::name('"' + declared[name].name + '"'), value);
+        types.push_back(declared[name].type);
+    };
+    for (const auto& [name, value] : parameters.entries.asKeyValueRange())
+        pass(name, value);
+    if (declared.contains("@informados"))
+        pass("@informados", parameters.entries.keys());
+
+    const Sql statement("call ?(?)", Sql::name(procedure), arguments);
+    if (observer)
+        observer(statement);
+    const Record outputs = send(statement, types).first();
+    if (outputs.has("@Retorno") && outputs.integer("@Retorno") < 0)
+        throw ProcedureRefused(procedure, outputs.integer("@Retorno"));
+    return outputs;
+}
+
+Record Database::call(const QString& procedure, const Params& parameters, const QString& whenRefused)
+{
+    try {
+        return call(procedure, parameters);
+    } catch (const ProcedureRefused&) {
+        throw Refusal(whenRefused);
+    }
+}
+
+void Database::afterCommit(std::function<void()> work)
+{
+    deferred.push_back({std::move(work), false});
+    finishDeferred();
+}
+
+void Database::afterTransaction(std::function<void()> work)
+{
+    deferred.push_back({std::move(work), true});
+    finishDeferred();
+}
+
+void Database::finishDeferred()
+{
+    if (!inTransaction())
+        for (const Deferred& each : std::exchange(deferred, {}))
+            runDeferred(each.work);
+}
+
+Transaction::Transaction(Database& db) : db(db), outermost(!db.inTransaction()), deferredBefore(db.deferred.size())
+{
+    db.send(Sql(outermost ? "begin" : "savepoint nested"));
+    ++db.depth;
+}
+
+void Transaction::commit()
+{
+    if (!open)
+        throw Error("A transação já foi encerrada.");
+    // The server would answer the commit of a spoilt transaction by rolling back without a word.
+    if (PQtransactionStatus(db.connection) == PQTRANS_INERROR)
+        throw DatabaseError("A gravação foi desfeita porque um dos seus passos falhou.");
+    db.send(Sql(outermost ? "commit" : "release savepoint nested"));
+    end();
+}
+
+void Transaction::rollback()
+{
+    if (!open)
+        return;
+    // On a lost connection this fails, and the server has rolled back by itself.
+    PQclear(PQexec(db.connection, outermost ? "rollback" : "rollback to savepoint nested; release savepoint nested"));
+    db.deferred.erase(std::remove_if(db.deferred.begin() + qsizetype(deferredBefore), db.deferred.end(),
+                                     [](const auto& each) { return !each.evenIfRolledBack; }),
+                      db.deferred.end());
+    end();
+}
+
+void Transaction::end()
+{
+    open = false;
+    --db.depth;
+    db.finishDeferred();
+}

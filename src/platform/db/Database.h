@@ -1,0 +1,149 @@
+#pragma once
+
+#include "platform/db/Rows.h"
+#include "platform/db/Sql.h"
+#include "platform/values/Error.h"
+
+struct pg_conn;
+
+class DatabaseError : public Error {
+public:
+    using Error::Error;
+};
+
+class ConnectionLost : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+/// A procedure answered a negative `@Retorno`.
+class ProcedureRefused : public DatabaseError {
+public:
+    ProcedureRefused(const QString& procedure, int answer)
+        : DatabaseError(QString("O procedimento %1 recusou a operação.").arg(procedure)), answer(answer)
+    {
+    }
+
+    int answer;
+};
+
+/// The parameters of a procedure, named with their "@" in any letter case.
+class Params {
+public:
+    using Entry = std::pair<QString, Value>;
+
+    Params(std::initializer_list<Entry> initial = {});
+    /// Replaces a parameter of the same name.
+    Params& set(const QString& name, Value value);
+    Params& set(const Params& others);
+    Params& remove(const QString& name);
+    Value operator[](const QString& name) const { return entries.value(name.toLower()); }
+
+private:
+    friend class Database;
+    QMap<QString, Value> entries;
+};
+
+/// One connection to PostgreSQL. No statement has a time-out.
+class Database {
+public:
+    Database() = default;
+    Database(const Database&) = delete;
+    ~Database() { close(); }
+
+    /// The server is a host, "host:port" or the folder of a socket. User, password and TLS mode come
+    /// the way libpq takes them: environment, password file, service file.
+    void open(const QString& server, const QString& database);
+    void close();
+
+    Rows query(const Sql& sql);
+    template <class... Arguments>
+    Rows query(const char* text, const Arguments&... arguments)
+    {
+        return query(Sql(text, arguments...));
+    }
+    /// The first row; the empty record when there is none.
+    template <class... Statement>
+    Record first(const Statement&... statement)
+    {
+        return query(statement...).first();
+    }
+    /// The first column of the first row; null when there is none.
+    template <class... Statement>
+    Value value(const Statement&... statement)
+    {
+        const Rows rows = query(statement...);
+        return rows.isEmpty() ? Null : rows.at(0, 0);
+    }
+    template <class... Statement>
+    bool exists(const Statement&... statement)
+    {
+        return value("select exists (?\n)", Sql(statement...)).flag();
+    }
+    /// For a statement whose answer does not matter, such as a lock.
+    template <class... Statement>
+    void run(const Statement&... statement)
+    {
+        query(statement...);
+    }
+
+    /// Calls a procedure and returns its outputs ("@idBanco"). A negative `@Retorno` raises ProcedureRefused.
+    Record call(const QString& procedure, const Params& parameters);
+    /// The same, but a negative `@Retorno` raises a Refusal with this message.
+    Record call(const QString& procedure, const Params& parameters, const QString& whenRefused);
+
+    bool inTransaction() const { return depth > 0; }
+    /// Runs the work once the outermost transaction has committed (now, when none is open), and never
+    /// if what is being written now is rolled back.
+    void afterCommit(std::function<void()> work);
+    /// Runs the work once the outermost transaction has ended, either way.
+    void afterTransaction(std::function<void()> work);
+
+    /// Runs deferred work. A failure in it must be reported here: it is not the committer's failure.
+    std::function<void(const std::function<void()>&)> runDeferred = [](const auto& work) { work(); };
+    /// Hears of each statement before it is sent, those that begin and end transactions excepted.
+    std::function<void(const Sql&)> observer;
+
+private:
+    friend class Transaction;
+
+    struct Parameter {
+        QString name;
+        unsigned type;
+    };
+    struct Deferred {
+        std::function<void()> work;
+        bool evenIfRolledBack;
+    };
+
+    void connect();
+    void ensureConnected();
+    Rows send(const Sql& sql, const std::vector<unsigned>& types = {});
+    const QHash<QString, Parameter>& parametersOf(const QString& procedure);
+    void finishDeferred();
+
+    pg_conn* connection = nullptr;
+    QString server, database;
+    int depth = 0;
+    std::vector<Deferred> deferred;
+    QHash<QString, QHash<QString, Parameter>> procedures;
+};
+
+/// A transaction, or a savepoint when one is open already. Leaving without `commit` rolls back.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    Transaction(const Transaction&) = delete;
+    ~Transaction() { rollback(); }
+
+    void commit();
+    void rollback();
+
+private:
+    void end();
+
+    Database& db;
+    const bool outermost;
+    const size_t deferredBefore;
+    bool open = true;
+};

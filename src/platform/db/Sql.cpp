@@ -1,0 +1,149 @@
+#include "platform/db/Sql.h"
+
+#include "platform/values/Error.h"
+
+namespace {
+
+/// Stands in the text where a value goes. It is a character that SQL cannot contain.
+constexpr QChar slot = QChar(0);
+
+/// The length of the quoted text or comment that starts at `at`; 1 when none does.
+qsizetype tokenLength(const QString& text, qsizetype at)
+{
+    const auto through = [&](QStringView closer, qsizetype from) {
+        const qsizetype end = text.indexOf(closer, from);
+        return (end < 0 ? text.size() : end + closer.size()) - at;
+    };
+    const QStringView rest = QStringView(text).mid(at);
+    if (rest.front() == '\'' || rest.front() == '"')
+        return through(rest.left(1), at + 1);
+    if (rest.startsWith(u"--"))
+        return through(u"\n", at);
+    if (rest.startsWith(u"/*"))
+        return through(u"*/", at + 2);
+    return rest.startsWith(u"::") ? 2 : 1;
+}
+
+QString escaped(QString typed)
+{
+    while (typed.endsWith(' '))
+        typed.chop(1);
+    return typed.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
+}
+
+} // namespace
+
+Sql& Sql::append(const QString& text, const std::vector<Sql>& pieces)
+{
+    if (!source.isEmpty())
+        source += '\n';
+    size_t marks = 0;
+    for (qsizetype at = 0, length; at < text.size(); at += length) {
+        length = tokenLength(text, at);
+        if (text[at] != '?') {
+            source += QStringView(text).mid(at, length);
+        } else if (marks++ < pieces.size()) {
+            const Sql& piece = pieces[marks - 1];
+            source += piece.source;
+            bound.insert(bound.end(), piece.bound.begin(), piece.bound.end());
+        }
+    }
+    if (marks != pieces.size())
+        throw Error(QString("SQL com %1 marcas para %2 valores: %3").arg(marks).arg(pieces.size()).arg(text));
+    return *this;
+}
+
+Sql Sql::of(Bound value)
+{
+    Sql sql;
+    sql.source = slot;
+    sql.bound.push_back(std::move(value));
+    return sql;
+}
+
+Sql Sql::piece(const QList<int>& keys)
+{
+    QStringList items;
+    for (const int key : keys)
+        items << QString::number(key);
+    return of({QString('{' + items.join(',') + '}'), Bound::integers});
+}
+
+Sql Sql::piece(const QStringList& texts)
+{
+    QStringList items;
+    for (QString text : texts)
+        items << '"' + text.replace('\\', "\\\\").replace('"', "\\\"") + '"';
+    return of({QString('{' + items.join(',') + '}'), Bound::texts});
+}
+
+Sql Sql::name(const QString& identifier)
+{
+    static const QRegularExpression plain(R"(\A([A-Za-z_]\w*(\.[A-Za-z_]\w*)?|"@\w+")\z)");
+    if (!plain.match(identifier).hasMatch())
+        throw Error("Nome inválido em SQL: " + identifier);
+    Sql sql;
+    sql.source = identifier;
+    return sql;
+}
+
+Sql Sql::secret(const Value& value)
+{
+    return of({value, Bound::secret});
+}
+
+Sql Sql::stored(const QString& text, const std::function<Value(const QString&)>& valueOf)
+{
+    static const QRegularExpression parameter(R"(\G:([A-Za-z_]\w*))");
+    Sql sql;
+    for (qsizetype at = 0, length; at < text.size(); at += length) {
+        if (const auto match = parameter.match(text, at); match.hasMatch()) {
+            length = match.capturedLength();
+            sql.source += slot;
+            sql.bound.push_back({valueOf(match.captured(1))});
+        } else {
+            length = tokenLength(text, at);
+            sql.source += QStringView(text).mid(at, length);
+        }
+    }
+    return sql;
+}
+
+QString Sql::text() const
+{
+    QString result;
+    int number = 0;
+    for (const QChar c : source) {
+        if (c == slot)
+            result += '$' + QString::number(++number);
+        else
+            result += c;
+    }
+    return result;
+}
+
+QString Sql::trace() const
+{
+    QString result = text() + '\n';
+    int number = 0;
+    for (const auto& [value, kind] : bound) {
+        const QString shown = kind == Bound::secret ? "(oculto)" : value.isNull() ? "null" : value.text();
+        result += QString("-- $%1 = %2\n").arg(++number).arg(shown.simplified());
+    }
+    return result;
+}
+
+QString startingWith(const QString& typed)
+{
+    return escaped(typed) + '%';
+}
+
+QString containing(const QString& typed)
+{
+    return '%' + escaped(typed) + '%';
+}
+
+Sql withinDays(const char* column, QDate first, QDate last)
+{
+    return Sql("(? >= ? and ? < ?)", Sql(column), first, Sql(column), last.addDays(1));
+}

@@ -2,7 +2,33 @@
 
 insert into estGrupo (idGrupo, nmGrupo) values (1, 'URNAS'), (2, 'PARAMENTOS E VESTUÁRIO'), (3, 'CONVALESCENÇA');
 
-insert into estTipoItem (idTipoItem, nmTipoItem) values (1, 'URNAS'), (2, 'FLORES'), (3, 'ARTIGOS FUNERÁRIOS'), (4, 'EQUIPAMENTOS');
+insert into estTipoItem (idTipoItem, nmTipoItem) values
+    (1, 'URNAS'), (2, 'FLORES'), (3, 'ARTIGOS FUNERÁRIOS'), (4, 'EQUIPAMENTOS');
+
+-- Equipment is lent, not sold, and has no price.
+insert into estItem (idItem, nmItem, idTipoItem, idGrupo, vlItem, vlItemAntigo, vlCompra, flDesativado)
+select key, name, kind, stock_group, price, round(price * 0.94), round(price * 0.4, 2), key = 8
+from (values (1, 'Urna Sextavada Lisa', 1, 1, 950),
+             (2, 'Urna Sextavada com Visor', 1, 1, 1350),
+             (3, 'Urna Entalhada Imbuia', 1, 1, 2100),
+             (4, 'Urna Luxo Mogno', 1, 1, 3400),
+             (5, 'Urna Presidencial', 1, 1, 5800),
+             (6, 'Urna Infantil Branca', 1, 1, 520),
+             (7, 'Urna para Cinzas', 1, 1, 380),
+             (8, 'Urna Popular de Pinho', 1, 1, 700),
+             (9, 'Coroa de Crisântemos', 2, 45, 220),
+             (10, 'Coroa de Flores do Campo', 2, 45, 300),
+             (11, 'Coroa de Rosas', 2, 45, 420),
+             (12, 'Coroa de Lírios e Orquídeas', 2, 45, 650),
+             (13, 'Buquê de Rosas Brancas', 2, 12, 90),
+             (14, 'Manto de Flores Naturais', 2, 12, 340),
+             (15, 'Vela de Velório', 3, 2, 12),
+             (16, 'Véu Rendado', 3, 2, 45),
+             (17, 'Terço de Madeira', 3, 2, 25),
+             (18, 'Conjunto de Roupa', 3, 2, 180),
+             (19, 'Livro de Presença', 3, 2, 35),
+             (20, 'Cadeira de Rodas', 4, 3, 0),
+             (21, 'Cama Hospitalar', 4, 3, 0)) item (key, name, kind, stock_group, price);
 
 insert into estGrupoTipoItem (idTipoItem, idGrupo)
 select idTipoItem, idGrupo from estTipoItem, segGrupo where idGrupo in (1, 3);
@@ -12,6 +38,23 @@ select idFilial, 'ALMOXARIFADO', idFilial from tbgFilial;
 
 insert into estUsuarioLocal (idUsuario, idLocal)
 select idUsuario, idFilial from segVisibilidadeFilial;
+
+insert into estItemLocal (idItem, idLocal)
+select idItem, idLocal from estLocal, estItem order by idLocal, idItem;
+
+-- Some holders have borrowed a wheelchair (movement type 5); every other one has given it back.
+insert into estMovimento (idMovimento, idItemLocal, idTipoMovimento, dtMovimento)
+select C.idContrato / 22, IL.idItemLocal, 5, demo.days_ago(80)
+from cntContrato C
+join estItemLocal IL on IL.idLocal = C.idFilial and IL.idItem = 20
+where C.idContrato % 22 = 0;
+
+insert into cnvLocacao (cdLocacao, idPessoaUtiliza, idMovimento, dtValidade, dtDevolucao)
+select 7000 + M.idMovimento, C.idPessoa, M.idMovimento, M.dtMovimento + interval '90 days',
+       case when M.idMovimento % 2 = 0 then M.dtMovimento + interval '40 days' end
+from estMovimento M
+join cntContrato C on C.idContrato = 22 * M.idMovimento
+order by 1;
 
 -- Fleet: three vehicles a branch ------------------------------------------------------------------
 
@@ -41,7 +84,7 @@ join segUsuario U on U.idPessoa = (n - 1) % 11 + 1
 join vwPessoa P on P.idPessoa = 20 + 7 * n
 order by n;
 
--- Payroll: the users, then four people in the field at each branch. A career has its employee's key. ----------------
+-- Payroll -----------------------------------------------------------------------------------------
 
 insert into dbFolha.folCargo (idCargo, nmCargo, flGerente) values
     (1, 'GERENTE', true), (2, 'ATENDENTE', false), (3, 'AGENTE FUNERÁRIO', false), (4, 'MOTORISTA', false),
@@ -51,6 +94,7 @@ insert into dbFolha.folCargoNivel (idCargoNivel, idCargo) select idCargo, idCarg
 
 insert into dbFolha.folEscalaPonto (idEscala, nmEscala) values (1, 'COMERCIAL'), (2, 'PLANTÃO 12x36');
 
+-- The users, then four people in the field at each branch. A career has its employee's key.
 with employee as (
     select idPessoa as key, nmPessoa as name, idPessoa as idUsuario, idFilial, idCargo from demo.staff
     union all

@@ -171,9 +171,9 @@ select 1, png, png from decode('
     eziqvA7bsOJiQgu+nZICmxzsB8yggRO+DDzjpfHxsMaE3wTP+Hf3a8IzZvzl+AQaN3aTcBYFuAAAAABJRU5ErkJggg==', 'base64') png;
 
 insert into tbgEmpresa (idEmpresa, nmRazaoSocial, nmFantasia, nmPlano, cdCNPJBasico, idImagemLogomarca, idLogomarca,
-                        dsHost, dsPorta, dsEmailPosVenda)
+                        dsHost, dsPorta, dsEmailPosVenda, flCarenciaVelurna)
 select key, name || ' ASSISTÊNCIA FUNERAL LTDA', name, 'PLANO ' || name, left(demo.cnpj(key), 8), 1, 1,
-       'localhost', '2525', 'posvenda@example.com'
+       'localhost', '2525', 'posvenda@example.com', key = 2
 from (values (1, 'AURORA SERENA'), (2, 'BRISA DO VALE')) company (key, name);
 
 insert into tbgRegional (idRegional, nmRegional) values (1, 'METROPOLITANA'), (2, 'INTERIOR'), (3, 'OUTROS ESTADOS');

@@ -150,6 +150,7 @@ create table tbgEmpresa (
     nmRazaoSocial varchar(150) not null,
     nmFantasia varchar(150),
     nmPlano varchar(100), -- the brand under which the company sells its plans
+    flCarenciaVelurna boolean not null default false, -- the brand's plans wait 180 days
     cdCNPJBasico varchar(14),
     idImagemLogomarca integer references tbgImagem,
     idLogomarca integer references tbgImagem,

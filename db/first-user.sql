@@ -67,7 +67,8 @@ begin
     values (given.branch, company_key, company_key, regional_key, administrative_key, user_key, true)
     returning idFilial into branch_key;
 
-    insert into segUsuario (idPessoa, nmLogin, dsSenha, idFilial) values (user_key, given.login, given.hash, branch_key);
+    insert into segUsuario (idPessoa, nmLogin, dsSenha, idFilial)
+    values (user_key, given.login, given.hash, branch_key);
     insert into segVisibilidadeFilial (idUsuario, idFilial) values (user_key, branch_key);
     insert into segUsuarioGrupo (idPessoa, idGrupo) select user_key, idGrupo from segGrupo;
 end $$;

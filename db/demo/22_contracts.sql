@@ -39,7 +39,8 @@ insert into comPercentualCarenciaPromocao (idPromocao, idTipoOS, qtDiasCarenciaD
 
 -- Sales of type 122 are billed from the month of the adhesion.
 insert into comVenda (cdContrato, idTipoVenda, idPromocao, dtRegistro)
-select cdContrato, case when idContrato % 20 = 14 then 122 else 1 end, case when idContrato % 50 = 48 then 1 end, dtAdesao
+select cdContrato, case when idContrato % 20 = 14 then 122 else 1 end,
+       case when idContrato % 50 = 48 then 1 end, dtAdesao
 from cntContrato
 order by idContrato;
 

@@ -107,8 +107,9 @@ return case when minutes_between(since, until) < 0 then '-' else '' end
 -- People and places -------------------------------------------------------------------------------
 
 -- One row per person or firm. Whoever has a social name is called by it.
+-- A search by name is quick only while this expression is the very one that tbgPessoa has an index on.
 create or replace view vwPessoa as
-select P.idPessoa, coalesce(nullif(P.dsNomeSocial, ''), P.nmPessoa)::varchar(150) as nmPessoa,
+select P.idPessoa, coalesce(nullif(P.dsNomeSocial, ''), P.nmPessoa) as nmPessoa,
        P.nmPessoa as nmPessoaOriginal, P.dsNomeSocial, P.flPessoaFisica, P.cdTelefones, P.cdFoneSMS, P.dsEmail,
        F.cdCPF, F.cdRG, F.dtNascimento, F.dtFalecimento, J.cdCNPJ, J.nmRazaoSocial
 from tbgPessoa P

@@ -66,6 +66,19 @@ begin
     assert (select nmPessoa = nmPessoaOriginal from vwPessoa where idPessoa = 22);
 end $$;
 
+-- A search by part of the name goes through the view to an index.
+do $$
+declare
+    plan text;
+begin
+    set local enable_seqscan = off;
+    set local enable_indexscan = off;
+    execute 'explain (format json) select nmPessoa from vwPessoa where nmPessoa ilike ''%almeida%''' into plan;
+    assert plan like '%Bitmap Index Scan%', plan;
+    reset enable_seqscan;
+    reset enable_indexscan;
+end $$;
+
 -- What the order editor takes for granted of the fixed rows and of the demo firm.
 do $$
 begin

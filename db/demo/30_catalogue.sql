@@ -144,6 +144,11 @@ cross join lateral (select case when T.nmTipoOS like '%Doação%' then 1
 where P.flUnico and R.part is not null
 order by 1, 2;
 
+-- A fee gives its credit once the waiting period is over.
+insert into funServicoTipoOS (idServico, idTipoOS, vlCredito, vlNovoCredito, vlCreditoAntigo)
+select idServico, 6, vlCreditoTaxaDoExequor, round(vlCreditoTaxaDoExequor * 1.06, 1), round(vlCreditoTaxaDoExequor * 0.94, 1)
+from cntServico where flTaxaDoExequor order by 1;
+
 insert into funCoberturaPlano (idCobertura, nmCobertura, dsCobertura) values
     (1, 'Assistência Funeral', 'Urna, ornamentação, véu, velas, paramentação conforme a religião da família, remoção dentro do município e cortejo até o cemitério.'),
     (2, 'Traslado Estadual', 'Remoção por estrada até 200 km, contando ida e volta. O que passar disso é cobrado por quilômetro.'),

@@ -115,11 +115,13 @@ with numbered as (
            row_number() over (partition by member order by idOS desc)::integer as nth
     from demo.scaled(120, 200000) total,
          generate_series(1, total) idOS,
-         lateral (select idOS % demo.scaled(3, 4) between 1 and demo.scaled(2, 1) as member) M
+         lateral (select idOS % demo.scaled(3, 5) between 1 and demo.scaled(2, 1) as member) M
 ), covered as (
     select idContrato, row_number() over (order by idContrato desc) as nth
-    from cntContrato
-    where idStatus = 1 and dtCarencia < demo.days_ago(demo.scaled(425, 3650))
+    from cntContrato C
+    where idStatus = 1
+      and not exists (select from cntServicoContrato
+                      where idContrato = C.idContrato and dtCarencia > demo.days_ago(demo.scaled(425, 3650)))
 ), placed as (
     select N.idOS, N.dtOS, N.member, C.idContrato, C.dtAdesao,
            18 + 3 * coalesce(C.idContrato, demo.scaled(150, 60000) + N.nth) as head,
@@ -130,7 +132,7 @@ with numbered as (
     left join covered K on N.member and K.nth = N.nth
     -- Two of the latest deaths came while their contracts were in the waiting period.
     left join cntContrato C on C.idContrato = case when N.member and N.nth = 5 then 73
-                                                   when N.member and N.nth = 9 then 123 else K.idContrato end
+                                                   when N.member and N.nth = 11 then 123 else K.idContrato end
 ), turned as (
     select *, row_number() over (partition by receiver, member order by idOS desc)::integer as turn from placed
 )
@@ -198,8 +200,10 @@ select F.idOS, 50000 + F.idOS, F.dtOS, T.idTipoOS, F.status,
        case when F.special = 'donation' then 'Família sem recursos, encaminhada pela assistência social do município.' end
 from demo.funeral F
 cross join lateral (select F.special = 'limb' as limb) L
-join funTipoOS T on case when F.member then days_between(F.dtAdesao, F.dtOS) between T.qtDiasCarenciaDe and T.qtDiasCarenciaAte
-                         else T.idTipoOS = case F.special when 'donation' then 7 else 5 end end
+left join (cntAdesoesServicoCliente A join cntCarenciaTipoOS W on W.idCarencia = A.idCarencia)
+       on A.idContrato = F.idContrato and A.idPessoa = F.deceased
+      and days_between(F.dtAdesao, F.dtOS) between W.qtDiasCarenciaDe and W.qtDiasCarenciaAte
+cross join lateral (select coalesce(W.idTipoOS, case F.special when 'donation' then 7 else 5 end) as idTipoOS) T
 -- An accidental death gets the full credit.
 left join funServicoTipoOS K on K.idServico = F.plan and K.idTipoOS = case F.special when 'accident' then 6 else T.idTipoOS end
 join tbgCidade B on B.idCidade = case when F.special in ('out of area', 'flight') then 12 else demo.city_of(F.provider) end
@@ -230,7 +234,7 @@ join lateral (values
     (1, package, 1, false, F.special <> 'limb'),
     (2, 47, 1, false, not extras or demo.pick(F.idOS, 523, 4) = 1),
     (3, 1393, 1, false, F.member and F.turn % 5 = 0),
-    (4, 41, 1, false, extras and (F.special = 'flight' or demo.pick(F.idOS, 524, 2) = 1)),
+    (4, 41, 1, false, extras and (F.special = 'flight' or F.idContrato % 5 = 4 or demo.pick(F.idOS, 524, 2) = 1)),
     (5, 48, 1, false, F.special = 'accident'),
     (6, room, 1, false, extras and room <= 33),
     (7, 1756, 1, true, extras and room = 33),
@@ -347,7 +351,7 @@ join lateral (values
     (4, F.burial - interval '1 hour', 2 + demo.pick(F.idOS, 533, 14), F.status > 1)
 ) W(service, began, km, wanted) on W.wanted and W.began <= getdate()
 cross join demo.performed(W.service, F.provider, F.idOS, W.began, W.km) P
-cross join lateral (select W.service = 2 and E.km > 350 and W.began <= getdate() as replaced) R
+cross join lateral (select W.service = 2 and E.km > 350 as replaced) R
 order by W.began, F.idOS, W.service;
 
 insert into funProcedimentoOS (idOS, idProcedimento, dsObservacoes, dtBaixa)

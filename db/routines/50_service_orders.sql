@@ -35,9 +35,14 @@ left join cntServico S on S.idServico = coalesce(OS.idServico, (
     where SC.idContrato = OS.idContrato and P.flUnico and P.flAdministrativo and not P.flTaxaDoExequor));
 
 -- Each seller's part in an order: the commission base of their lines, and its share (0.5 is half) of all sellers'.
+-- The seller's first line stands for the seller: unlike a "group by", that lets a report read only its own period.
 create or replace view vwFunPercentualComissao as
-select idOS, idUsuarioComissiona as idUsuario, sum(vlComissao) as vlTotal,
-       sum(vlComissao) / sum(sum(vlComissao)) over (partition by idOS) as vlPercentual
-from funComponenteOs
-where idUsuarioComissiona is not null and vlComissao > 0
-group by idOS, idUsuarioComissiona;
+select L.idOS, L.idUsuarioComissiona as idUsuario, T.own as vlTotal, T.own / T.whole as vlPercentual
+from funComponenteOs L
+cross join lateral (
+    select sum(vlComissao) filter (where idUsuarioComissiona = L.idUsuarioComissiona) as own, sum(vlComissao) as whole,
+           min(idComponenteOS) filter (where idUsuarioComissiona = L.idUsuarioComissiona) as first_line
+    from funComponenteOs
+    where idOS = L.idOS and idUsuarioComissiona is not null and vlComissao > 0
+) T
+where L.idComponenteOS = T.first_line;

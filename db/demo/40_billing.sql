@@ -93,6 +93,8 @@ select C.*, coalesce(C.dtNovaAdesao, C.dtAdesao) as joined, F.amount,
 from cntContrato C
 join (select idContrato, sum(amount) as amount from demo.fee group by idContrato) F on F.idContrato = C.idContrato;
 
+update cntContrato set flGeraBoleto = true where idContrato in (select idContrato from demo.account where channel = 'slip');
+
 -- Monthly fees from the month after the adhesion, up to two months ahead.
 insert into demo.invoice (idTipoFatura, idContrato, cdReferencia, dtVencimento, vlFatura, dtPago, idFilial,
                           idPagador, idLogradouro, nnEndereco, channel, created)

@@ -43,10 +43,16 @@ begin
            format('%s %s default %s', p.parameter, format_type(a.atttypid, null), coalesce(p.fallback, 'null')),
            case when a.attnotnull and p.fallback is not null then format('coalesce(%s, %s)', v.value, p.fallback)
                 else v.value end,
-           a.attidentity <> ''
+           g.generated
     from pg_attribute a
     left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum
-    cross join lateral (select quote_ident('@' || a.attname), pg_get_expr(d.adbin, d.adrelid)) p(parameter, fallback)
+    -- The database makes an identity, and a key that several tables draw from one sequence.
+    cross join lateral (
+        select a.attidentity <> ''
+               or d.adbin is not null and plain_key(tbl) is not distinct from array[a.attname::text]) g(generated)
+    cross join lateral (
+        select quote_ident('@' || a.attname), case when not g.generated then pg_get_expr(d.adbin, d.adrelid) end
+    ) p(parameter, fallback)
     cross join lateral (
         select case when a.atttypid = 'varchar'::regtype and a.atttypmod > 0
                     then format('left(%s, %s)', p.parameter, a.atttypmod - 4)

@@ -43,13 +43,14 @@ insert into demo.plan values
     (5, 13, 'slip', true, 3, null),
     (6, 13, 'slip', false, 4, 2),
     (7, 15, 'desk', false, 1, null),
-    (8, 6, 'desk', false, 2, null);
+    (8, 6, 'desk', false, 2, null),
+    (9, 4, 'slip', false, 1, 0);
 
 create table demo.billed as
 select D.*, P.idFormaPagamento, P.channel, P.instalments,
        case when D.round % demo.scaled(1, 5) = 0 then P.pays end as pays,
        case when P.down_payment then round(D.amount / 50) * 10 else 0 end as down_payment
-from (select D.*, row_number() over branch as turn, (row_number() over branch) / 9 as round,
+from (select D.*, row_number() over branch as turn, (row_number() over branch) / 10 as round,
              coalesce(nullif(PF.cdCPF, ''), nullif(PJ.cdCNPJ, '')) is not null and D.idLogradouro is not null
                  and D.amount >= 500 and not D.prepaid as on_credit
       from demo.debt D
@@ -57,7 +58,7 @@ from (select D.*, row_number() over branch as turn, (row_number() over branch) /
       left join tbgPessoaJuridica PJ on PJ.idPessoa = D.idPagador
       where D.amount > 0
       window branch as (partition by D.kind, D.idFilial order by D.code)) D
-join demo.plan P on P.turn = case when D.on_credit then D.turn % 9 else 0 end;
+join demo.plan P on P.turn = case when D.on_credit then D.turn % 10 else 0 end;
 
 -- Instalment 0 is the down payment. Slips begin a month after the debt; the odd cents go to the first instalment.
 insert into demo.invoice (idTipoFatura, idOS, idVenda, cdReferencia, dtVencimento, vlFatura, dtPago, idFormaPagamento,
@@ -83,7 +84,7 @@ insert into demo.invoice (idTipoFatura, idOS, cdReferencia, dtVencimento, vlFatu
                           channel, created)
 select 4, idOS, '001', date_trunc('day', created), round(amount / 2), 1, idFilial, 'desk', created
 from demo.billed
-where kind = 4 and turn % 9 = 4
+where kind = 4 and turn % 10 = 4
 order by code;
 
 call demo.post_invoices();

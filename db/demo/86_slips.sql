@@ -223,6 +223,41 @@ begin
     end loop;
 end $$;
 
+-- Other systems issue the slips of four banks, which are only cancelled here: one each, of an open monthly fee.
+do $$
+declare
+    slip record;
+begin
+    for slip in select T.nmTabela, I.*
+                from (select nmTabela, row_number() over (order by idBanco) as n
+                      from cntBoletoTabela where idBanco in (6, 17, 18, 19)) T
+                join (select *, row_number() over (order by dtVencimento, idFatura) as n
+                      from demo.invoice where idTipoFatura = 2 and channel = 'desk' and dtPago is null) I using (n)
+                order by n
+    loop
+        execute format('with slip as (insert into %1$s (idFatura, dtVencimento, vlDocumento) values ($1, $2, $3)
+                                      returning idBoleto)
+                        insert into %1$sArquivoRemessa (idBoleto, idArquivoRemessa, cdMovimento, dtMovimento)
+                        select idBoleto, 2, ''01'', $4 from slip', slip.nmTabela)
+        using slip.idFatura, slip.dtVencimento, slip.vlFatura, slip.created;
+    end loop;
+end $$;
+
+-- The slips of payment form 4 are also in the two older tables.
+insert into tbgBoleto (idFaturaOS, idFunFaturaVenda, cdOcorrencia, dsCodBarras, dsLinhaDigitavel, dtVencimento,
+                       dtDocumento, dtProcessamento, nmCedente, nnDocumento, vlDocumento, nnNossoNumero, nmSacado,
+                       cdCPFSacado)
+select FO.idFaturaOS, FV.idFunFaturaVenda, '01', S.cdCodBarras, S.dsLinhaDigitavel, S.dtVencimento,
+       S.dtDocumento, S.dtEmissao, S.nmCedente, S.nnDocumento, S.vlDocumento, S.nnNossoNumero, S.nmSacado, S.cdCPFSacado
+from demo.slip S
+left join funFaturaOS FO on FO.idFatura = S.idFatura
+left join funFaturaVenda FV on FV.idFatura = S.idFatura
+where 4 in (FO.idFormaPagamento, FV.idFormaPagamento)
+order by S.idFatura;
+
+insert into bltBoleto (idFatura, idFaturaOS, cdMovimento)
+select FO.idFatura, FO.idFaturaOS, '01' from tbgBoleto B join funFaturaOS FO using (idFaturaOS) order by B.idBoleto;
+
 -- Direct debits. A debit is sent to the bank in the month before it falls due. ---------------------
 
 do $$

@@ -24,7 +24,8 @@ begin
                            - (select coalesce(sum(vlDesconto), 0) from funAcordoOS where idOS = O.idOS));
     assert not exists (select from vwfunVenda_Valores where vlLancado not in (0, vlVenda));
     assert not exists (select from funVendaOSCreditoFuturo C join vwVenda V using (idVenda) where V.vlPagas < C.vlCredito);
-    assert exists (select from vwOSComAcordo where idFilialDestino = 1 and qtPagas = 0), 'an agreement to delete';
+    assert exists (select from vwFaturaComAcordoOS where idFilialDestino = 1 and idAcordo is not null
+                   group by idAcordo having count(dtPago) = 0), 'an agreement to delete';
     assert exists (select from vwFaturaComAcordoOS
                    where idFilialDestino = 1 and idAcordo is null and dtPago is null and not flExcluida
                      and days_between(dtVencimento, getdate())

@@ -21,11 +21,31 @@ install_packages() {
     for package in $(grep -v '^#' "$root/tools/packages.txt"); do
         grep -qxF -- "$package" <<<"$installed" || missing+=("$package")
     done
-    [ ${#missing[@]} -gt 0 ] || return 0
-    echo "Installing ${missing[*]}"
+    [ ${#missing[@]} -eq 0 ] || apt_install "${missing[@]}"
+}
+
+apt_install() {
+    echo "Installing $*"
     as_root apt-get -o DPkg::Lock::Timeout=600 update -qq
     as_root env DEBIAN_FRONTEND=noninteractive \
-        apt-get -o DPkg::Lock::Timeout=600 install -qq -y --no-install-recommends "${missing[@]}"
+        apt-get -o DPkg::Lock::Timeout=600 install -qq -y --no-install-recommends "$@"
+}
+
+# The tests' object store comes from npm, into a cache that all checkouts share.
+install_s3rver() {
+    local version=3.7.1
+    local folder=${XDG_CACHE_HOME:-$HOME/.cache}/exequor/s3rver-$version
+    export NODE_PATH=$folder/node_modules
+    # Not in packages.txt: Debian's npm conflicts with a Node.js from elsewhere, which brings its own.
+    command -v npm >/dev/null || apt_install npm
+    mkdir -p "$folder"
+    (
+        flock 9
+        [ ! -f "$folder/installed" ] || exit 0
+        echo "Installing s3rver"
+        npm install --prefix "$folder" --loglevel error --no-audit --no-fund --ignore-scripts "s3rver@$version"
+        touch "$folder/installed"
+    ) 9>"$folder/lock"
 }
 
 build_dir=$root/build

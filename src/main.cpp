@@ -1,1 +1,31 @@
-int main() {}
+#include "areas.h"
+#include "core/ufrmLogin.h"
+#include "core/ufrmPrincipal.h"
+#include "platform/widgets/Application.h"
+
+namespace {
+
+/// The file that EXEQUOR_CONFIG names, else the user's own, else the machine's.
+QString settingsFile()
+{
+    if (qEnvironmentVariableIsSet("EXEQUOR_CONFIG"))
+        return qEnvironmentVariable("EXEQUOR_CONFIG");
+    const QString found = QStandardPaths::locate(QStandardPaths::AppConfigLocation, "Config.ini");
+    return found.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/Config.ini"
+                           : found;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Application application(argc, argv, Geral.nmSistema, Geral.CorSistema);
+    Geral.Ini = IniFile(settingsFile());
+    if (!TfrmLogin(application.arguments().mid(1)).Executa())
+        return 1;
+
+    TfrmPrincipal window(allAreas());
+    window.showMaximized();
+    later(&window, [&] { window.FormActivate(); });
+    return application.exec();
+}

@@ -69,6 +69,19 @@ QString formatValue(const Value& value, Format format)
     return value.text();
 }
 
+int usualLength(Format format)
+{
+    switch (format) {
+    case Format::plain: break;
+    case Format::money: return 11;
+    case Format::date: return 10;
+    case Format::dateTime: return 15;
+    case Format::time:
+    case Format::yesNo: return 5;
+    }
+    return 0;
+}
+
 std::optional<Decimal> parseNumber(QString text)
 {
     static const QRegularExpression number(R"(^[-+]?(\d{1,3}(\.\d{3})+|\d*)(,\d*)?$)");

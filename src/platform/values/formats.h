@@ -24,6 +24,8 @@ QString monthName(int month);
 enum class Format { plain, money, date, dateTime, time, yesNo };
 /// Null gives "".
 QString formatValue(const Value& value, Format format);
+/// How many characters a value of the format needs room for.
+int usualLength(Format format);
 
 /// "1.234,5" or "1234,5".
 std::optional<Decimal> parseNumber(QString text);

@@ -1,0 +1,6 @@
+#include "agreements/area.h"
+
+Area agreementsArea()
+{
+    return {};
+}

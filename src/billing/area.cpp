@@ -1,0 +1,6 @@
+#include "billing/area.h"
+
+Area billingArea()
+{
+    return {};
+}

@@ -1,0 +1,6 @@
+#include "catalogue/area.h"
+
+Area catalogueArea()
+{
+    return {};
+}

@@ -1,0 +1,6 @@
+#include "ceremonial/area.h"
+
+Area ceremonialArea()
+{
+    return {};
+}

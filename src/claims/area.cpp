@@ -1,0 +1,6 @@
+#include "claims/area.h"
+
+Area claimsArea()
+{
+    return {};
+}

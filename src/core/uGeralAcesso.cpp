@@ -1,0 +1,108 @@
+#include "core/uGeral.h"
+
+namespace {
+
+/// Code that enables a button by the state of a record cannot hand it back to someone without the right.
+class KeepDisabled : public QObject {
+public:
+    explicit KeepDisabled(QWidget* widget) : QObject(widget)
+    {
+        widget->setEnabled(false);
+        widget->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (auto* widget = static_cast<QWidget*>(watched);
+            event->type() == QEvent::EnabledChange && widget->isEnabled())
+            widget->setEnabled(false);
+        return false;
+    }
+};
+
+} // namespace
+
+std::vector<TConexao> TGeral::Conexoes() const
+{
+    const QString prefix = "Conexao.";
+    std::vector<TConexao> connections;
+    for (const QString& section : Ini.ReadSections())
+        if (section.startsWith(prefix, Qt::CaseInsensitive))
+            connections.push_back(
+                {section.mid(prefix.size()), Ini.ReadString(section, "Servidor"), Ini.ReadString(section, "Database")});
+    return connections;
+}
+
+void TGeral::Conecta(const TConexao& conexao)
+{
+    db.open(conexao.Servidor, conexao.Database);
+    Conexao = conexao;
+}
+
+void TGeral::Autentica(const QString& login, const QString& senha, int idFilial)
+{
+    const Record user = db.first(R"(
+        select U.idPessoa, U.nmLogin, U.idFilial, P.nmPessoa,
+               (select min(C.idFuncionario) from dbFolha.vwCarreiraAtiva C where C.idUsuario = U.idPessoa) idFuncionario
+        from segUsuario U
+        join tbgPessoa P using (idPessoa)
+        where lower(U.nmLogin) = lower(?) and lower(U.dsSenha) = ? and U.dtInativo is null)",
+                                 login.trimmed(), Sql::secret(GeraMD5(senha.toUtf8())));
+    require(bool(user), "Usuário ou senha inválidos.");
+
+    const Record branch = db.first(R"(
+        select idFilial, nmFilial from tbgFilial
+        where idFilial = ?
+          and (idFilial = ? or idFilial in (select idFilial from segVisibilidadeFilial where idUsuario = ?)))",
+                                   idFilial != 0 ? idFilial : user["idFilial"], user["idFilial"], user["idPessoa"]);
+    require(bool(branch), "Você não tem acesso a esta filial.");
+
+    idUsuario = user.integer("idPessoa");
+    nmLogin = user.text("nmLogin");
+    Nome = user.text("nmPessoa").trimmed();
+    idFuncionarioLogado = user.integer("idFuncionario");
+    idFilialUsuario = branch.integer("idFilial");
+    nmFilial = branch.text("nmFilial").trimmed();
+    carregaDireitos();
+    DataServidor();
+}
+
+void TGeral::carregaDireitos()
+{
+    const Rows rights = db.query(R"(
+        select cdOperacao, flNegado from segUsuarioOperacao where idPessoa = ?
+        union
+        select cdOperacao, flNegado from segGrupoOperacao join segUsuarioGrupo using (idGrupo) where idPessoa = ?)",
+                                 idUsuario, idUsuario);
+    Permissoes.clear();
+    Negacoes.clear();
+    for (const Record& right : rights)
+        (right.flag("flNegado") ? Negacoes : Permissoes).insert(right.integer("cdOperacao"));
+}
+
+bool TGeral::Permitido(int codigo) const
+{
+    return codigo == 0 || (Permissoes.contains(codigo) && !Negacoes.contains(codigo));
+}
+
+void TGeral::DesabilitaOperacoes(QWidget* form) const
+{
+    for (QObject* control : form->findChildren<QObject*>()) {
+        if (Permitido(control->property("Tag").toInt()))
+            continue;
+        if (auto* widget = qobject_cast<QWidget*>(control)) {
+            new KeepDisabled(widget);
+        } else if (auto* action = qobject_cast<QAction*>(control)) {
+            action->setEnabled(false);
+            QObject::connect(action, &QAction::enabledChanged, action, [action] { action->setEnabled(false); });
+        }
+    }
+}
+
+QDateTime TGeral::DataServidor()
+{
+    serverTime = db.value("select getdate()").dateTime();
+    sinceServerTime.start();
+    return serverTime;
+}

@@ -1,0 +1,149 @@
+#include "core/ufrmPrincipal.h"
+
+namespace {
+
+TfrmPrincipal* current = nullptr;
+
+/// The menu bar, from left to right. A menu that no area fills is not shown.
+const QStringList menuTitles = {"&Sistema",  "Ca&dastros",   "&OS",         "&Vendas", "&Financeiro",
+                                "A&nálises", "&Pós Serviço", "Ce&rimonial", "Acordos", "I&mpressão"};
+
+} // namespace
+
+TfrmPrincipal::TfrmPrincipal(const std::vector<Area>& areas)
+{
+    current = this;
+    setWindowIcon(QIcon::fromTheme("view-calendar-journal"));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setCentralWidget(mdi);
+    mdi->setBackground(QColor(203, 211, 221));
+    mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    toolBar->setMovable(false);
+    toolBar->setIconSize({16, 16});
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+    for (const QString& title : menuTitles)
+        menus[QString(title).remove('&')] = menuBar()->addMenu(title);
+    ::addAction(
+        menus["Sistema"], "Sair", [this] { close(); }, "application-exit");
+    for (const Area& area : areas) {
+        for (const MenuEntry& entry : area.menu)
+            addEntry(entry);
+        checks.insert(checks.end(), area.checks.begin(), area.checks.end());
+    }
+    for (QMenu* menu : std::as_const(menus))
+        menu->menuAction()->setVisible(!menu->isEmpty());
+    toolBar->setVisible(!toolBar->actions().isEmpty());
+    std::ranges::stable_sort(checks, {}, &StartupCheck::order);
+
+    buildStatusBar();
+    Geral.DesabilitaOperacoes(this);
+    resize(1366, 700);
+}
+
+TfrmPrincipal::~TfrmPrincipal()
+{
+    hide();
+    current = nullptr;
+}
+
+TfrmPrincipal& TfrmPrincipal::instance()
+{
+    if (!current)
+        throw Error("A janela principal não está aberta.");
+    return *current;
+}
+
+/// Sub-menus come before the entries of their menu.
+QMenu* TfrmPrincipal::menuAt(const QString& path)
+{
+    if (QMenu* known = menus.value(path))
+        return known;
+    if (!path.contains(" > "))
+        return menus[path] = menuBar()->addMenu(path);
+    QMenu* parent = menuAt(path.section(" > ", 0, -2));
+    auto* menu = new QMenu(path.section(" > ", -1), parent);
+    const QList<QAction*> siblings = parent->actions();
+    const auto firstEntry = std::ranges::find_if(siblings, [](QAction* action) { return !action->menu(); });
+    parent->insertMenu(firstEntry == siblings.end() ? nullptr : *firstEntry, menu);
+    return menus[path] = menu;
+}
+
+void TfrmPrincipal::addEntry(const MenuEntry& entry)
+{
+    if (!entry.path.isEmpty())
+        tagged(entry.Tag, ::addAction(menuAt(entry.path), entry.caption, entry.open, entry.icon));
+    if (!entry.toolBarCaption.isEmpty()) {
+        QAction* shortcut =
+            tagged(entry.toolBarTag, toolBar->addAction(QIcon::fromTheme(entry.icon), entry.toolBarCaption));
+        on(shortcut, &QAction::triggered, entry.open);
+    }
+}
+
+void TfrmPrincipal::buildStatusBar()
+{
+    for (const QString& text :
+         {"Usuário: " + Geral.Nome, "Filial: " + Geral.nmFilial, "Conexão: " + Geral.Conexao.NomeDaConexao}) {
+        QLabel* panel = label(text);
+        panel->setContentsMargins(6, 0, 18, 0);
+        statusBar()->addWidget(panel);
+    }
+    statusBar()->addPermanentWidget(label("Versão " + Geral.Versao));
+}
+
+std::vector<TfrmSimples*> TfrmPrincipal::MDIChildren() const
+{
+    std::vector<TfrmSimples*> forms;
+    for (QMdiSubWindow* frame : mdi->subWindowList())
+        if (!frame->isHidden())
+            forms.push_back(static_cast<TfrmSimples*>(frame->widget()));
+    return forms;
+}
+
+TfrmSimples& TfrmPrincipal::showChild(std::unique_ptr<TfrmSimples> owned)
+{
+    owned->prepare();
+    TfrmSimples& form = *owned.release();
+    const QPointer focus = form.focusWidget();
+    const QSize wanted = form.wantedSize();
+
+    QMdiSubWindow* frame = mdi->addSubWindow(&form, Qt::SubWindow);
+    frame->setWindowIcon(windowIcon());
+    connect(&form, &QDialog::finished, frame, [frame] {
+        frame->hide();
+        frame->deleteLater();
+    });
+
+    const QSize room = mdi->viewport()->size();
+    const QSize size = wanted.grownBy(frame->contentsMargins()).boundedTo(room);
+    frame->setGeometry(QStyle::alignedRect(Qt::LeftToRight, form.placement, size, QRect({}, room)));
+    frame->show();
+    bringForward(form);
+    if (focus)
+        focus->setFocus();
+    return form;
+}
+
+void TfrmPrincipal::bringForward(TfrmSimples& form)
+{
+    auto* frame = static_cast<QMdiSubWindow*>(form.parentWidget());
+    if (frame->isMinimized() || frame->isMaximized())
+        frame->showNormal();
+    mdi->setActiveSubWindow(frame);
+}
+
+void TfrmPrincipal::FormActivate()
+{
+    for (const StartupCheck& check : std::exchange(checks, {}))
+        guarded(check.run);
+}
+
+void TfrmPrincipal::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(guarded([this] {
+        require(MDIChildren().empty(), "Feche todas as janelas primeiro.", Refusal::information);
+        confirm("Deseja realmente sair do programa?");
+    }));
+}

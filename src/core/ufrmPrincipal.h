@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Area.h"
+
+/// The main window. It is made after the login, whose rights it applies.
+class TfrmPrincipal : public QMainWindow {
+public:
+    explicit TfrmPrincipal(const std::vector<Area>& areas);
+    ~TfrmPrincipal() override;
+
+    static TfrmPrincipal& instance();
+
+    std::vector<TfrmSimples*> MDIChildren() const;
+    /// Shows a form inside the main window, which deletes it when it closes. See also TGeral::CriaForm.
+    TfrmSimples& showChild(std::unique_ptr<TfrmSimples> form);
+    void bringForward(TfrmSimples& form);
+
+    /// The first-activation checks. One that fails does not keep the others from running.
+    void FormActivate();
+
+private:
+    void addEntry(const MenuEntry& entry);
+    QMenu* menuAt(const QString& path);
+    void buildStatusBar();
+    void closeEvent(QCloseEvent* event) override;
+
+    QMdiArea* mdi = new QMdiArea;
+    QToolBar* toolBar = addToolBar("Atalhos");
+    QHash<QString, QMenu*> menus;
+    std::vector<StartupCheck> checks;
+};

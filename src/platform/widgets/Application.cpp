@@ -1,0 +1,67 @@
+#include "platform/widgets/Application.h"
+
+#include "platform/widgets/events.h"
+
+namespace {
+
+class HouseStyle : public QProxyStyle {
+public:
+    HouseStyle() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        // A combo box drops a list that scrolls, not a menu as tall as the screen.
+        if (hint == SH_ComboBox_Popup || hint == SH_EtchDisabledText)
+            return false;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+QPalette housePalette(const QColor& accent)
+{
+    QPalette palette(QColor(240, 241, 243));
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(245, 247, 250));
+    palette.setColor(QPalette::Highlight, accent);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(130, 130, 130));
+    // A record that is only being looked at is disabled, and must still be easy to read.
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(247, 247, 248));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(70, 70, 70));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(95, 95, 95));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(135, 135, 135));
+    return palette;
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv, const QString& title, const QColor& accent) : QApplication(argc, argv)
+{
+    setApplicationName(title);
+    setApplicationDisplayName(title);
+    setStyle(new HouseStyle);
+    setPalette(housePalette(accent));
+    setFont(QFont("Liberation Sans", 9));
+    QIcon::setThemeSearchPaths(
+        QIcon::themeSearchPaths() +
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons", QStandardPaths::LocateDirectory));
+    QIcon::setThemeName("breeze");
+
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    QLocale::setDefault(brazil);
+    auto* translator = new QTranslator(this);
+    if (translator->load(brazil, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        // Not now: the event may be a paint, and a box would start it again.
+        later(this, [error = std::current_exception()] { std::rethrow_exception(error); });
+        return true;
+    }
+}

@@ -1,0 +1,366 @@
+#include "platform/widgets/Grid.h"
+
+class Grid::Model : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    Record recordAt(int line) const { return line >= 0 && line < rows.size() ? rows[order[line]] : Record(); }
+    int lineOf(const Record& record) const { return int(std::ranges::find(order, record.index()) - order.begin()); }
+
+    void replace(const Rows& newRows, std::vector<GridColumn> newColumns)
+    {
+        // A misspelt field must raise here, and not while the grid is being painted.
+        for (const GridColumn& column : newColumns)
+            if (!column.compute && !newRows.columns().isEmpty())
+                newRows.indexOf(column.field);
+        if (!newRows.isEmpty()) {
+            for (const GridColumn& column : newColumns)
+                formatValue(cell(newRows.first(), column), column.format);
+            if (style)
+                style(newRows.first());
+        }
+        beginResetModel();
+        rows = newRows;
+        columns = std::move(newColumns);
+        order.resize(rows.size());
+        std::iota(order.begin(), order.end(), 0);
+        ticks.assign(rows.size(), false);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& = {}) const override { return rows.size(); }
+    int columnCount(const QModelIndex& = {}) const override { return int(columns.size()); }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section >= columnCount())
+            return {};
+        if (role == Qt::TextAlignmentRole)
+            return alignment(recordAt(0), columns[section]);
+        return role == Qt::DisplayRole ? columns[section].title : QVariant();
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const Record record = recordAt(index.row());
+        const GridColumn& column = columns[index.column()];
+        switch (role) {
+        case Qt::DisplayRole: return formatValue(cell(record, column), column.format).simplified();
+        case Qt::ToolTipRole: {
+            const QString text = cell(record, column).text();
+            return text.size() * 6 > column.width && column.format == Format::plain
+                       ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal)
+                       : QVariant();
+        }
+        case Qt::TextAlignmentRole: return alignment(record, column);
+        case Qt::CheckStateRole:
+            return withBoxes && index.column() == 0 ? (ticks[record.index()] ? Qt::Checked : Qt::Unchecked)
+                                                    : QVariant();
+        case Qt::ForegroundRole:
+        case Qt::BackgroundRole:
+        case Qt::FontRole:
+        case Qt::DecorationRole: return style ? looks(style(record), role, index.column()) : QVariant();
+        default: return {};
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return QAbstractTableModel::flags(index).setFlag(Qt::ItemIsUserCheckable, withBoxes && index.column() == 0);
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (role != Qt::CheckStateRole)
+            return false;
+        const Record record = recordAt(index.row());
+        ticks[record.index()] = value.toInt() == Qt::Checked;
+        emit dataChanged(index, index);
+        if (ticked)
+            guarded([&] { ticked(record); });
+        return true;
+    }
+
+    void sort(int column, Qt::SortOrder direction) override
+    {
+        if (column < 0 || column >= columnCount())
+            return;
+        std::vector<Value> keys;
+        for (const Record& record : rows)
+            keys.push_back(cell(record, columns[column]));
+
+        emit layoutAboutToBeChanged();
+        const std::vector<int> before = order;
+        std::ranges::stable_sort(order, [&](int a, int b) {
+            return (direction == Qt::AscendingOrder ? Value::compare(keys[a], keys[b])
+                                                    : Value::compare(keys[b], keys[a])) < 0;
+        });
+        for (const QModelIndex& held : persistentIndexList())
+            changePersistentIndex(held, index(lineOf(rows[before[held.row()]]), held.column()));
+        emit layoutChanged();
+    }
+
+    Rows rows;
+    std::vector<GridColumn> columns;
+    /// The row that each line shows.
+    std::vector<int> order;
+    std::vector<bool> ticks;
+    bool withBoxes = false;
+    std::function<RowStyle(const Record&)> style;
+    std::function<void(const Record&)> ticked;
+
+private:
+    static Value cell(const Record& record, const GridColumn& column)
+    {
+        if (!record)
+            return Null;
+        return column.compute ? column.compute(record) : record[column.field];
+    }
+
+    static int alignment(const Record& record, const GridColumn& column)
+    {
+        const bool right =
+            column.format == Format::money || (column.format == Format::plain && cell(record, column).isNumber());
+        return int(Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft));
+    }
+
+    static QVariant looks(const RowStyle& style, int role, int column)
+    {
+        if (role == Qt::DecorationRole)
+            return column == 0 && !style.icon.isEmpty() ? QIcon::fromTheme(style.icon) : QVariant();
+        if (role == Qt::FontRole) {
+            QFont font;
+            font.setBold(style.bold);
+            font.setStrikeOut(style.strikeOut);
+            return font;
+        }
+        const QColor& colour = role == Qt::ForegroundRole ? style.text : style.background;
+        return colour.isValid() ? colour : QVariant();
+    }
+};
+
+Grid::Grid(std::vector<GridColumn> columns) : table(new Model(this))
+{
+    setModel(table);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
+    setAlternatingRowColors(true);
+    setShowGrid(false);
+    setWordWrap(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 7);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    setSortingEnabled(true);
+    setColumns(std::move(columns));
+    on(this, &QTableView::doubleClicked, [this] {
+        if (activation && current())
+            activation();
+    });
+}
+
+Grid* Grid::setColumns(std::vector<GridColumn> columns)
+{
+    const Record selected = current();
+    table->replace(table->rows, std::move(columns));
+    fitColumns();
+    select(selected);
+    updateGeometry();
+    return this;
+}
+
+Grid* Grid::keyedBy(const QString& column)
+{
+    keyColumn = column;
+    return this;
+}
+
+Grid* Grid::checkable(bool withBoxes)
+{
+    table->withBoxes = withBoxes;
+    fitColumns();
+    return this;
+}
+
+Grid* Grid::styledBy(std::function<RowStyle(const Record&)> style)
+{
+    table->style = std::move(style);
+    return this;
+}
+
+Grid* Grid::lines(int count)
+{
+    wantedLines = count;
+    return this;
+}
+
+Grid* Grid::onActivated(Handler handler)
+{
+    activation = std::move(handler);
+    return this;
+}
+
+Grid* Grid::onSelected(Handler handler)
+{
+    selection = std::move(handler);
+    return this;
+}
+
+Grid* Grid::onChecked(std::function<void(const Record&)> handler)
+{
+    table->ticked = std::move(handler);
+    return this;
+}
+
+void Grid::setRows(const Rows& rows)
+{
+    const Record before = current();
+    table->replace(rows, table->columns);
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    const bool kept = before && !keyColumn.isEmpty() && selectKey(before.integer(keyColumn));
+    if (before && !kept && selection)
+        selection();
+}
+
+const Rows& Grid::rows() const
+{
+    return table->rows;
+}
+
+Record Grid::current() const
+{
+    const QItemSelection selected = selectionModel()->selection();
+    return selected.isEmpty() ? table->rows[-1] : table->recordAt(selected.first().top());
+}
+
+Record Grid::requireCurrent(const QString& message, Refusal::Icon icon) const
+{
+    require(bool(current()), message, icon);
+    return current();
+}
+
+QModelIndex Grid::indexOf(const Record& record) const
+{
+    return table->index(table->lineOf(record), 0);
+}
+
+void Grid::select(const Record& record)
+{
+    selectionModel()->setCurrentIndex(indexOf(record), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+bool Grid::selectKey(int key)
+{
+    const qsizetype row = rows().integers(keyColumn).indexOf(key);
+    select(rows()[int(row)]);
+    return row >= 0;
+}
+
+void Grid::selectFirst()
+{
+    select(table->recordAt(0));
+}
+
+std::vector<Record> Grid::checked() const
+{
+    std::vector<Record> records;
+    for (const Record& record : rows())
+        if (isChecked(record))
+            records.push_back(record);
+    return records;
+}
+
+QList<int> Grid::checkedKeys() const
+{
+    QList<int> keys;
+    for (const Record& record : checked())
+        keys << record.integer(keyColumn);
+    return keys;
+}
+
+bool Grid::isChecked(const Record& record) const
+{
+    return record && table->ticks.at(record.index());
+}
+
+void Grid::setChecked(const Record& record, bool checked)
+{
+    table->ticks.at(record.index()) = checked;
+    viewport()->update();
+}
+
+void Grid::checkAll(bool checked)
+{
+    table->ticks.assign(count(), checked);
+    viewport()->update();
+}
+
+int Grid::wantedWidth(const GridColumn& column) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int box = table->withBoxes && &column == &table->columns.front() ? 20 : 0;
+    return std::max({column.width * 11 / 10 + box, metrics.horizontalAdvance(column.title) + 22,
+                     metrics.horizontalAdvance('0') * usualLength(column.format) + 8 + box});
+}
+
+/// The wide text columns share the spare room, and give up to half of theirs when it is short.
+void Grid::fitColumns()
+{
+    const auto elastic = [](const GridColumn& column) { return column.format == Format::plain && column.width >= 150; };
+    int spare = viewport()->width(), elasticWidth = 0;
+    for (const GridColumn& column : table->columns) {
+        spare -= wantedWidth(column);
+        elasticWidth += elastic(column) ? wantedWidth(column) : 0;
+    }
+    if (spare < -elasticWidth / 2)
+        spare = 0;
+    for (int i = 0; i < table->columnCount(); ++i) {
+        const int width = wantedWidth(table->columns[i]);
+        setColumnWidth(i, elastic(table->columns[i]) ? width + int(std::floor(1.0 * spare * width / elasticWidth))
+                                                     : width);
+    }
+    horizontalHeader()->setStretchLastSection(elasticWidth == 0);
+}
+
+QSize Grid::sizeHint() const
+{
+    int width = verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    for (const GridColumn& column : table->columns)
+        width += wantedWidth(column);
+    return {std::clamp(width, 200, 1100), (wantedLines + 1) * verticalHeader()->defaultSectionSize() + 8};
+}
+
+void Grid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        fitColumns();
+}
+
+void Grid::focusInEvent(QFocusEvent* event)
+{
+    if (!current() && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason))
+        selectFirst();
+    QTableView::focusInEvent(event);
+}
+
+void Grid::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && activation && current())
+        guarded(activation);
+    else if (event->key() == Qt::Key_Space && table->withBoxes && current())
+        table->setData(indexOf(current()), isChecked(current()) ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    else
+        QTableView::keyPressEvent(event);
+}
+
+void Grid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    if (selection)
+        guarded(selection);
+}

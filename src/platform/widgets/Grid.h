@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/db/Rows.h"
+#include "platform/values/formats.h"
+#include "platform/widgets/events.h"
+
+struct GridColumn {
+    QString field;
+    QString title;
+    /// In pixels. A column is never narrower than its title, and the widest texts take the spare room.
+    int width = 100;
+    Format format = Format::plain;
+    /// For a column that is no field of the rows.
+    std::function<Value(const Record&)> compute = {};
+};
+
+struct RowStyle {
+    QColor text;
+    QColor background;
+    bool bold = false;
+    bool strikeOut = false;
+    /// Shown in the first column.
+    QString icon;
+};
+
+/// Every list of the program: rows under titled columns, sorted by a click on a title, with optional check
+/// boxes. Cells are read from the rows as they are painted, so 100,000 rows cost no more than ten. Code
+/// reads the records, never the cells.
+class Grid : public QTableView {
+public:
+    explicit Grid(std::vector<GridColumn> columns = {});
+
+    Grid* setColumns(std::vector<GridColumn> columns);
+    /// With a key, the selected row stays selected when the rows are replaced.
+    Grid* keyedBy(const QString& column);
+    Grid* checkable(bool withBoxes = true);
+    Grid* styledBy(std::function<RowStyle(const Record&)> style);
+    /// How many lines it asks the window for.
+    Grid* lines(int count);
+
+    /// A double click or Enter on a row.
+    Grid* onActivated(Handler handler);
+    /// The selected row has changed, by the user or by code.
+    Grid* onSelected(Handler handler);
+    /// The user has ticked or unticked this row.
+    Grid* onChecked(std::function<void(const Record&)> handler);
+
+    /// Replaces the rows, all unticked and in their own order.
+    void setRows(const Rows& rows);
+    const Rows& rows() const;
+    int count() const { return rows().size(); }
+
+    /// The selected row; the empty record when there is none.
+    Record current() const;
+    int currentKey() const { return current().integer(keyColumn); }
+    /// The selected row, or a Refusal with this message.
+    Record requireCurrent(const QString& message, Refusal::Icon icon = Refusal::error) const;
+    void select(const Record& record);
+    bool selectKey(int key);
+    void selectFirst();
+
+    /// In the order of the rows, however the user has sorted them.
+    std::vector<Record> checked() const;
+    QList<int> checkedKeys() const;
+    bool isChecked(const Record& record) const;
+    void setChecked(const Record& record, bool checked);
+    void checkAll(bool checked);
+
+    /// Where a record is shown.
+    QModelIndex indexOf(const Record& record) const;
+    QSize sizeHint() const override;
+
+private:
+    class Model;
+
+    void fitColumns();
+    int wantedWidth(const GridColumn& column) const;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+
+    Model* table;
+    QString keyColumn;
+    int wantedLines = 8;
+    Handler activation, selection;
+};
+
+inline Grid* grid(std::vector<GridColumn> columns = {})
+{
+    return new Grid(std::move(columns));
+}

@@ -1,0 +1,351 @@
+#include "platform/widgets/edits.h"
+
+#include "platform/values/dates.h"
+#include "platform/widgets/layout.h"
+
+namespace {
+
+/// Rewrites what is typed or pasted, and then lets through only what matches the pattern.
+class Filter : public QValidator {
+public:
+    Filter(QLineEdit* edit, const QString& pattern, std::function<QString(QString)> rewrite = {})
+        : QValidator(edit), pattern(QRegularExpression::anchoredPattern(pattern)), rewrite(std::move(rewrite))
+    {
+        edit->setValidator(this);
+    }
+
+private:
+    State validate(QString& text, int&) const override
+    {
+        if (rewrite)
+            text = rewrite(text);
+        return pattern.match(text).hasMatch() ? Acceptable : Invalid;
+    }
+
+    QRegularExpression pattern;
+    std::function<QString(QString)> rewrite;
+};
+
+/// The numeric keypad's point is the decimal comma, except in a pasted "1.234,56".
+QString withDecimalComma(QString text)
+{
+    return text.contains(',') ? text.remove('.') : text.replace('.', ',');
+}
+
+void selectAllOnFocus(QLineEdit* edit)
+{
+    onEvent(edit, QEvent::FocusIn, [edit] {
+        later(edit, [edit, before = edit->text()] {
+            if (edit->hasFocus() && edit->text() == before)
+                edit->selectAll();
+        });
+    });
+}
+
+} // namespace
+
+void LineField::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ReadOnlyChange) {
+        QPalette colours = palette();
+        const QPalette standard = QApplication::palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            colours.setColor(group, QPalette::Base,
+                             standard.color(isReadOnly() ? QPalette::Disabled : group, QPalette::Base));
+        setPalette(colours);
+    }
+    QLineEdit::changeEvent(event);
+}
+
+void LineField::put(const QString& text)
+{
+    setText(text);
+    setCursorPosition(0);
+}
+
+TextEdit::TextEdit(const QString& caption, const QString& column, int maxLength) : LineField(caption, column)
+{
+    if (maxLength > 0)
+        setMaxLength(maxLength);
+    if (maxLength > 0 && maxLength <= 20)
+        setWidthInCharacters(this, maxLength + 2);
+    else
+        setMinimumWidth(120);
+}
+
+TextEdit* TextEdit::upperCase()
+{
+    upper = true;
+    new Filter(this, "(?s).*", [](const QString& typed) { return typed.toUpper(); });
+    return this;
+}
+
+TextEdit* TextEdit::digitsOnly()
+{
+    new Filter(this, R"(\d*)");
+    return this;
+}
+
+TextEdit* TextEdit::shownTrimmed()
+{
+    trimsOnLoad = true;
+    return this;
+}
+
+TextEdit* TextEdit::nullWhenBlank()
+{
+    blankIsNull = true;
+    return this;
+}
+
+Value TextEdit::value() const
+{
+    if (!blankIsNull)
+        return text();
+    return isBlank() ? Null : Value(text().trimmed());
+}
+
+void TextEdit::setValue(const Value& value)
+{
+    const QString stored = trimsOnLoad ? value.text().trimmed() : value.text();
+    put(upper ? stored.toUpper() : stored);
+}
+
+MemoEdit::MemoEdit(const QString& caption, const QString& column, int maxLength, int lines)
+    : Field(caption, column), lines(lines)
+{
+    setTabChangesFocus(true);
+    if (maxLength > 0)
+        on(this, &QPlainTextEdit::textChanged, [this, maxLength] {
+            // What is too much is taken off what was just typed or pasted, not off the end.
+            const int excess = document()->characterCount() - 1 - maxLength;
+            if (excess > 0 && !loading && textCursor().position() >= excess) {
+                QTextCursor cursor = textCursor();
+                cursor.setPosition(cursor.position() - excess, QTextCursor::KeepAnchor);
+                cursor.removeSelectedText();
+            }
+        });
+}
+
+void MemoEdit::setValue(const Value& value)
+{
+    const QScopedValueRollback whole(loading, true);
+    setPlainText(value.text());
+}
+
+QSize MemoEdit::sizeHint() const
+{
+    return {360, fontMetrics().lineSpacing() * lines + 14};
+}
+
+TIntegerEdt::TIntegerEdt(const QString& caption, const QString& column) : LineField(caption, column)
+{
+    new Filter(this, R"(-?\d{0,9})");
+    setAlignment(Qt::AlignRight);
+    setWidthInCharacters(this, 9);
+    selectAllOnFocus(this);
+    setValor(0);
+}
+
+TFloatEdt::TFloatEdt(const QString& caption, const QString& column, int decimals)
+    : LineField(caption, column), decimals(decimals)
+{
+    new Filter(this, QString(R"(-?\d{0,10}(,\d{0,%1})?)").arg(decimals), withDecimalComma);
+    setAlignment(Qt::AlignRight);
+    setWidthInCharacters(this, 12);
+    selectAllOnFocus(this);
+    setValor(0);
+}
+
+Decimal TFloatEdt::Valor() const
+{
+    return text() == formatNumber(exact, decimals) && !isModified() ? exact : parseNumber(text()).value_or(0);
+}
+
+void TFloatEdt::setValor(Decimal number)
+{
+    exact = number;
+    setModified(false);
+    setText(formatNumber(number, decimals));
+}
+
+void TFloatEdt::focusOutEvent(QFocusEvent* event)
+{
+    LineField::focusOutEvent(event);
+    setValor(Valor());
+}
+
+MaskedEdit::MaskedEdit(const QString& caption, const QString& column, const QString& mask) : LineField(caption, column)
+{
+    setInputMask(mask + ";_");
+    setWidthInCharacters(this, int(mask.size()));
+}
+
+Value MaskedEdit::value() const
+{
+    return isBlank() ? Null : Value(digits());
+}
+
+void MaskedEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    LineField::mouseReleaseEvent(event);
+    if (isBlank())
+        setCursorPosition(0);
+}
+
+Value PostalCodeEdit::value() const
+{
+    if (!isBlank() && !isComplete())
+        refuseAs("CEP incompleto");
+    return isBlank() ? Null : Value(text());
+}
+
+Value HourEdit::value() const
+{
+    if (!isBlank() && !time().isValid())
+        refuseAs("Hora inválida");
+    return time();
+}
+
+DateEdit* DateEdit::withHour(HourEdit* edit)
+{
+    hourEdit = edit;
+    return this;
+}
+
+QDateTime DateEdit::dateTime() const
+{
+    return dateAndTime(date(), hourEdit ? hourEdit->time() : QTime());
+}
+
+Value DateEdit::value() const
+{
+    if (!isBlank() && !date().isValid())
+        refuseAs("Data inválida");
+    return hourEdit ? Value(dateAndTime(date(), hourEdit->value().time())) : Value(date());
+}
+
+void DateEdit::setValue(const Value& value)
+{
+    setDate(value.date());
+    if (hourEdit)
+        hourEdit->setValue(value);
+}
+
+Value MonthEdit::value() const
+{
+    if (!isBlank() && !date().isValid())
+        refuseAs("Mês inválido");
+    return date();
+}
+
+LookupEdit::LookupEdit(const QString& caption, const QString& keyColumn, QString nameColumn, Handler search)
+    : LineField(caption, keyColumn), nameColumn(std::move(nameColumn))
+{
+    setReadOnly(true);
+    setPalette({});
+    setMinimumWidth(160);
+    addButton("Pesquisar...", std::move(search));
+    onEvent(this, QEvent::FocusIn, [this] { setPlaceholderText("Pressione Enter para pesquisar..."); });
+    onEvent(this, QEvent::FocusOut, [this] { setPlaceholderText(""); });
+}
+
+LookupEdit* LookupEdit::optional()
+{
+    onKey(this, Qt::Key_Delete, [this] { reset(); });
+    return this;
+}
+
+void LookupEdit::set(int key, const QString& name)
+{
+    heldKey = key;
+    put(name.trimmed());
+}
+
+DisplayField::DisplayField(const QString& caption, const QString& column, Format format)
+    : LineField(caption, column), format(format)
+{
+    saved = false;
+    setReadOnly(true);
+    setFocusPolicy(Qt::ClickFocus);
+    if (format == Format::money)
+        setAlignment(Qt::AlignRight);
+    if (format != Format::plain)
+        setWidthInCharacters(this, usualLength(format));
+}
+
+void DisplayField::setValue(const Value& value)
+{
+    held = value;
+    put(formatValue(value, format).trimmed());
+}
+
+TextEdit* text(const QString& caption, const QString& column, int maxLength)
+{
+    return new TextEdit(caption, column, maxLength);
+}
+
+MemoEdit* memo(const QString& caption, const QString& column, int maxLength, int lines)
+{
+    return new MemoEdit(caption, column, maxLength, lines);
+}
+
+TIntegerEdt* integer(const QString& caption, const QString& column)
+{
+    return new TIntegerEdt(caption, column);
+}
+
+TFloatEdt* money(const QString& caption, const QString& column)
+{
+    return new TFloatEdt(caption, column, 2);
+}
+
+TFloatEdt* number(const QString& caption, const QString& column, int decimals)
+{
+    return new TFloatEdt(caption, column, decimals);
+}
+
+DateEdit* date(const QString& caption, const QString& column)
+{
+    return new DateEdit(caption, column);
+}
+
+HourEdit* hour(const QString& caption, const QString& column)
+{
+    return new HourEdit(caption, column);
+}
+
+MonthEdit* month(const QString& caption, const QString& column)
+{
+    return new MonthEdit(caption, column);
+}
+
+MaskedEdit* cpf(const QString& caption, const QString& column)
+{
+    return new MaskedEdit(caption, column, "999.999.999-99");
+}
+
+MaskedEdit* cnpj(const QString& caption, const QString& column)
+{
+    return new MaskedEdit(caption, column, "99.999.999/9999-99");
+}
+
+PostalCodeEdit* postalCode(const QString& caption, const QString& column)
+{
+    return new PostalCodeEdit(caption, column);
+}
+
+MaskedEdit* masked(const QString& caption, const QString& column, const QString& mask)
+{
+    return new MaskedEdit(caption, column, mask);
+}
+
+LookupEdit* lookup(const QString& caption, const QString& keyColumn, const QString& nameColumn, Handler search)
+{
+    return new LookupEdit(caption, keyColumn, nameColumn, std::move(search));
+}
+
+DisplayField* shown(const QString& caption, const QString& column, Format format)
+{
+    return new DisplayField(caption, column, format);
+}

@@ -1,0 +1,116 @@
+#include "platform/widgets/events.h"
+
+#include "platform/widgets/messages.h"
+
+namespace {
+
+class EventFilter : public QObject {
+public:
+    EventFilter(QWidget* widget, std::function<bool(QEvent*)> filter) : QObject(widget), filter(std::move(filter))
+    {
+        widget->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override { return filter(event); }
+
+    std::function<bool(QEvent*)> filter;
+};
+
+} // namespace
+
+bool guarded(const Handler& action, const QString& errorPrefix)
+{
+    try {
+        action();
+        return true;
+    } catch (const Cancelled&) {
+    } catch (const Refusal& refusal) {
+        (refusal.icon == Refusal::error ? showError : showInformation)(messageOf(refusal));
+        if (refusal.afterwards)
+            refusal.afterwards();
+    } catch (const std::exception& error) {
+        showError(errorPrefix + messageOf(error));
+    }
+    return false;
+}
+
+void onExit(QWidget* widget, Handler handler)
+{
+    new EventFilter(widget, [widget, handler, running = false](QEvent* event) mutable {
+        if (event->type() != QEvent::FocusOut || running || !widget->isVisible() || !widget->isEnabled())
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            const QScopedValueRollback once(running, true);
+            guarded(handler);
+        }
+        return false;
+    });
+}
+
+void onKey(QWidget* widget, Qt::Key key, Handler handler)
+{
+    new EventFilter(widget, [key, handler](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int pressed = static_cast<QKeyEvent*>(event)->key();
+        if (pressed != key && !(pressed == Qt::Key_Enter && key == Qt::Key_Return))
+            return false;
+        guarded(handler);
+        return true;
+    });
+}
+
+void onEvent(QWidget* widget, QEvent::Type type, Handler handler)
+{
+    new EventFilter(widget, [type, handler](QEvent* event) {
+        if (event->type() == type)
+            guarded(handler);
+        return false;
+    });
+}
+
+void later(QObject* context, Handler handler)
+{
+    QMetaObject::invokeMethod(
+        context, [handler = std::move(handler)] { guarded(handler); }, Qt::QueuedConnection);
+}
+
+void reveal(QWidget* widget)
+{
+    if (widget->isWindow())
+        return;
+    QWidget* parent = widget->parentWidget();
+    reveal(parent);
+    if (auto* tabs = qobject_cast<QTabWidget*>(parent->parentWidget()); tabs && tabs->indexOf(widget) >= 0) {
+        if (const int page = tabs->indexOf(widget); tabs->isTabVisible(page) && tabs->isTabEnabled(page))
+            tabs->setCurrentIndex(page);
+    }
+}
+
+void focusOn(QWidget* widget)
+{
+    reveal(widget);
+    widget->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->selectAll();
+    for (QWidget* outer = widget; outer; outer = outer->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(outer))
+            area->ensureWidgetVisible(widget);
+}
+
+void require(bool condition, const QString& message, QWidget* atFault, Refusal::Icon icon)
+{
+    if (!condition)
+        throw Refusal(message, icon, [widget = QPointer(atFault)] {
+            if (widget)
+                focusOn(widget);
+        });
+}
+
+void confirm(const QString& question)
+{
+    if (!askYesNo(question))
+        throw Cancelled();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/values/Error.h"
+
+using Handler = std::function<void()>;
+
+/// Runs a user's action. A Refusal that leaves it is shown as it is, and any other exception after
+/// `errorPrefix`: this is the application-wide error box. True when the action came to its end.
+bool guarded(const Handler& action, const QString& errorPrefix = "ACONTECEU UM ERRO: \r");
+
+/// Connects a guarded handler. Forms use this in place of `connect`: Qt cannot carry an exception.
+template <class Sender, class SignalPointer>
+void on(Sender* sender, SignalPointer signal, Handler handler)
+{
+    QObject::connect(sender, signal, sender, [handler = std::move(handler)] { guarded(handler); });
+}
+
+/// When the focus moves from this widget to another of its window. A box shown by the handler does not run it again.
+void onExit(QWidget* widget, Handler handler);
+/// When the key is pressed in the widget or in anything inside it. Qt::Key_Return stands for both Enter keys.
+void onKey(QWidget* widget, Qt::Key key, Handler handler);
+/// Whenever the widget gets an event of this type.
+void onEvent(QWidget* widget, QEvent::Type type, Handler handler);
+/// Once the current event has been dealt with, unless the context is gone by then.
+void later(QObject* context, Handler handler);
+
+/// Brings the pages that hold the widget to the front.
+void reveal(QWidget* widget);
+/// Reveals the widget, focuses it and selects its text.
+void focusOn(QWidget* widget);
+
+/// Ends the action with the message, and then focuses the widget at fault.
+void require(bool condition, const QString& message, QWidget* atFault, Refusal::Icon icon = Refusal::error);
+/// Ends the action unless the user answers yes.
+void confirm(const QString& question);
+
+/// Everything of type T inside the widget, other windows excepted. QObject::findChildren cannot tell our classes apart.
+template <class T>
+std::vector<T*> descendants(const QObject* parent)
+{
+    std::vector<T*> found;
+    for (QObject* child : parent->children()) {
+        if (qobject_cast<QDialog*>(child) && static_cast<QWidget*>(child)->isWindow())
+            continue;
+        if (T* match = dynamic_cast<T*>(child))
+            found.push_back(match);
+        std::ranges::copy(descendants<T>(child), std::back_inserter(found));
+    }
+    return found;
+}

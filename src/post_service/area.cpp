@@ -1,0 +1,6 @@
+#include "post_service/area.h"
+
+Area postServiceArea()
+{
+    return {};
+}

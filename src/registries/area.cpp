@@ -1,0 +1,6 @@
+#include "registries/area.h"
+
+Area registriesArea()
+{
+    return {};
+}

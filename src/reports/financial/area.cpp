@@ -1,0 +1,6 @@
+#include "reports/financial/area.h"
+
+Area financialReportsArea()
+{
+    return {};
+}

@@ -1,0 +1,6 @@
+#include "reports/operational/area.h"
+
+Area operationalReportsArea()
+{
+    return {};
+}

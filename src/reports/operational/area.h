@@ -1,0 +1,5 @@
+#pragma once
+
+#include "core/Area.h"
+
+Area operationalReportsArea();

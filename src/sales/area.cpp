@@ -1,0 +1,6 @@
+#include "sales/area.h"
+
+Area salesArea()
+{
+    return {};
+}

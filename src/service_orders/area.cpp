@@ -1,0 +1,6 @@
+#include "service_orders/area.h"
+
+Area serviceOrdersArea()
+{
+    return {};
+}

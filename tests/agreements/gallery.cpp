@@ -1,0 +1,4 @@
+#include "support/Gallery.h"
+#include "agreements/area.h"
+
+const TestedArea tested(agreementsArea);

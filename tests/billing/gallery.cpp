@@ -1,0 +1,4 @@
+#include "support/Gallery.h"
+#include "billing/area.h"
+
+const TestedArea tested(billingArea);

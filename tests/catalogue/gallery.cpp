@@ -1,0 +1,4 @@
+#include "support/Gallery.h"
+#include "catalogue/area.h"
+
+const TestedArea tested(catalogueArea);

@@ -1,0 +1,4 @@
+#include "support/Gallery.h"
+#include "ceremonial/area.h"
+
+const TestedArea tested(ceremonialArea);

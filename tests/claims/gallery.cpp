@@ -1,0 +1,4 @@
+#include "support/Gallery.h"
+#include "claims/area.h"
+
+const TestedArea tested(claimsArea);

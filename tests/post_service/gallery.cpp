@@ -1,0 +1,4 @@
+#include "support/Gallery.h"
+#include "post_service/area.h"
+
+const TestedArea tested(postServiceArea);

@@ -1,0 +1,4 @@
+#include "support/Gallery.h"
+#include "registries/area.h"
+
+const TestedArea tested(registriesArea);

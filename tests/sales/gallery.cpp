@@ -1,0 +1,4 @@
+#include "support/Gallery.h"
+#include "sales/area.h"
+
+const TestedArea tested(salesArea);

@@ -1,6 +1,27 @@
 #include "catalogue/area.h"
 
+#include "catalogue/small/ufrmCadBanco.h"
+#include "catalogue/small/ufrmCadFormaPagamento.h"
+#include "catalogue/small/ufrmCadFunConvenio.h"
+#include "catalogue/small/ufrmCadItemAuxiliar.h"
+#include "catalogue/small/ufrmCadStatusOS.h"
+#include "catalogue/small/ufrmCadTipoAjudaDeCusto.h"
+#include "catalogue/small/ufrmCadTipoFalecido.h"
+#include "catalogue/small/ufrmDefinirCausaMorteDpvat.h"
+#include "catalogue/small/ufrmListaFiliaisSemPisoCerimonial.h"
+
 Area catalogueArea()
 {
-    return {};
+    const QString tables = "Cadastros > Tabelas";
+    return {{
+        entry<TfrmCadBanco>(tables, "Bancos", 113052254),
+        entry<TfrmCadFunConvenio>(tables, "Convênios", 113052377),
+        entry<TfrmDefinirCausaMorteDpvat>(tables, "DPVAT Causa Mortes Permitidas", 113052258),
+        entry<TfrmCadFormaPagamento>(tables, "Formas de Pagamento", 102041100),
+        entry<TfrmCadItemAuxiliar>(tables, "Itens Auxiliares", 113052060),
+        entry<TfrmCadStatusOS>(tables, "Status de OS", 102040600),
+        entry<TfrmCadTipoFalecido>(tables, "Tipo de Falecido", 102041200),
+        entry<TfrmCadTipoAjudaDeCusto>(tables, "Tipos de de Ajuda de Custo", 113052338),
+        entry<TfrmListaFiliaisSemPisoCerimonial>("Cerimonial", "Filiais Sem Valor de Piso", 113052263),
+    }};
 }

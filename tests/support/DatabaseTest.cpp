@@ -1,0 +1,86 @@
+#include "support/DatabaseTest.h"
+
+namespace {
+
+void onServer(const Sql& statement)
+{
+    Database server;
+    server.open({}, "postgres");
+    server.run(statement);
+}
+
+} // namespace
+
+DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplication::applicationPid()))
+{
+    onServer(Sql("create database ? template exequor_template strategy file_copy", Sql::name(databaseName)));
+    Geral = TLocal();
+    Geral.Ini = IniFile(folder.filePath("Config.ini"));
+    Geral.Ini.WriteString("Conexao.Teste", "Database", databaseName);
+    Geral.Conecta(Geral.Conexoes().front());
+    Geral.Autentica("admin", "demo", 1);
+}
+
+DatabaseTest::~DatabaseTest()
+{
+    EXPECT_FALSE(db.inTransaction());
+    db.observer = {};
+    db.close();
+    onServer(Sql("drop database ? with (force)", Sql::name(databaseName)));
+}
+
+void DatabaseTest::setClock(const QDateTime& moment)
+{
+    const Value definition = db.value(R"(
+        select format('create or replace function getdate() returns timestamp language sql stable return %L::timestamp',
+                      ?::timestamp))",
+                                      moment);
+    db.run(Sql::stored(definition.text(), {}));
+    Geral.DataServidor();
+}
+
+void DatabaseTest::failWhen(std::function<bool(const Sql&)> condition)
+{
+    failed = false;
+    db.observer = [this, condition](const Sql& statement) {
+        if (failed || !condition(statement))
+            return;
+        failed = true;
+        db.run("do $$ begin raise 'falha provocada'; end $$");
+    };
+}
+
+void DatabaseTest::failStatement(int n)
+{
+    failWhen([n](const Sql&) mutable { return --n == 0; });
+}
+
+void DatabaseTest::failStatementWith(const QString& text)
+{
+    failWhen([text](const Sql& statement) { return statement.text().contains(text, Qt::CaseInsensitive); });
+}
+
+bool DatabaseTest::failureHappened()
+{
+    db.observer = {};
+    return failed;
+}
+
+void DatabaseTest::cutConnection()
+{
+    otherWorkstation()->run("select pg_terminate_backend(?, 5000)", db.value("select pg_backend_pid()"));
+}
+
+std::unique_ptr<Database> DatabaseTest::otherWorkstation() const
+{
+    auto other = std::make_unique<Database>();
+    other->open({}, databaseName);
+    return other;
+}
+
+QString DatabaseTest::fileWith(const QString& name, const QByteArray& contents) const
+{
+    QFile file(folder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
+    return file.fileName();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/uGeral.h"
+#include "support/printing.h"
+
+/// A test with its own copy of the small demo database, and its own settings file, logged in as "admin" at branch 1.
+class DatabaseTest : public testing::Test {
+protected:
+    DatabaseTest();
+    ~DatabaseTest() override;
+
+    /// count("funBanco where nmBanco = ?", name)
+    template <class... Arguments>
+    static int count(const char* from, const Arguments&... arguments)
+    {
+        return db.value("select count(*) from ?", Sql(from, arguments...)).integer();
+    }
+
+    /// Stops the server's clock at this moment.
+    static void setClock(const QDateTime& moment);
+    static void setClock(QDate day) { setClock(QDateTime(day, QTime(10, 0))); }
+    static QDate today() { return Geral.DataServidor().date(); }
+
+    /// Makes the server fail the Nth statement from now, once; 1 is the next.
+    void failStatement(int n);
+    /// The same for the next statement whose text contains this, in any letter case.
+    void failStatementWith(const QString& text);
+    /// Whether that statement has come; if not, it no longer fails. For "for every N" loops.
+    bool failureHappened();
+    /// The server drops the program's connection.
+    void cutConnection();
+
+    /// A second connection, as another workstation has.
+    std::unique_ptr<Database> otherWorkstation() const;
+    /// Writes a file in the test's own folder and gives its path.
+    QString fileWith(const QString& name, const QByteArray& contents) const;
+
+    const QString databaseName;
+    QTemporaryDir folder;
+
+private:
+    void failWhen(std::function<bool(const Sql&)> condition);
+
+    bool failed = false;
+};

@@ -1,0 +1,96 @@
+#include "support/Gallery.h"
+
+namespace {
+
+QString fileNamePart(const QString& caption)
+{
+    static const QRegularExpression others("[^A-Za-z0-9]");
+    return TGeral::RemoveAcento(caption).remove(others);
+}
+
+class MenuWalk : public Gallery {
+public:
+    explicit MenuWalk(MenuEntry entry) : entry(std::move(entry)) {}
+
+private:
+    void TestBody() override
+    {
+        user.otherwise = [this](QDialog& window) {
+            const auto* box = qobject_cast<QMessageBox*>(&window);
+            if (box)
+                EXPECT_NE(box->icon(), QMessageBox::Critical) << box->text();
+            else
+                photograph(window);
+        };
+        entry.open();
+        for (TfrmSimples* form : mainWindow->MDIChildren())
+            photograph(*form);
+    }
+
+    MenuEntry entry;
+};
+
+} // namespace
+
+void TestedArea::registerWalks()
+{
+    QSet<QString> names;
+    for (const Area& area : all()) {
+        for (const MenuEntry& entry : area.menu) {
+            const QString name =
+                names.contains(entry.form) ? entry.form + '_' + fileNamePart(entry.caption) : entry.form;
+            names << name;
+            testing::RegisterTest("GalleryOfMenu", qPrintable(name), nullptr, nullptr, __FILE__, __LINE__,
+                                  [entry]() -> MenuWalk* { return new MenuWalk(entry); });
+        }
+    }
+}
+
+QString Gallery::pathOf(const QString& fileName) const
+{
+    return QDir(qEnvironmentVariable("EXEQUOR_GALLERY", folder.path())).filePath(fileName);
+}
+
+void Gallery::show(TfrmSimples& form, const QString& suffix)
+{
+    user.expect({photographed(suffix)});
+    form.ShowModal();
+}
+
+Answer Gallery::photographed(const QString& suffix)
+{
+    return {"a form to photograph", [this, suffix](QDialog& window) {
+                if (qobject_cast<QMessageBox*>(&window))
+                    return false;
+                photograph(window, suffix);
+                window.done(QDialog::Rejected);
+                return true;
+            }};
+}
+
+void Gallery::photograph(QWidget& form, const QString& suffix)
+{
+    const QString name = classNameOf(typeid(form)) + (suffix.isEmpty() ? "" : '-' + suffix);
+    const QSize room(1350, form.isWindow() ? 700 : 600), least = form.minimumSizeHint();
+    EXPECT_TRUE(least.boundedTo(room) == least) << name << " needs " << least.width() << 'x' << least.height();
+    photographPages(form, form, name);
+}
+
+void Gallery::photographPages(QWidget& form, QWidget& part, const QString& name)
+{
+    User::settle();
+    const std::vector<QTabWidget*> all = descendants<QTabWidget>(&part);
+    const auto inView = std::ranges::find_if(all, &QWidget::isVisible);
+    if (inView == all.end()) {
+        QWidget* framed = qobject_cast<QMdiSubWindow*>(form.parentWidget()) ? form.parentWidget() : &form;
+        EXPECT_TRUE(framed->grab().save(pathOf(name + ".png")));
+        return;
+    }
+    QTabWidget& tabs = **inView;
+    for (int page = 0; page < tabs.count(); ++page) {
+        if (tabs.isTabVisible(page) && tabs.isTabEnabled(page)) {
+            tabs.setCurrentIndex(page);
+            photographPages(form, *tabs.widget(page), name + '-' + fileNamePart(tabs.tabText(page)));
+        }
+    }
+}

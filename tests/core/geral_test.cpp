@@ -1,0 +1,100 @@
+#include "core/ufrmLogin.h"
+#include "support/FormTest.h"
+
+TEST(Geral, ChecksDocumentsWithOrWithoutTheirMask)
+{
+    for (const char* good : {"52998224725", "529.982.247-25", "00000000191"})
+        EXPECT_TRUE(TGeral::ValidaCPF(good)) << good;
+    for (const char* bad : {"", "52998224726", "11111111111", "5299822472", "a52998224725"})
+        EXPECT_FALSE(TGeral::ValidaCPF(bad)) << bad;
+    EXPECT_TRUE(TGeral::ValidaCNPJ("11.222.333/0001-81"));
+    EXPECT_FALSE(TGeral::ValidaCNPJ("11222333000182"));
+
+    EXPECT_TRUE(TGeral::ValidaEmail("O'Neil+x.y@a-b.com.br"));
+    for (const char* bad : {"a@b", "a..b@c.com", "a@-b.com", "a@b.com\n", "a b@c.com"})
+        EXPECT_FALSE(TGeral::ValidaEmail(bad)) << bad;
+}
+
+TEST(Geral, PreparesTextsForBanksAndFiles)
+{
+    EXPECT_EQ(TGeral::CompletaString("123", 5, '0', false), "00123");
+    EXPECT_EQ(TGeral::CompletaString("123456", 5, '0', false), "12345");
+    EXPECT_EQ(TGeral::CRC16CCITT("123456789"), "29B1");
+    EXPECT_EQ(TGeral::RemoveAcento("Conceição nº 1 €"), "Conceicao no 1 ?");
+    EXPECT_EQ(TGeral::TrocaCaracterEspecial("Certidão (2ª via).pdf", true), "Certidao__2a_via_.pdf");
+    EXPECT_EQ(TGeral::FormatarTamanhoDeArquivo(1024), "1024 bytes");
+    EXPECT_EQ(TGeral::FormatarTamanhoDeArquivo(1536), "1,5 KB");
+}
+
+using Login = FormTest;
+
+TEST_F(Login, RefusesAlikeWhoeverIsNotLetIn)
+{
+    db.run("update segUsuario set dtInativo = getdate() where nmLogin = 'admin'");
+    db.run("update segUsuario set dsSenha = upper(dsSenha), idFilial = 1 where nmLogin = 'atendente'");
+    db.run("delete from segVisibilidadeFilial where idUsuario = 2");
+    user.expect({dialog<TfrmLogin>([&](auto& form) {
+        const auto attempt = [&](const char* login, const char* password, int branch) {
+            user.type(form, "Usuário", login);
+            user.type(form, "Senha", password);
+            user.choose(form, "Filial", branch);
+            user.click(form, "OK");
+        };
+        for (const auto& [login, password] :
+             {std::pair{"admin", "demo"}, {"atendente", "DEMO"}, {"' or ''='", "demo"}}) {
+            user.expect({error("Usuário ou senha inválidos.")});
+            attempt(login, password, 0);
+        }
+        user.expect({error("Você não tem acesso a esta filial.")});
+        attempt("atendente", "demo", 2);
+        attempt("ATENDENTE", "demo", 0);
+    })});
+    EXPECT_TRUE(TfrmLogin().Executa());
+    EXPECT_EQ(Geral.idUsuario, 2);
+    EXPECT_EQ(Geral.idFilialUsuario, 1);
+}
+
+TEST_F(Login, UnattendedGoesThroughTheSameChecks)
+{
+    EXPECT_TRUE(TfrmLogin({"Login=admin", "Senha=demo", "Database=" + databaseName, "Filial=2"}).Executa());
+    EXPECT_EQ(Geral.idFilialUsuario, 2);
+
+    const Answer givesUp = dialog<TfrmLogin>([&](auto& form) { user.click(form, "Cancelar"); });
+    user.expect({error("Usuário ou senha inválidos."), givesUp});
+    EXPECT_FALSE(TfrmLogin({"Login=admin", "Senha=x"}).Executa());
+    user.expect({error("Filial não encontrada: 999"), givesUp});
+    EXPECT_FALSE(TfrmLogin({"Login=admin", "Senha=demo", "Filial=999"}).Executa());
+}
+
+using Shared = FormTest;
+
+TEST_F(Shared, ChooserWantsAChoice)
+{
+    const Sql banks("select idBanco, nmBanco, cdCodigo from funBanco");
+    user.expect({dialog<TfrmSimples>([&](auto& form) {
+        user.expect({error("Para continuar é necessário marcar pelo menos um item da lista.")});
+        user.click(form, "OK");
+        user.click(form, "Marcar todos");
+        user.click(form, "OK");
+    })});
+    EXPECT_EQ(int(TGeral::EscolherItensDoListView("", "Bancos", {"Nome"}, {200}, banks).size()), count("funBanco"));
+
+    user.expect({dialog<TfrmSimples>([&](auto& form) {
+        user.expect({error("Para continuar é necessário selecionar um item da lista.")});
+        user.click(form, "OK");
+        user.press(form, Qt::Key_Escape);
+    })});
+    EXPECT_TRUE(TGeral::EscolherItensDoListView("", "Bancos", {"Nome"}, {200}, banks, false).empty());
+}
+
+TEST_F(Shared, TraceIsWrittenOnlyWhenAFolderIsSet)
+{
+    const QString trace = folder.filePath("Exequor_Lista.sql");
+    Geral.SalvaTextoSQL(Sql("select ?", 7), "Lista.sql");
+    EXPECT_FALSE(QFile::exists(trace));
+    Geral.Ini.WriteString("VORUX", "CaminhoSalvarTextoSQL", folder.path());
+    Geral.SalvaTextoSQL(Sql("select ?", 7), "Lista.sql");
+    QFile file(trace);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "select $1\n-- $1 = 7\n");
+}

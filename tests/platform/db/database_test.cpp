@@ -1,0 +1,85 @@
+#include "support/DatabaseTest.h"
+
+using testing::Not;
+
+TEST(Sql, TakesValuesOnlyOutsideQuotesAndComments)
+{
+    const Sql inner("b = ? -- why?\n", 2);
+    const Sql query("select '?', \"?\" where a = ? and ? and c = any(?) and d = ?", "x", inner, QList{3, 4},
+                    Sql::secret("senha"));
+    EXPECT_EQ(query.text(), "select '?', \"?\" where a = $1 and b = $2 -- why?\n and c = any($3) and d = $4");
+    EXPECT_THAT(query.trace(), HasText("$3 = {3,4}"));
+    EXPECT_THAT(query.trace(), Not(HasText("senha")));
+
+    EXPECT_THROW(Sql("? = ?", 1), Error);
+    EXPECT_THROW(Sql::name("funBanco; drop table funOS"), Error);
+    EXPECT_EQ(Sql::stored("select :id::text, ':not'", [](const QString& name) { return name; }).text(),
+              "select $1::text, ':not'");
+}
+
+using Connection = DatabaseTest;
+
+TEST_F(Connection, ValuesComeBackAsTheyWent)
+{
+    for (const Value& value :
+         {Value(true), Value(-7), Value(5'000'000'000), Value(-12345678901234.123456789_dec), Value("d'Água \\ 😀 $1 ?"),
+          Value(""), Value(QDate(1899, 12, 30)), Value(QDateTime(QDate(2025, 12, 31), QTime(23, 59, 59, 50))),
+          Value(QByteArray("\0\xff\\x", 4)), Value(QByteArray()), Null})
+        EXPECT_EQ(db.value("select ?", value), value);
+
+    const QStringList texts = {"a,b", "\"", "\\", "NULL", ""};
+    EXPECT_EQ(db.query("select unnest(?) t", texts).texts("T"), texts);
+    EXPECT_THROW(db.first("select 1 a where false").integer("b"), Error);
+}
+
+TEST_F(Connection, ProceduresAreCalledByNameAndCannotRefuseUnheard)
+{
+    const int key = db.call("spifunbanco", {{"@NMBANCO", "A"}, {"@cdCodigo", 1234567}}).integer("@idBanco");
+    db.call("SPUfunBanco", {{"@idBanco", key}, {"@nmBanco", "B"}});
+    EXPECT_EQ(count("funBanco where nmBanco = 'B' and cdCodigo = '12345'"), 1);
+
+    EXPECT_THROW(db.call("SPDfunStatusOS", {{"@idStatusOS", 1}}), ProcedureRefused);
+    EXPECT_THROW(db.call("SPUfunBanco", {{"@idBanco", key}, {"@nmBank", "C"}}), DatabaseError);
+}
+
+TEST_F(Connection, NestedTransactionsTakeTheirDeferredWorkWithThem)
+{
+    QStringList done;
+    Transaction outer(db);
+    for (const bool commits : {true, false}) {
+        Transaction inner(db);
+        db.call("SPIfunBanco", {{"@nmBanco", "NESTED"}});
+        db.afterCommit([&done, commits] { done << (commits ? "kept" : "undone"); });
+        db.afterTransaction([&] { done << "either way"; });
+        if (commits)
+            inner.commit();
+        else
+            EXPECT_THROW(db.run("select 1 / 0"), DatabaseError);
+    }
+    EXPECT_TRUE(done.isEmpty());
+    outer.commit();
+    EXPECT_EQ(done, QStringList({"kept", "either way", "either way"}));
+    EXPECT_EQ(count("funBanco where nmBanco = 'NESTED'"), 1);
+}
+
+TEST_F(Connection, ASpoiltTransactionDoesNotPassForCommitted)
+{
+    Transaction transaction(db);
+    EXPECT_THROW(db.run("select 1 / 0"), DatabaseError);
+    EXPECT_THROW(transaction.commit(), DatabaseError);
+}
+
+TEST_F(Connection, IsMadeAgainOnlyOutsideATransaction)
+{
+    {
+        Transaction transaction(db);
+        db.call("SPIfunBanco", {{"@nmBanco", "LOST"}});
+        cutConnection();
+        EXPECT_THROW(db.call("SPIfunBanco", {{"@nmBanco", "LOST"}}), ConnectionLost);
+        EXPECT_THROW(db.run("select 1"), ConnectionLost);
+        EXPECT_THROW(transaction.commit(), ConnectionLost);
+    }
+    EXPECT_EQ(count("funBanco where nmBanco = 'LOST'"), 0);
+    cutConnection();
+    EXPECT_EQ(db.value("select 1"), 1);
+}

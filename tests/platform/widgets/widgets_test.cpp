@@ -1,0 +1,127 @@
+#include "support/User.h"
+#include "support/printing.h"
+
+namespace {
+
+struct Widgets : testing::Test {
+    void show(const Item& contents)
+    {
+        contents.fill(&form, 8);
+        form.show();
+    }
+
+    User user;
+    QWidget form;
+};
+
+} // namespace
+
+TEST_F(Widgets, TypedTextBecomesItsValue)
+{
+    show(Column{money("money", "a"), integer("integer", "b"), date("date", "c"), month("month", "d"), cpf("cpf", "e"),
+                postalCode("cep", "f"), memo("memo", "g", 5), hour("hour", "h")});
+    const struct {
+        const char *field, *typed;
+        Value value;
+    } cases[] = {{"money", "1234.567", 1234.56_dec},
+                 {"money", "-0,5x", -0.5_dec},
+                 {"money", "", 0},
+                 {"integer", "99999999999", 999999999},
+                 {"date", "29022024", QDate(2024, 2, 29)},
+                 {"date", "1/2/2024", QDate(2024, 2, 1)},
+                 {"date", "", Null},
+                 {"month", "122025", QDate(2025, 12, 1)},
+                 {"cpf", "529.982.247-25", "52998224725"},
+                 {"cep", "60115000", "60115-000"},
+                 {"memo", "ab\ncdefg", "ab\ncd"},
+                 {"hour", "0930", "09:30:00"}};
+    for (const auto& [field, typed, value] : cases) {
+        user.type(form, field, typed);
+        EXPECT_EQ(user.find<Field>(form, field).value(), value) << typed;
+    }
+
+    for (const auto& [field, typed] :
+         {std::pair{"date", "31022024"}, {"month", "132025"}, {"cep", "601"}, {"hour", "25"}}) {
+        user.type(form, field, typed);
+        EXPECT_THROW(user.find<Field>(form, field).value(), Refusal) << typed;
+    }
+}
+
+TEST_F(Widgets, MoneyKeepsHiddenPlacesUntilItIsTypedOver)
+{
+    TFloatEdt* price = money("price");
+    show(price);
+    price->setValor(10.1234_dec);
+    price->setFocus();
+    price->clearFocus();
+    EXPECT_EQ(price->Valor(), 10.1234_dec);
+    user.type(form, "price", "10,12");
+    EXPECT_EQ(price->Valor(), 10.12_dec);
+}
+
+TEST_F(Widgets, TabFollowsReadingOrderAndCaptionsFollowTheirFields)
+{
+    TextEdit *last = text("last"), *second = text("second"), *first = text("first"), *hidden = text("hidden");
+    hidden->hide();
+    show(Column{Row{first, Group{"group", second, hidden}}, last});
+    form.activateWindow();
+    User::settle();
+    first->setFocus();
+    for (const TextEdit* next : {second, last}) {
+        user.press(*form.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(form.focusWidget(), next);
+    }
+    EXPECT_FALSE(user.sees(form, "hidden"));
+    hidden->show();
+    EXPECT_TRUE(user.sees(form, "hidden"));
+}
+
+TEST_F(Widgets, GridSortsByTypeAndKeepsSelectionAndTicksWithTheirRows)
+{
+    Rows rows(QStringList{"id", "name", "amount"});
+    rows.append({1, "Zé", 9});
+    rows.append({2, "Água", 100.5_dec});
+    rows.append({3, "bala", Null});
+    Grid* list = grid({{"name", "Nome"}, {"amount", "Valor", 80, Format::money}})->keyedBy("id")->checkable();
+    show(list);
+    list->setRows(rows);
+    user.tick(*list, "id", 2);
+
+    const auto names = [&] {
+        QStringList shown;
+        for (int line = 0; line < list->count(); ++line)
+            shown << list->model()->index(line, 0).data().toString();
+        return shown.join(' ');
+    };
+    list->sortByColumn(0, Qt::AscendingOrder);
+    EXPECT_EQ(names(), "Água bala Zé");
+    list->sortByColumn(1, Qt::AscendingOrder);
+    EXPECT_EQ(names(), "bala Zé Água");
+    EXPECT_EQ(list->currentKey(), 2);
+    EXPECT_EQ(list->checkedKeys(), QList{2});
+
+    list->setRows(rows);
+    EXPECT_EQ(list->currentKey(), 2);
+    EXPECT_THROW(list->setColumns({{"nmae", "Nome"}}), Error);
+}
+
+TEST_F(Widgets, GridReadsOnlyTheRowsInView)
+{
+    Rows rows(QStringList{"id"});
+    for (int id = 0; id < 100'000; ++id)
+        rows.append({id});
+    int reads = 0;
+    Grid* list = grid({{.title = "Id", .compute = [&](const Record& row) { return ++reads, row["id"]; }}});
+    show(list);
+    list->setRows(rows);
+    list->scrollToBottom();
+    form.grab();
+    EXPECT_LT(reads, 1000);
+}
+
+TEST_F(Widgets, AnExceptionOutsideAnyHandlerEndsInTheErrorBox)
+{
+    QTimer::singleShot(0, [] { throw Error("inesperado"); });
+    user.expect({error("ACONTECEU UM ERRO: \rinesperado")});
+    User::settle();
+}

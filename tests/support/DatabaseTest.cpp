@@ -17,6 +17,8 @@ DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplicat
     Geral = TLocal();
     Geral.Ini = IniFile(folder.filePath("Config.ini"));
     Geral.Ini.WriteString("Conexao.Teste", "Database", databaseName);
+    Geral.Ini.WriteString("Armazenamento", "Endereco", folder.filePath("store"));
+    Geral.Ini.WriteString("Armazenamento", "Bucket", "arquivos");
     Geral.Conecta(Geral.Conexoes().front());
     Geral.Autentica("admin", "demo", 1);
 }

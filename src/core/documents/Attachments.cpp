@@ -1,0 +1,115 @@
+#include "core/documents/Attachments.h"
+
+#include "core/documents/services.h"
+#include "core/uGeral.h"
+#include "platform/net/ObjectStore.h"
+#include "platform/values/files.h"
+
+namespace {
+
+/// A name that its column cut short would no longer be its object's. The narrowest column holds 250 characters.
+QString shortened(const QString& name)
+{
+    constexpr qsizetype longest = 200, keptEnding = 20;
+    return name.size() <= longest ? name : name.first(longest - keptEnding) + name.last(keptEnding);
+}
+
+bool isWebAddress(const QString& storedName)
+{
+    return storedName.startsWith("http");
+}
+
+[[nodiscard]] auto hourglass()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    return qScopeGuard(QGuiApplication::restoreOverrideCursor);
+}
+
+void askStore(const Handler& request, const QString& whenRefused)
+{
+    const auto waiting = hourglass();
+    try {
+        request();
+    } catch (const StoreRefusal&) {
+        if (whenRefused.isEmpty())
+            throw;
+        throw StoreRefusal(whenRefused);
+    }
+}
+
+} // namespace
+
+Attachment Attachments::prepare(const QString& localFile) const
+{
+    const QString name = shortened(TGeral::TrocaCaracterEspecial(safeFileName(localFile), true));
+    return {.localFile = localFile,
+            .name = name,
+            .storedName = Geral.DataServidor().toString(stamp) + '-' + name,
+            .size = TGeral::FormatarTamanhoDeArquivo(TGeral::TamanhoDoArquivo(localFile))};
+}
+
+QString Attachments::nameOf(const QString& storedName) const
+{
+    const QRegularExpression stamped(QString(R"(^\d{%1}-)").arg(qstrlen(stamp)));
+    return storedName.trimmed().remove(stamped);
+}
+
+void Attachments::upload(const Attachment& file, const QString& whenRefused) const
+{
+    askStore([&] { AWS_S3_EnviarArquivo(file.localFile, objectOf(file.storedName)); }, whenRefused);
+}
+
+void Attachments::attach(const Attachment& file, const Handler& insertRow, const QString& whenRefused) const
+{
+    upload(file, whenRefused);
+    Transaction transaction(db);
+    insertRow();
+    transaction.commit();
+}
+
+void Attachments::replace(const QString& oldStoredName, const Attachment& file, const Handler& swapRows,
+                          const QString& whenRefused) const
+{
+    attach(file, swapRows, whenRefused);
+    if (objectOf(oldStoredName) != objectOf(file.storedName))
+        db.afterCommit([self = *this, oldStoredName] { self.discard(oldStoredName); });
+}
+
+void Attachments::remove(const QString& storedName, const Handler& deleteRow, const QString& whenRefused) const
+{
+    Transaction transaction(db);
+    deleteRow();
+    if (!isWebAddress(storedName))
+        askStore([&] { AWS_S3_DeletarArquivo(objectOf(storedName)); }, whenRefused);
+    transaction.commit();
+}
+
+QByteArray Attachments::read(const QString& storedName) const
+{
+    const auto waiting = hourglass();
+    return isWebAddress(storedName) ? httpClient().download(storedName) : AWS_S3_LerArquivo(objectOf(storedName));
+}
+
+void Attachments::download(const QString& storedName, const QString& localFolder, const QString& localName) const
+{
+    const auto waiting = hourglass();
+    const QString localFile = QDir(localFolder).filePath(safeFileName(localName));
+    if (isWebAddress(storedName))
+        BaixarArquivo(storedName, localFile);
+    else
+        AWS_S3_BaixarArquivo(objectOf(storedName), localFile);
+}
+
+QString Attachments::objectOf(const QString& storedName) const
+{
+    return QString(folder) + '/' + storedName.trimmed();
+}
+
+void Attachments::discard(const QString& storedName) const
+{
+    try {
+        AWS_S3_DeletarArquivo(objectOf(storedName));
+    } catch (const Error&) {
+        // The replacement has been made, and an object that no row names does no harm.
+    }
+}

@@ -1,6 +1,10 @@
 #include "service_orders/area.h"
 
+#include "service_orders/ufrmCadOS.h"
+
 Area serviceOrdersArea()
 {
-    return {};
+    return {{
+        entry<TfrmCadOS>("OS", "Ordens de Serviço", 0).onToolBar("document-edit", "OS"),
+    }};
 }

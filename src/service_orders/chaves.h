@@ -1,0 +1,24 @@
+#pragma once
+
+// The keys that the rules of an order name.
+
+namespace StatusOS {
+enum : int { Aberta = 1, Executada = 2, Concluida = 3 };
+
+/// An order that has been carried out can no longer be altered.
+constexpr bool encerrada(int idStatusOS)
+{
+    return idStatusOS == Executada || idStatusOS == Concluida;
+}
+} // namespace StatusOS
+
+namespace TipoOS {
+enum : int { CreditoIntegral = 6, Doacao = 7, MeioCreditoPorInadimplencia = 10, MeioCreditoPorDispensa = 12 };
+}
+
+namespace TipoArquivoOS {
+enum : int { CertidaoDeObito = 1, ImagemDoFalecido = 2, Diversos = 3 };
+}
+
+/// The kind of the invoices that bill an order.
+constexpr int idTipoFaturaOS = 4;

@@ -1,0 +1,10 @@
+// The one place where the order editor learns of its detail pages and actions. Each subject has one line here, which
+// calls a function of its own files. The tabs follow AbaOS; the entries of a menu follow these lines.
+
+#include "service_orders/editor/EditorOS.h"
+#include "service_orders/status/status.h"
+
+void instalaAssuntos(EditorOS& editor)
+{
+    instalaStatusEHistorico(editor);
+}

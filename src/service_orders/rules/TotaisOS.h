@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/values/Decimal.h"
+
+/// What an order is worth, and what is left for the family to pay.
+struct TotaisOS {
+    Decimal vlSubTotal, vlCredito, vlCreditoTaxaDoExequor, vlDesconto;
+    bool doacao = false;
+
+    /// Negative when the credits exceed the lines. A donation keeps its value here.
+    Decimal vlTotal() const { return vlSubTotal - vlCredito - vlCreditoTaxaDoExequor - vlDesconto; }
+    /// The amounts that the user sees: all 0 for a donation.
+    TotaisOS exibidos() const { return doacao ? TotaisOS{0, 0, 0, 0, true} : *this; }
+    Decimal valorTotalOS() const { return exibidos().vlTotal(); }
+
+    bool operator==(const TotaisOS&) const = default;
+};

@@ -1,0 +1,179 @@
+#include "service_orders/ufrmCadOS.h"
+
+namespace {
+
+namespace Direito {
+enum : int { Inclui = 103110001, Altera = 103110002, SolicitaExclusao = 103110005 };
+}
+
+constexpr int ordensRecentes = 25;
+
+Pesquisa soDigitos(Pesquisa pesquisa)
+{
+    pesquisa.digitsOnly = true;
+    return pesquisa;
+}
+
+Sql usouCreditoDaVenda(const QString& typed)
+{
+    return Sql("OS.idOS in (select idOS from funVendaOSCreditoFuturo where idVenda = ?)", parseInteger(typed));
+}
+
+} // namespace
+
+TfrmCadOS::TfrmCadOS() : TfrmCad_SPMestreDetalhe("Cadastro de Ordens de Serviço", "idOS")
+{
+    setTable("funOS");
+    setRights(Direito::Inclui, Direito::Altera, Direito::SolicitaExclusao);
+    placement = Qt::AlignTop | Qt::AlignLeft;
+    preferredSize = {1300, 580};
+    montaLista();
+    montaBarra();
+
+    addPage("Ordem de Servico", Column{Row{shown("Nº da OS", "cdOS"), shown("Data desta OS", "dtOS", Format::dateTime),
+                                           shown("Status", "nmStatusOS"), shown("Tipo de OS", "nmTipoOS")},
+                                       paineis});
+    contexto.carregada.listen([this] { loadFields(masterPanels.front(), contexto.os()); });
+    contexto.recarregada.listen([this] { mostraRecarregada(); });
+
+    instalaAssuntos(*this);
+}
+
+void TfrmCadOS::montaLista()
+{
+    addSearch(soDigitos(porNumero("Nº da OS", "OS.cdOS")));
+    addSearch(comecaCom("Nome do Solicitante", "PS.nmPessoa"));
+    addSearch(comecaCom("Nome do Falecido", "PF.nmPessoa"));
+    addSearch(soDigitos(porNumero("Código do Contrato", "C.cdContrato")));
+    addSearch(porDia("Data da OS", "OS.dtOS"));
+    addSearch(comecaCom("Filial de Destino", "FL.nmFilial"));
+    addSearch({"Nº Venda Futura", usouCreditoDaVenda});
+    dbg->setColumns({{"cdOS", "Nº da OS", 50},
+                     {"dtOS", "Data da OS", 110, Format::dateTime},
+                     {"cdContrato", "Contrato", 60},
+                     {"nmSolicitante", "Solicitante", 200},
+                     {"Falecido", "Falecido", 200},
+                     {"dtFalecimento", "Falecimento", 110, Format::dateTime},
+                     {"Servicos", "Serviços", 250}});
+}
+
+Sql TfrmCadOS::MontaQry(bool PreencherCampos) const
+{
+    const Sql select(R"(
+        select OS.idOS, OS.cdOS, OS.dtOS, C.cdContrato, PS.nmPessoa as nmSolicitante, PF.nmPessoa as Falecido,
+               PFF.dtFalecimento, fnServicosContrato(OS.idContrato) as Servicos
+        from funOS OS
+        left join tbgPessoa PS on PS.idPessoa = OS.idPessoaSolicitante
+        left join tbgPessoa PF on PF.idPessoa = OS.idPessoaFalecida
+        left join tbgPessoaFisica PFF on PFF.idPessoa = OS.idPessoaFalecida
+        left join tbgFilial FL on FL.idFilial = OS.idFilialDestino
+        left join cntContrato C on C.idContrato = OS.idContrato
+        where true)");
+    return Geral.SalvaTextoSQL(lista(select, PreencherCampos, "OS.idOS", "OS.dtOS desc", ordensRecentes),
+                               "OS - MontaQry.sql");
+}
+
+/// An order is never deleted from here: the place of that button goes to the requests for its deletion.
+void TfrmCadOS::montaBarra()
+{
+    tbtExclui->hide();
+    QToolButton* tbtSolicitacao =
+        hinted("Solicita Exclusão do Cadastro Selecionado", addToolButton("S&olicitação", "edit-delete", new QMenu));
+    menus = {{MenuOS::Solicitacao, tagged(Direito::SolicitaExclusao, tbtSolicitacao)},
+             {MenuOS::Imprimir, addToolButton("Imprimir", "document-print", new QMenu)},
+             {MenuOS::Opcoes, addToolButton("Opções", "configure", new QMenu)}};
+    for (const auto& [menu, button] : menus) {
+        button->hide();
+        botoes.push_back(button);
+    }
+}
+
+void TfrmCadOS::addAba(AbaOS aba, const QString& caption, DetailPage* page)
+{
+    const auto place = abas.insert(aba).first;
+    pgcDados->insertTab(QtdAbasFixas() + int(std::distance(abas.begin(), place)), page, caption);
+}
+
+QAction* TfrmCadOS::addAcao(MenuOS menu, const QString& caption, Handler handler, const QString& icon)
+{
+    menus.at(menu)->show();
+    return ::addAction(menus.at(menu)->menu(), caption, comOSAtual(std::move(handler)), icon);
+}
+
+QToolButton* TfrmCadOS::addBotao(const QString& caption, const QString& icon, Handler handler)
+{
+    return botoes.emplace_back(addToolButton(caption, icon, comOSAtual(std::move(handler))));
+}
+
+void TfrmCadOS::addPainel(QWidget* panel)
+{
+    paineis->addWidget(panel);
+}
+
+Handler TfrmCadOS::comOSAtual(Handler handler)
+{
+    return [this, handler = std::move(handler)] {
+        if (!QRY())
+            return;
+        contexto.carrega(QRY().integer("idOS"));
+        ChaveID = contexto.idOS();
+        require(ChaveID > 0, "Esta OS não existe mais.");
+        handler();
+    };
+}
+
+void TfrmCadOS::Limpa()
+{
+    contexto.carrega(0);
+}
+
+void TfrmCadOS::SetFields()
+{
+    contexto.carrega(ChaveID);
+    ChaveID = contexto.idOS();
+}
+
+/// What the user has searched for stays listed, unless its row for this order no longer tells the truth.
+void TfrmCadOS::mostraRecarregada()
+{
+    ChaveID = contexto.idOS();
+    if (QRY()["nmSolicitante"] != contexto.os()["nmSolicitante"])
+        abreLista(true);
+    registroMostrado();
+}
+
+void TfrmCadOS::Operacao(TOperacao op)
+{
+    contexto.op = op;
+    TfrmCad_SPMestreDetalhe::Operacao(op);
+    for (QToolButton* button : botoes)
+        button->setEnabled(!editando());
+    contexto.mudouOperacao();
+}
+
+void TfrmCadOS::tbtAlteraClick()
+{
+    const Value idStatusOS = db.value("select idStatusOS from funOS where idOS = ?", exigeRegistro()["idOS"]);
+    require(!StatusOS::encerrada(idStatusOS.integer()),
+            "Não é possível alterar uma OS quando esta estiver com o status definido como 'EXECUTADA' ou 'CONCLUÍDA'.",
+            Refusal::information);
+    TfrmCad_SPMestreDetalhe::tbtAlteraClick();
+}
+
+void TfrmCadOS::tbtCancelaClick()
+{
+    TfrmCad_SPMestreDetalhe::tbtCancelaClick();
+    PGC->setCurrentWidget(tbsLista);
+}
+
+bool TfrmCadOS::FormCloseQuery()
+{
+    return Secundaria || askYesNo("Deseja fechar a tela do Cadastro de OS?");
+}
+
+TfrmCadOS& AbreOS(int idOS)
+{
+    auto& form = Geral.CriaForm<TfrmCadOS>();
+    form.Localiza(idOS);
+    return form;
+}

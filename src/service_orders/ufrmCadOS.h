@@ -1,0 +1,39 @@
+#pragma once
+
+#include "service_orders/editor/EditorOS.h"
+
+#include <set>
+
+/// The order editor's shell: the list, the tool bar and the sequence of a save.
+class TfrmCadOS : public TfrmCad_SPMestreDetalhe, public EditorOS {
+public:
+    TfrmCadOS();
+
+    void addAba(AbaOS aba, const QString& caption, DetailPage* page) override;
+    QAction* addAcao(MenuOS menu, const QString& caption, Handler handler, const QString& icon) override;
+    QToolButton* addBotao(const QString& caption, const QString& icon, Handler handler) override;
+    void addPainel(QWidget* panel) override;
+
+private:
+    void montaLista();
+    void montaBarra();
+    Handler comOSAtual(Handler handler);
+    void mostraRecarregada();
+
+    Sql MontaQry(bool PreencherCampos) const override;
+    void Limpa() override;
+    void SetFields() override;
+    void Operacao(TOperacao op) override;
+    void tbtAlteraClick() override;
+    void tbtCancelaClick() override;
+    void tbtExcluiClick() override {}
+    bool FormCloseQuery() override;
+
+    std::map<MenuOS, QToolButton*> menus;
+    std::vector<QToolButton*> botoes;
+    std::set<AbaOS> abas;
+    QVBoxLayout* paineis = new QVBoxLayout;
+};
+
+/// Shows one order in the editor's list, in the window that is open or else in a new one.
+TfrmCadOS& AbreOS(int idOS);

@@ -114,13 +114,23 @@ begin
             alter table %1$s
                 alter idBanco set default %2$s,
                 add check (idBanco = %2$s),
-                alter nnNossoNumero set default nextval('SEQ_nnNossoNumero_%1$s'),
+                alter nnNossoNumero set default nextval('SEQ_nnNossoNumero_%1$s')::text,
                 add unique (nnNossoNumero);
         $ddl$, family.nmTabela, family.idBanco);
     end loop;
 
     for account in 2..7 loop
         execute format('create sequence SEQ_nnNossoNumero_idContaBancaria%s', account);
+    end loop;
+end $$;
+
+-- The cancellation of a slip that another system issued is queued without looking for the slip.
+do $$
+declare
+    queue text;
+begin
+    for queue in select nmTabela || 'ArquivoRemessa' from cntBoletoTabela where idBanco in (17, 18, 19) loop
+        execute format('alter table %1$s drop constraint %1$s_idBoleto_fkey; create index on %1$s (idBoleto)', queue);
     end loop;
 end $$;
 

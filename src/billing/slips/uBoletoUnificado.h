@@ -1,0 +1,23 @@
+#pragma once
+
+// Through these the forms issue and cancel the slips of any bank. `idBanco` is a BancoBoleto: the issuing branch's
+// for a new slip, and `idBancoBoleto` of vwBoletoUnificado for one that exists.
+
+#include "billing/slips/cancelamento.h"
+#include "billing/slips/emissao.h"
+#include "billing/slips/uBoletoSantanderCemiterio.h"
+
+inline const QString PrefixoBoletoAdm = "BOLETO ADM";
+
+/// Makes a new slip each time. The cemetery account and the banks that are only cancelled here give no slip.
+Emissao GeraBoleto(int idBanco, const PedidoDeBoleto& pedido, const QString& PrefixoParametro = PrefixoBoletoAdm);
+
+/// A slip that was printed, or that the bank may know, gets a cancellation movement; any other is deleted.
+Cancelamento CancelarBoletos(int idBanco, int idBoleto);
+
+/// For an invoice paid at the desk: cancels its Bradesco slips that are not cancelled yet. False after an error,
+/// which is shown as that of CancelarBoletos is.
+bool CancelaBoletoBradescoFatura(int idFatura);
+
+/// Raises when the slip is gone.
+void MarcaBoletoImpresso(int idBanco, int idBoleto);

@@ -116,6 +116,24 @@ start_test_cluster() {
     export QT_QPA_PLATFORM=offscreen EXEQUOR_SOURCE=$root
 }
 
+# fill_demo_bucket FOLDER: a stand-in for each file that the demo's rows name.
+fill_demo_bucket() {
+    local sample=$root/db/demo/attachment.pdf object
+    psql -XAt <<'SQL' |
+select 'exequor-os/' || nmArquivo from funArquivoOS
+union select 'exequor-venda/' || nmArquivo from funArquivoVenda
+union select 'exequor-componentes/' || dsUrl from funImagemComponente
+union select 'arquivos-documentos/' || nmArquivo from funDocumentoSinistro
+union select 'arquivos-documentos/' || dsCaminho from tbgDocumento where dsCaminho <> ''
+union select 'financeiro-dispensas/' || nmArquivo from audArquivoDispensa
+union select 'protocolo/' || nmArquivo from proArquivoProtocolo
+SQL
+        while read -r object; do
+            install -D -m 600 "$sample" "$1/$object"
+            [[ $object != *.jpg ]] || pdftoppm -jpeg -r 60 "$sample" >"$1/$object"
+        done
+}
+
 # The demo's cluster, with the database "exequor". Its data outlive the run, until the schema changes.
 start_demo() {
     if [ "$(id -u)" = 0 ]; then
@@ -137,6 +155,7 @@ start_demo() {
     if ! psql -Xc '' 2>/dev/null; then
         echo "Making the demo database" >&2
         "$root/db/install" --demo small exequor
+        fill_demo_bucket "$demo/store/arquivos"
     elif [ "$routines" != "$(cat "$demo/routines.md5" 2>/dev/null)" ]; then
         "$root/db/install" --routines exequor
     fi

@@ -58,8 +58,11 @@ use_sanitizers() {
 
 # build TARGET...
 build() {
-    [ -f "$build_dir/build.ninja" ] ||
-        cmake -S "$root" -B "$build_dir" -G Ninja --log-level=WARNING "${build_options[@]}"
+    # Clang keeps instantiated templates in a precompiled header, and so compiles a form in a third of GCC's time.
+    local compiler=clang++-19
+    { [ -f "$build_dir/build.ninja" ] && grep -qF "$compiler" "$build_dir/CMakeCache.txt"; } ||
+        cmake --fresh -S "$root" -B "$build_dir" -G Ninja --log-level=WARNING -DCMAKE_CXX_COMPILER=$compiler \
+            "${build_options[@]}"
     # Progress is for people; a log gets only what went wrong.
     if [ -t 1 ]; then ninja -C "$build_dir" "$@"; else ninja -C "$build_dir" --quiet "$@"; fi
 }

@@ -16,6 +16,7 @@ insert into segOperacao (cdOperacao, nmOperacao) values
     (102040701, 'Grupo de Comissão: incluir'),
     (102040702, 'Grupo de Comissão: alterar'),
     (102040705, 'Grupo de Comissão: excluir'),
+    (102040750, 'Tipos de OS'),
     (102040800, 'Serviços por Tipo de OS'),
     (102040801, 'Serviços por Tipo de OS: incluir'),
     (102040802, 'Serviços por Tipo de OS: alterar'),

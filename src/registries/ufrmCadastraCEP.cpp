@@ -1,0 +1,25 @@
+#include "registries/ufrmCadastraCEP.h"
+
+TfrmCadastraCEP::TfrmCadastraCEP(int idLogradouro) : TfrmSimples("Cadastrar CEP"), idLogradouro(idLogradouro)
+{
+    setContents(Column{lblLogradouro, lblLocalidade, Row{edtCEP, stretch()}, okCancel([this] { btnOKClick(); })});
+    preferredSize = {380, 0};
+}
+
+void TfrmCadastraCEP::FormShow()
+{
+    const Record street = db.first("select * from vwEndereco where idLogradouro = ?", idLogradouro);
+    require(bool(street), "Informe o endereço antes de cadastrar o CEP.");
+    lblLogradouro->setText(street.text("nmLogradouro"));
+    lblLocalidade->setText(street.text("nmBairro") + ", " + street.text("nmCidadeUF"));
+    edtCEP->load(street);
+    edtCEP->setFocus();
+}
+
+void TfrmCadastraCEP::btnOKClick()
+{
+    require(edtCEP->isComplete(), "Informe os 8 dígitos do CEP.", edtCEP);
+    db.call("SPUtbgLogradouro_cdCEP", {{"@idLogradouro", idLogradouro}, {"@cdCEP", edtCEP->value()}},
+            "Tentativa de Alterar falhou!");
+    accept();
+}

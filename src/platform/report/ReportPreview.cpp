@@ -1,0 +1,204 @@
+#include "platform/report/ReportPreview.h"
+
+#include "platform/report/PageView.h"
+#include "platform/report/exports.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/messages.h"
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+using namespace printing;
+
+namespace {
+
+struct FileKind {
+    QString caption, description, suffix, icon;
+};
+
+FileKind kindOf(Export format)
+{
+    switch (format) {
+    case Export::rtf: return {"RTF", "Documento de texto", "rtf", "x-office-document"};
+    case Export::xls: return {"Excel", "Planilha", "xlsx", "x-office-spreadsheet"};
+    case Export::jpeg: return {"JPEG", "Imagem", "jpg", "image-jpeg"};
+    default: return {"PDF", "Documento PDF", "pdf", "application-pdf"};
+    }
+}
+
+QAction* addTool(QToolBar* bar, const QString& caption, const QString& icon, Handler handler,
+                 const QKeySequence& shortcut = {})
+{
+    QAction* action = bar->addAction(QIcon::fromTheme(icon), caption);
+    action->setShortcut(shortcut);
+    on(action, &QAction::triggered, std::move(handler));
+    return action;
+}
+
+/// The same, showing only its icon.
+void addSmallTool(QToolBar* bar, const QString& hint, const QString& icon, Handler handler,
+                  const QKeySequence& shortcut = {})
+{
+    addTool(bar, hint, icon, std::move(handler), shortcut)->setPriority(QAction::LowPriority);
+}
+
+/// Does the work behind a progress window, which appears only if it takes long.
+void withProgress(QWidget* parent, const QString& message, const std::function<void(const Progress&)>& work)
+{
+    QProgressDialog window(message, {}, 0, 0, parent);
+    window.setWindowModality(Qt::WindowModal);
+    window.setMinimumDuration(700);
+    work([&](int done, int total) {
+        window.setMaximum(total);
+        window.setValue(done);
+    });
+}
+
+} // namespace
+
+ReportPreview::ReportPreview(const Report& report, const Exports& exports, QWidget* parent)
+    : QDialog(parent ? parent : topWindow()), report(report), offered(exports), document(report.layOut()),
+      view(new PageView(document))
+{
+    setWindowTitle(document.title.isEmpty() ? "Visualizar Impressão" : document.title);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+
+    auto* bar = new QToolBar;
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->setIconSize({22, 22});
+    addOutputActions(bar);
+    bar->addSeparator();
+    addZoom(bar);
+    bar->addSeparator();
+    addNavigator(bar);
+    bar->addSeparator();
+    addSearch(bar);
+    bar->addWidget(panel(Row{stretch()}));
+    addTool(bar, "Fechar", "window-close", [this] { reject(); });
+
+    Column{bar, view}.fill(this, 0);
+    resize(QSize(1240, 900).boundedTo(screen()->availableSize() - QSize(30, 60)));
+    view->scrolled.listen([this] { showPosition(); });
+    showPosition();
+    view->setFocus();
+}
+
+void ReportPreview::addOutputActions(QToolBar* bar)
+{
+    addTool(bar, "Imprimir", "document-print", [this] { askAndPrint(); }, QKeySequence::Print);
+    addSmallTool(bar, "Configurar página", "configure", [this] { setUpPage(); });
+    for (const Export format : offered) {
+        const FileKind kind = kindOf(format);
+        addTool(bar, kind.caption, kind.icon, [this, format] { askAndSave(format); })
+            ->setToolTip("Exportar para " + kind.caption);
+    }
+}
+
+void ReportPreview::addZoom(QToolBar* bar)
+{
+    auto* zoom = hinted("Zoom", new QComboBox);
+    for (const int percent : {50, 75, 100, 125, 150, 200, 300})
+        zoom->addItem(QString("%1%").arg(percent), percent);
+    zoom->addItem("Largura da página", PageView::pageWidth);
+    zoom->addItem("Página inteira", PageView::wholePage);
+    zoom->setCurrentText("100%");
+    on(zoom, &QComboBox::currentIndexChanged, [this, zoom] { view->setZoom(zoom->currentData().toInt()); });
+
+    const auto step = [zoom](int by) {
+        const int index = zoom->currentData().toInt() < 0 ? zoom->findData(100) : zoom->currentIndex() + by;
+        if (zoom->itemData(index).toInt() > 0)
+            zoom->setCurrentIndex(index);
+    };
+    addSmallTool(bar, "Reduzir", "zoom-out", [step] { step(-1); }, QKeySequence::ZoomOut);
+    bar->addWidget(zoom);
+    addSmallTool(bar, "Ampliar", "zoom-in", [step] { step(+1); }, QKeySequence::ZoomIn);
+}
+
+void ReportPreview::addNavigator(QToolBar* bar)
+{
+    pageNumber->setToolTip("Página");
+    pageNumber->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    pageNumber->setAlignment(Qt::AlignCenter);
+    pageNumber->setKeyboardTracking(false);
+    on(pageNumber, &QSpinBox::valueChanged, [this] { view->showPage(pageNumber->value() - 1); });
+
+    addSmallTool(bar, "Primeira página", "go-first", [this] { view->showPage(0); }, Qt::CTRL | Qt::Key_Home);
+    addSmallTool(bar, "Página anterior", "go-previous", [this] { view->showPage(view->currentPage() - 1); });
+    bar->addWidget(pageNumber);
+    addSmallTool(bar, "Próxima página", "go-next", [this] { view->showPage(view->currentPage() + 1); });
+    addSmallTool(bar, "Última página", "go-last", [this] { view->showPage(pageCount() - 1); }, Qt::CTRL | Qt::Key_End);
+}
+
+void ReportPreview::addSearch(QToolBar* bar)
+{
+    auto* search = sized(18, new QLineEdit);
+    search->setPlaceholderText("Localizar texto");
+    const auto findNext = [this, search] {
+        const QString text = search->text().trimmed();
+        if (text.isEmpty())
+            return focusOn(search);
+        require(view->findNext(text), "Texto não encontrado.", search, Refusal::information);
+    };
+    onKey(search, Qt::Key_Return, findNext);
+    on(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, [search] { focusOn(search); });
+    bar->addWidget(search);
+    addSmallTool(bar, "Localizar", "edit-find", findNext, Qt::Key_F3);
+}
+
+void ReportPreview::showPosition()
+{
+    const QSignalBlocker quiet(pageNumber);
+    pageNumber->setRange(1, pageCount());
+    pageNumber->setSuffix(QString(" de %1").arg(pageCount()));
+    pageNumber->setValue(view->currentPage() + 1);
+}
+
+void ReportPreview::askAndPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    printer.setPageSize(document.paper.pageSize());
+    printer.setPageOrientation(document.paper.orientation());
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, pageCount());
+    if (dialog.exec() == QDialog::Accepted)
+        print(printer);
+}
+
+void ReportPreview::print(QPrinter& printer)
+{
+    withProgress(this, "Imprimindo...", [&](const Progress& progress) { printing::print(document, printer, progress); });
+    hasPrinted = true;
+}
+
+void ReportPreview::askAndSave(Export format)
+{
+    const FileKind kind = kindOf(format);
+    QString path = chooseFileToSave("Exportar para " + kind.caption,
+                                    QFileInfo(templateName()).completeBaseName() + '.' + kind.suffix,
+                                    QString("%1 (*.%2)").arg(kind.description, kind.suffix));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += '.' + kind.suffix;
+    save(format, path);
+    if (format == Export::pdfAndOpen)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void ReportPreview::save(Export format, const QString& path)
+{
+    withProgress(this, "Exportando...", [&](const Progress& progress) { saveAs(format, document, path, progress); });
+}
+
+void ReportPreview::setUpPage()
+{
+    QPrinter printer;
+    printer.setPageLayout(document.paper);
+    if (QPageSetupDialog(&printer, this).exec() != QDialog::Accepted)
+        return;
+    document = Report(report).setPaper(printer.pageLayout()).layOut();
+    view->reset();
+    showPosition();
+}

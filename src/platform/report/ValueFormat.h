@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/values/Value.h"
+
+namespace printing {
+
+/// A way to write a value, as a template names it.
+struct ValueFormat {
+    /// The empty name is the value's own way. An unknown name raises.
+    static const ValueFormat& named(const QString& name);
+
+    /// Null gives "", and a text stays as it is, less the blanks around it.
+    QString text(const Value& value) const;
+
+    std::function<QString(const Value&)> write;
+    /// The same look in a spreadsheet; null when a cell should hold the written text.
+    const char* inSheet = nullptr;
+    bool isNumeric = false;
+};
+
+} // namespace printing

@@ -1,0 +1,280 @@
+#include "platform/report/ReportPreview.h"
+#include "platform/report/exports.h"
+#include "platform/values/files.h"
+#include "platform/values/formats.h"
+#include "support/printing.h"
+#include "support/readers.h"
+
+#include <QPrinter>
+
+using testing::AllOf;
+using testing::Not;
+
+namespace {
+
+Rows rowsOf(const QStringList& columns, const std::vector<std::vector<Value>>& values)
+{
+    Rows rows(columns);
+    for (const auto& row : values)
+        rows.append(row);
+    return rows;
+}
+
+/// Order 1 has two lines.
+Rows orders()
+{
+    return rowsOf({"nmRegional", "nmFilial", "cdOS", "dtOS", "vlOS", "vlItem"},
+                  {{"Norte", "Sobral", 1, QDate(2025, 3, 1), 1000, 10.5_dec},
+                   {"Norte", "Sobral", 1, QDate(2025, 3, 1), 1000, 20},
+                   {"Norte", "Tianguá", 2, QDate(2025, 3, 2), 500, Null},
+                   {"Sul", "Crato", 3, QDate(2025, 3, 3), 250, 5}});
+}
+
+Rows numbered(int count)
+{
+    Rows rows({"n", "grupo", "nome", "dia", "valor"});
+    for (int n = 1; n <= count; ++n)
+        rows.append({n, (n - 1) / 7, QString("Conceição nº %1").arg(n), QDate(2025, 1, 1).addDays(n), n * 1.25_dec});
+    return rows;
+}
+
+class Reports : public testing::Test {
+protected:
+    Report reportOf(const QString& xml)
+    {
+        writeFile(file("Teste.fr3"), xml.toUtf8());
+        return Report(file("Teste.fr3")).data("Ordens", orders());
+    }
+
+    QString textOf(const QString& blocks)
+    {
+        return reportOf("<report style='blank'>" + blocks + "</report>").layOut().text().trimmed();
+    }
+
+    QStringList pagesOf(const Report& report)
+    {
+        report.savePdf(file("a.pdf"));
+        return pdfPages(file("a.pdf"));
+    }
+
+    QString file(const QString& name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(Reports, NestedGroupsTotalEachParentOnce)
+{
+    EXPECT_EQ(textOf(R"x(<table data="Ordens">
+                          <group by="nmRegional" label="[nmRegional]"/>
+                          <group by="nmFilial" label="[nmFilial] ([count()])" totalLabel="Filial"/>
+                          <column field="dtOS" title="Data"/>
+                          <column field="cdOS" title="OS" total="distinct"/>
+                          <column field="vlOS" title="Valor" format="money" total="sum" once="cdOS"/>
+                          <column field="vlItem" title="Item" format="money" total="sum"/>
+                        </table>)x"),
+              "Data OS Valor Item\n"
+              "Norte\nSobral (2)\n01/03/2025 1 1.000,00 10,50\n01/03/2025 1 20,00\nFilial 1 1.000,00 30,50\n"
+              "Tianguá (1)\n02/03/2025 2 500,00\nFilial 1 500,00 0,00\nTotal — Norte 2 1.500,00 30,50\n"
+              "Sul\nCrato (1)\n03/03/2025 3 250,00 5,00\nFilial 1 250,00 5,00\nTotal — Sul 1 250,00 5,00\n"
+              "Total geral 3 1.750,00 35,50");
+}
+
+TEST_F(Reports, Expressions)
+{
+    const std::pair<const char*, const char*> cases[]{
+        {"[1 + 2 * 3 - -1] [(0.1 + 0.2) * 10] [2 / 3:decimal3] ([1 / 0])", "8 3 0,667 ()"},
+        {"[CDOS] [dtOS:longDate] [vlOS:reais] [[x]", "1 1 de março de 2025 R$ 1.000,00 [x]"},
+        {"[count()] [count(vlItem)] [sum(vlOS, cdOS)] [avg(vlItem):money] [max(dtOS)]", "4 3 1750 11,83 03/03/2025"},
+        {"[if(not cdOS = 2 and vlOS >= 1000, 'd''Ávila: ]', 'não')] [upper(coalesce(null, nmFilial))]",
+         "d'Ávila: ] SOBRAL"},
+    };
+    for (const auto& [source, expected] : cases)
+        EXPECT_EQ(textOf(QString("<section data='Ordens'><p>%1</p></section>").arg(source)), expected);
+    EXPECT_EQ(textOf("<p>[Ordens.nmFilial] [sum(Ordens.vlItem * 2)]</p>"), "Sobral 71");
+}
+
+TEST_F(Reports, SummariesAndDetails)
+{
+    EXPECT_EQ(textOf(R"x(<table data="Ordens" where="cdOS != 2" sort="nmRegional desc" by="nmRegional" titles="false">
+                           <column field="nmRegional"/>
+                           <column field="count() / overall(count()) * 100" format="percent"/>
+                           <detail><each by="cdOS"><table data="Ordens" link="cdOS" titles="false">
+                             <column text="[row()]. [vlItem:money]"/>
+                           </table></each></detail>
+                         </table>)x"),
+              "Sul 33,33%\n1. 5,00\nNorte 66,67%\n1. 10,50\n2. 20,00");
+    EXPECT_EQ(textOf("<table data='Ordens' where='false'><column field='cdOS' title='OS' total='sum'/></table>"
+                     "<table data='Ordens' where='false' title='Nada' empty=''><column field='cdOS'/></table>"),
+              "OS\nNenhum registro encontrado.");
+}
+
+TEST_F(Reports, FaultsNameFileAndLine)
+{
+    const std::pair<const char*, const char*> cases[]{
+        {"<table data='Ordens' where='false'><column field='cdOZ'/></table>", "'cdOZ' não encontrado"},
+        {"<table data='Outras'><column field='cdOS'/></table>", "'Outras' não informado"},
+        {"<table data='Ordens'><column field='dtOS' format='money'/></table>", "não é um número"},
+        {"<p>[1 +]</p>", "expressão inválida"},
+        {"<p>[1:moeda]</p>", "formato 'moeda'"},
+        {"<p>[Usuario</p>", "colchete"},
+        {"<p sise='9'/>", "atributo 'sise'"},
+        {"<p size='grande'/>", "'grande' não serve"},
+        {"<column/>", "não pode conter <column>"},
+        {"<p></b>", "XML malformado"},
+        {"<include file='Teste.fr3'/>", "a si mesmo"},
+        {"<include file='Falta.fr3'/>", "Falta.fr3"},
+        {"<band><barcode field=\"'12x'\" height='9'/></band>", "código de barras"},
+    };
+    for (const auto& [blocks, problem] : cases) {
+        try {
+            textOf(QString("\n\n") + blocks);
+            ADD_FAILURE() << blocks;
+        } catch (const Error& error) {
+            EXPECT_THAT(messageOf(error), AllOf(HasText("Teste.fr3, linha 3: "), HasText(problem)));
+        }
+    }
+}
+
+TEST_F(Reports, EveryPageHasItsTitlesAndEndsInNoHeading)
+{
+    Report report = reportOf(R"(<report title="Lista" captions="Periodo"><table data="N">
+                                  <group by="grupo" label="Grupo [grupo]"/>
+                                  <column field="nome" title="Nome"/>
+                                  <column field="valor" title="Valor" format="money" total="sum"/>
+                                </table></report>)");
+    report.data("N", numbered(700)).set("Periodo", "De 'hoje'").set("Usuario", "Ana").set("Aplicacao", "Exequor");
+    const QStringList pages = pagesOf(report);
+
+    ASSERT_GT(pages.size(), 10);
+    for (int page = 0; page < pages.size(); ++page) {
+        EXPECT_THAT(pages[page], AllOf(HasText("Lista"), HasText("De 'hoje'"), HasText("Ana"),
+                                       HasText(QString("Exequor Página %1 de %2").arg(page + 1).arg(pages.size()))));
+        const QString text = pages[page].simplified();
+        EXPECT_TRUE(text.contains(QRegularExpression(R"(Nome Valor Grupo \d+ (\(continuação\) )?Conceição)"))) << text;
+        EXPECT_TRUE(text.contains(QRegularExpression(R"(,\d\d Exequor)"))) << text;
+    }
+    EXPECT_EQ(pages.join("").count("Conceição nº"), 700);
+}
+
+TEST_F(Reports, LongTextsBreakOverPagesAndLoseNothing)
+{
+    Report report = reportOf(R"(<report style="document" data="T">
+                                  <header><p>Cabeçalho</p></header>
+                                  <p align="justify"><b>Cláusula</b> [texto]</p>
+                                  <table><column field="texto" width="60"/></table>
+                                </report>)");
+    report.data("T", rowsOf({"texto"}, {{QString("palavra <b> ").repeated(1200) + "\r\nfim"}}));
+    const QStringList pages = pagesOf(report);
+
+    EXPECT_GT(pages.size(), 4);
+    EXPECT_EQ(pages.filter("Cabeçalho").size(), pages.size());
+    EXPECT_EQ(pages.join("").count("palavra"), 2400);
+    EXPECT_EQ(pages.join("").count("<b>"), 2400);
+    EXPECT_THAT(pages.first(), HasText("Cláusula palavra"));
+}
+
+TEST_F(Reports, CodesCanBeScannedFromALabelSizedByCode)
+{
+    const QString digits = "23791987600000150001234090000012345600123450";
+    Report report = reportOf(R"(<report style="blank"><band data="Ordens" where="cdOS = 3" name="Faixa">
+                                  <barcode field="Barras" x="5" width="103" height="13"/>
+                                  <qrcode name="brURL" field="URL" width="1" height="1"/>
+                                  <text name="Nome" x="50" y="20" width="40" height="6">[nmFilial] e um nome que não cabe</text>
+                                </band></report>)");
+    report.set("Barras", digits).set("URL", "https://example.com/OS/12").setPaper({120, 60}, {2, 2, 2, 2});
+    report.object("brURL").move(5, 20).setWidth(30).setHeight(30);
+    report.object("Nome").setFontSize(20);
+    report.object("Faixa").setHeight(56);
+
+    EXPECT_THAT(pagesOf(report), testing::ElementsAre(HasText("Crato e um nome que não cabe")));
+    EXPECT_THAT(barcodesIn(file("a.pdf")),
+                testing::UnorderedElementsAre("I2/5:" + digits, "QR-Code:https://example.com/OS/12"));
+    EXPECT_THROW(report.object("Outro"), Error);
+}
+
+TEST_F(Reports, WhatIsHiddenIsInNoExport)
+{
+    Report report = reportOf(R"(<report title="Ordens"><variable name="ExibeValor" value="true"/>
+                                  <section><table data="Ordens">
+                                    <column field="nmFilial" title="Filial"/>
+                                    <column field="dtOS" title="Data" format="date"/>
+                                    <column field="vlOS" title="Segredo" visible="ExibeValor"/>
+                                    <column field="vlItem" title="Item {1}" format="money" total="sum"/>
+                                  </table></section>
+                                  <section title="Segredo"><table data="Ausente"><column field="x"/></table></section>
+                                </report>)");
+    report.section(2).setVisible(false);
+    EXPECT_THAT(report.layOut().text(), HasText("Segredo"));
+    ReportPreview preview(report.set("ExibeValor", "0"), {}, nullptr);
+    preview.savePdf(file("a.pdf"));
+    preview.save(Export::rtf, file("a.rtf"));
+    preview.save(Export::xls, file("a.xlsx"));
+    preview.save(Export::jpeg, file("a.jpg"));
+
+    EXPECT_THAT(pdfPages(file("a.pdf"))[0], AllOf(HasText("Tianguá"), Not(HasText("Segredo"))));
+    EXPECT_THAT(QString(readFile(file("a.rtf"))),
+                AllOf(HasText("Tiangu\\u225?"), HasText("Item \\{1\\}"), Not(HasText("Segredo"))));
+    const ReadSheet sheet = readSheet(file("a.xlsx"));
+    EXPECT_EQ(sheet.row(3), "Filial|Data|Item {1}");
+    EXPECT_EQ(sheet.row(4), "Sobral|2025-03-01 00:00:00|10.5");
+    EXPECT_EQ(sheet.row(8), "Total||35.5");
+    EXPECT_EQ(sheet["C8"].type, "number");
+    EXPECT_EQ(QImage(file("a.jpg")).width(), 1654);
+}
+
+TEST_F(Reports, ThePreviewFindsTurnsPagesAndPrintsARange)
+{
+    Report report = reportOf("<report><table data='N'><column field='nome'/></table></report>");
+    ReportPreview preview(report.data("N", numbered(300)), {Export::pdf}, nullptr);
+    preview.show();
+    auto* page = preview.findChild<QSpinBox*>();
+    auto* search = preview.findChild<QToolBar*>()->findChild<QLineEdit*>({}, Qt::FindDirectChildrenOnly);
+    search->setText("CONCEIÇÃO Nº 150");
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(page->text(), QString("3 de %1").arg(preview.pageCount()));
+    EXPECT_FALSE(preview.printed());
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(file("a.pdf"));
+    printer.setFromTo(2, 3);
+    preview.print(printer);
+    EXPECT_TRUE(preview.printed());
+    EXPECT_THAT(pdfPages(file("a.pdf")), testing::ElementsAre(HasText("Página 2 de"), HasText("Página 3 de")));
+}
+
+TEST_F(Reports, TenThousandRowsCostLittleMoreThanDrawingThem)
+{
+    const Rows rows = numbered(10'000);
+    Report report = reportOf(R"(<report><table data="N"><column field="n"/><column field="grupo"/><column field="nome"/>
+                                <column field="dia"/><column field="valor" total="sum"/></table></report>)");
+    report.data("N", rows);
+    const auto bareLoop = [&] {
+        QPdfWriter writer(file("bare.pdf"));
+        writer.setResolution(720);
+        QPainter painter(&writer);
+        painter.setFont(QFont("Liberation Sans", 8));
+        for (int row = 0; row < rows.size(); ++row) {
+            if (row > 0 && row % 52 == 0)
+                writer.newPage();
+            for (int column = 0; column < 5; ++column)
+                painter.drawText(column * 1000, 100 + row % 52 * 140, rows.at(row, column).text());
+        }
+    };
+    // Processor time, and the best of three, so that a busy machine does not decide.
+    const auto cost = [](const auto& work) {
+        std::clock_t best = std::numeric_limits<std::clock_t>::max();
+        for (int run = 0; run < 3; ++run) {
+            const std::clock_t start = std::clock();
+            work();
+            best = std::min(best, std::clock() - start);
+        }
+        return best;
+    };
+    const std::clock_t ours = cost([&] { report.savePdf(file("a.pdf")); }), bare = cost(bareLoop);
+    std::cout << "report " << ours << ", bare loop " << bare << " ticks\n";
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(ours, 2 * bare);
+#endif
+}

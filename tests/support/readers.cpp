@@ -1,0 +1,70 @@
+#include "support/readers.h"
+
+namespace {
+
+QByteArray outputOf(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120'000) || process.exitCode() != 0)
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+const QStringList schemes{"file", "http", "https"};
+
+} // namespace
+
+QStringList pdfPages(const QString& path)
+{
+    QStringList pages = QString::fromUtf8(outputOf("pdftotext", {"-layout", path, "-"})).split('\f');
+    pages.removeLast();
+    return pages.replaceInStrings(QRegularExpression(" +"), " ");
+}
+
+QStringList barcodesIn(const QString& pdfPath)
+{
+    const QTemporaryDir folder;
+    outputOf("pdftoppm", {"-r", "300", "-gray", pdfPath, folder.filePath("page")});
+    QStringList arguments{"--quiet", "--nodbus"};
+    for (const QFileInfo& picture : QDir(folder.path()).entryInfoList(QDir::Files, QDir::Name))
+        arguments << picture.filePath();
+    return QString::fromUtf8(outputOf("zbarimg", arguments)).split('\n', Qt::SkipEmptyParts);
+}
+
+QString ReadSheet::row(int number) const
+{
+    QStringList values;
+    for (char column = 'A'; column <= 'Z'; ++column)
+        values << cells.value(column + QString::number(number)).value;
+    return values.join('|').remove(QRegularExpression(R"(\|+$)"));
+}
+
+ReadSheet readSheet(const QString& path, int index)
+{
+    const QString script = qEnvironmentVariable("EXEQUOR_SOURCE") + "/tests/support/read_sheet.py";
+    const auto json = QJsonDocument::fromJson(outputOf("/usr/bin/python3", {script, path, QString::number(index)}));
+    ReadSheet sheet{json["name"].toString(), {}, json["merged"].toVariant().toStringList()};
+    const QJsonObject cells = json["cells"].toObject();
+    for (const QString& name : cells.keys()) {
+        const QJsonValue cell = cells[name];
+        sheet.cells[name] = {cell["type"].toString(),   cell["value"].toString(), cell["formula"].toString(),
+                             cell["format"].toString(), cell["font"].toString(),  cell["fill"].toString(),
+                             cell["bold"].toBool()};
+    }
+    return sheet;
+}
+
+Desktop::Desktop()
+{
+    QObject::connect(&receiver, &QTextBrowser::anchorClicked,
+                     [this](const QUrl& url) { opened << (url.isLocalFile() ? url.toLocalFile() : url.toString()); });
+    for (const QString& scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &receiver, "anchorClicked");
+}
+
+Desktop::~Desktop()
+{
+    for (const QString& scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// Our files as other programs read them.
+
+/// The text of each page, by poppler, with each run of blanks as one.
+QStringList pdfPages(const QString& path);
+/// What zbar decodes on the pages at 300 dpi: "I2/5:0123", "QR-Code:text".
+QStringList barcodesIn(const QString& pdfPath);
+
+/// A cell by openpyxl.
+struct ReadCell {
+    /// "text", "number", "date" or "formula".
+    QString type;
+    /// "1234.5", "2025-12-31 00:00:00"; of a formula, the stored result.
+    QString value;
+    QString formula, format, font, fill;
+    bool bold = false;
+};
+
+struct ReadSheet {
+    /// The values of a row, parted by "|".
+    QString row(int number) const;
+    ReadCell operator[](const QString& name) const { return cells.value(name); }
+
+    QString name;
+    /// By their names, such as "B7".
+    QHash<QString, ReadCell> cells;
+    QStringList merged;
+};
+
+ReadSheet readSheet(const QString& path, int index = 0);
+
+/// While it lives, files and addresses are noted here in place of being opened by the desktop.
+class Desktop {
+public:
+    Desktop();
+    ~Desktop();
+
+    /// Local files by their paths.
+    QStringList opened;
+
+private:
+    /// Qt hands the address to a method by its name, and this class has a signal that takes one.
+    QTextBrowser receiver;
+};

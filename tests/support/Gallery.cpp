@@ -1,5 +1,7 @@
 #include "support/Gallery.h"
 
+#include "core/forms/ufrmImpPAI.h"
+
 namespace {
 
 QString fileNamePart(const QString& caption)
@@ -25,6 +27,28 @@ private:
         entry.open();
         for (TfrmSimples* form : mainWindow->MDIChildren())
             photograph(*form);
+        for (TfrmSimples* form : mainWindow->MDIChildren())
+            runReport(*form);
+    }
+
+    /// Over the last 30 days, so that the pages have rows. The form may refuse to run, but nothing may go wrong.
+    void runReport(TfrmSimples& form)
+    {
+        if (!user.canUse(form, "Visualizar"))
+            return;
+        if (const auto dates = descendants<DateEdit>(&form); dates.size() >= 2) {
+            dates[0]->setDate(today().addDays(-30));
+            dates[1]->setDate(today());
+        }
+        user.otherwise = [this](QDialog& window) {
+            if (const auto* box = qobject_cast<QMessageBox*>(&window))
+                EXPECT_FALSE(box->text().contains("aconteceu um erro", Qt::CaseInsensitive)) << box->text();
+            else
+                photograph(window);
+        };
+        user.click(form, "Visualizar");
+        if (dynamic_cast<TfrmImpPAI*>(&form))
+            photograph(form, "Resultado");
     }
 
     MenuEntry entry;
@@ -70,7 +94,10 @@ Answer Gallery::photographed(const QString& suffix)
 
 void Gallery::photograph(QWidget& form, const QString& suffix)
 {
-    const QString name = classNameOf(typeid(form)) + (suffix.isEmpty() ? "" : '-' + suffix);
+    const QString ending = suffix.isEmpty() ? "" : '-' + suffix;
+    if (auto* shown = dynamic_cast<ReportPreview*>(&form))
+        return shown->savePdf(pathOf(QFileInfo(shown->templateName()).completeBaseName() + ending + ".pdf"));
+    const QString name = classNameOf(typeid(form)) + ending;
     const QSize room(1350, form.isWindow() ? 700 : 600), least = form.minimumSizeHint();
     EXPECT_TRUE(least.boundedTo(room) == least) << name << " needs " << least.width() << 'x' << least.height();
     photographPages(form, form, name);

@@ -3,6 +3,8 @@
 #include "core/ufrmPrincipal.h"
 #include "support/printing.h"
 
+#include <QPrinter>
+
 namespace {
 
 QString plain(QString caption)
@@ -31,6 +33,8 @@ QString describe(QDialog& window)
                                                              : "info";
         return kind + " \"" + message->text() + '"';
     }
+    if (auto* shown = dynamic_cast<ReportPreview*>(&window))
+        return "the preview of " + shown->templateName();
     return classNameOf(typeid(window)) + " \"" + window.windowTitle() + '"';
 }
 
@@ -122,6 +126,34 @@ Answer file(const QString& path)
     });
 }
 
+Answer preview(const QString& templateName, std::function<void(ReportPreview&)> steps)
+{
+    return {"the preview of " + templateName, [=](QDialog& window) {
+                auto* shown = dynamic_cast<ReportPreview*>(&window);
+                if (!shown || shown->templateName() != templateName)
+                    return false;
+                if (steps)
+                    steps(*shown);
+                shown->reject();
+                return true;
+            }};
+}
+
+Answer preview(const QString& templateName, QString& text)
+{
+    return preview(templateName, [&text](ReportPreview& shown) { text = shown.text(); });
+}
+
+Answer printed(const QString& templateName)
+{
+    return preview(templateName, [](ReportPreview& shown) {
+        const QTemporaryDir tray;
+        QPrinter printer;
+        printer.setOutputFileName(tray.filePath("printed.pdf"));
+        shown.print(printer);
+    });
+}
+
 User::User()
 {
     qApp->installEventFilter(this);
@@ -148,7 +180,7 @@ void User::expect(std::vector<Answer> next)
 bool User::eventFilter(QObject* watched, QEvent* event)
 {
     auto* window = event->type() == QEvent::Show && !event->spontaneous() ? qobject_cast<QDialog*>(watched) : nullptr;
-    if (window && window->isWindow() && window->isModal())
+    if (window && window->isWindow() && window->isModal() && !qobject_cast<QProgressDialog*>(window))
         QTimer::singleShot(0, window, [this, window] { answer(*window); });
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/forms/ufrmSimples.h"
+#include "platform/report/ReportPreview.h"
 
 /// What the user does with the next modal window.
 struct Answer {
@@ -16,6 +17,13 @@ Answer yes(const QString& question);
 Answer no(const QString& question);
 /// A file or folder dialog; "" cancels it.
 Answer file(const QString& path);
+
+/// The preview of this template, which is closed after the steps.
+Answer preview(const QString& templateName, std::function<void(ReportPreview&)> steps = {});
+/// The same, keeping the text of its pages.
+Answer preview(const QString& templateName, QString& text);
+/// The same, sending it to a printer.
+Answer printed(const QString& templateName);
 
 /// A dialog of this class, which the steps must close.
 template <class Dialog>

@@ -11,8 +11,6 @@ QByteArray outputOf(const QString& program, const QStringList& arguments)
     return process.readAllStandardOutput();
 }
 
-const QStringList schemes{"file", "http", "https"};
-
 } // namespace
 
 QStringList pdfPages(const QString& path)
@@ -53,18 +51,4 @@ ReadSheet readSheet(const QString& path, int index)
                              cell["bold"].toBool()};
     }
     return sheet;
-}
-
-Desktop::Desktop()
-{
-    QObject::connect(&receiver, &QTextBrowser::anchorClicked,
-                     [this](const QUrl& url) { opened << (url.isLocalFile() ? url.toLocalFile() : url.toString()); });
-    for (const QString& scheme : schemes)
-        QDesktopServices::setUrlHandler(scheme, &receiver, "anchorClicked");
-}
-
-Desktop::~Desktop()
-{
-    for (const QString& scheme : schemes)
-        QDesktopServices::unsetUrlHandler(scheme);
 }

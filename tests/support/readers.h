@@ -29,17 +29,3 @@ struct ReadSheet {
 };
 
 ReadSheet readSheet(const QString& path, int index = 0);
-
-/// While it lives, files and addresses are noted here in place of being opened by the desktop.
-class Desktop {
-public:
-    Desktop();
-    ~Desktop();
-
-    /// Local files by their paths.
-    QStringList opened;
-
-private:
-    /// Qt hands the address to a method by its name, and this class has a signal that takes one.
-    QTextBrowser receiver;
-};

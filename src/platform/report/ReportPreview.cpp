@@ -58,7 +58,10 @@ void withProgress(QWidget* parent, const QString& message, const std::function<v
 } // namespace
 
 ReportPreview::ReportPreview(const Report& report, const Exports& exports, QWidget* parent)
-    : QDialog(parent ? parent : topWindow()), report(report), offered(exports), document(report.layOut()),
+    : QDialog(parent ? parent : topWindow()),
+      report(report),
+      offered(exports),
+      document(report.layOut()),
       view(new PageView(document))
 {
     setWindowTitle(document.title.isEmpty() ? "Visualizar Impressão" : document.title);
@@ -86,12 +89,14 @@ ReportPreview::ReportPreview(const Report& report, const Exports& exports, QWidg
 
 void ReportPreview::addOutputActions(QToolBar* bar)
 {
-    addTool(bar, "Imprimir", "document-print", [this] { askAndPrint(); }, QKeySequence::Print);
+    addTool(
+        bar, "Imprimir", "document-print", [this] { askAndPrint(); }, QKeySequence::Print);
     addSmallTool(bar, "Configurar página", "configure", [this] { setUpPage(); });
     for (const Export format : offered) {
         const FileKind kind = kindOf(format);
-        addTool(bar, kind.caption, kind.icon, [this, format] { askAndSave(format); })
-            ->setToolTip("Exportar para " + kind.caption);
+        addTool(bar, kind.caption, kind.icon, [this, format] {
+            askAndSave(format);
+        })->setToolTip("Exportar para " + kind.caption);
     }
 }
 
@@ -110,9 +115,11 @@ void ReportPreview::addZoom(QToolBar* bar)
         if (zoom->itemData(index).toInt() > 0)
             zoom->setCurrentIndex(index);
     };
-    addSmallTool(bar, "Reduzir", "zoom-out", [step] { step(-1); }, QKeySequence::ZoomOut);
+    addSmallTool(
+        bar, "Reduzir", "zoom-out", [step] { step(-1); }, QKeySequence::ZoomOut);
     bar->addWidget(zoom);
-    addSmallTool(bar, "Ampliar", "zoom-in", [step] { step(+1); }, QKeySequence::ZoomIn);
+    addSmallTool(
+        bar, "Ampliar", "zoom-in", [step] { step(+1); }, QKeySequence::ZoomIn);
 }
 
 void ReportPreview::addNavigator(QToolBar* bar)
@@ -123,11 +130,13 @@ void ReportPreview::addNavigator(QToolBar* bar)
     pageNumber->setKeyboardTracking(false);
     on(pageNumber, &QSpinBox::valueChanged, [this] { view->showPage(pageNumber->value() - 1); });
 
-    addSmallTool(bar, "Primeira página", "go-first", [this] { view->showPage(0); }, Qt::CTRL | Qt::Key_Home);
+    addSmallTool(
+        bar, "Primeira página", "go-first", [this] { view->showPage(0); }, Qt::CTRL | Qt::Key_Home);
     addSmallTool(bar, "Página anterior", "go-previous", [this] { view->showPage(view->currentPage() - 1); });
     bar->addWidget(pageNumber);
     addSmallTool(bar, "Próxima página", "go-next", [this] { view->showPage(view->currentPage() + 1); });
-    addSmallTool(bar, "Última página", "go-last", [this] { view->showPage(pageCount() - 1); }, Qt::CTRL | Qt::Key_End);
+    addSmallTool(
+        bar, "Última página", "go-last", [this] { view->showPage(pageCount() - 1); }, Qt::CTRL | Qt::Key_End);
 }
 
 void ReportPreview::addSearch(QToolBar* bar)
@@ -168,7 +177,8 @@ void ReportPreview::askAndPrint()
 
 void ReportPreview::print(QPrinter& printer)
 {
-    withProgress(this, "Imprimindo...", [&](const Progress& progress) { printing::print(document, printer, progress); });
+    withProgress(this, "Imprimindo...",
+                 [&](const Progress& progress) { printing::print(document, printer, progress); });
     hasPrinted = true;
 }
 

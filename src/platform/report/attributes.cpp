@@ -136,8 +136,10 @@ std::vector<Scope> splitRows(const Element& element, const Scope& rows)
 
 Qt::Alignment alignmentOf(const Element& element, Qt::Alignment fallback)
 {
-    static const QMap<QString, Qt::Alignment> alignments{
-        {"left", Qt::AlignLeft}, {"center", Qt::AlignHCenter}, {"right", Qt::AlignRight}, {"justify", Qt::AlignJustify}};
+    static const QMap<QString, Qt::Alignment> alignments{{"left", Qt::AlignLeft},
+                                                         {"center", Qt::AlignHCenter},
+                                                         {"right", Qt::AlignRight},
+                                                         {"justify", Qt::AlignJustify}};
     return element.has("align") ? alignments[element.oneOf("align", alignments.keys())] : fallback;
 }
 

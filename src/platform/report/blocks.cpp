@@ -56,11 +56,20 @@ using Blocks = std::span<const std::reference_wrapper<const Element>>;
 void addAll(Blocks blocks, const Scope& scope, Flow& flow)
 {
     static const QHash<QString, void (*)(const Element&, const Scope&, Flow&)> adders{
-        {"section", addSection},       {"each", addEach},           {"include", addBlocks},
-        {"table", addTable},           {"band", addBand},           {"chart", addChart},
-        {"p", addParagraph},           {"heading", addHeading},     {"fields", addFields},
-        {"letterhead", addLetterhead}, {"signatures", addSignatures}, {"space", addSpace},
-        {"rule", addRule},             {"pageBreak", addPageBreak},
+        {"section", addSection},
+        {"each", addEach},
+        {"include", addBlocks},
+        {"table", addTable},
+        {"band", addBand},
+        {"chart", addChart},
+        {"p", addParagraph},
+        {"heading", addHeading},
+        {"fields", addFields},
+        {"letterhead", addLetterhead},
+        {"signatures", addSignatures},
+        {"space", addSpace},
+        {"rule", addRule},
+        {"pageBreak", addPageBreak},
     };
     for (size_t index = 0; index < blocks.size(); ++index) {
         const Element& block = blocks[index];

@@ -124,7 +124,8 @@ private:
     QByteArray tableRow(const Line& line)
     {
         constexpr double padding = 1.2 * mm;
-        QByteArray edges = "\\trowd" + word("trgaph", twips(padding)) + word("trleft", twips(line.cells[0].left - padding));
+        QByteArray edges =
+            "\\trowd" + word("trgaph", twips(padding)) + word("trleft", twips(line.cells[0].left - padding));
         QByteArray cells;
         double edge = 0;
         for (const Cell& cell : line.cells) {

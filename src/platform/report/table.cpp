@@ -58,12 +58,21 @@ double shareOf(const Element& column)
 class Table {
 public:
     Table(const Element& table, const Scope& rows, Flow& flow)
-        : table(table), rows(rows), flow(flow), base{.size = table.number("size", 8)},
-          groups(visibleChildren(table, rows, "group")), boldRows(table, "bold"), rowColor(table, "color")
+        : table(table),
+          rows(rows),
+          flow(flow),
+          base{.size = table.number("size", 8)},
+          groups(visibleChildren(table, rows, "group")),
+          boldRows(table, "bold"),
+          rowColor(table, "color")
     {
         for (const Element& element : visibleChildren(table, rows, "column")) {
-            Column column{&element,          Expression(element, "field"), Phrase(element, "text"),
-                          totalOf(element),  Expression(element, "once"),  &formatOf(element),
+            Column column{&element,
+                          Expression(element, "field"),
+                          Phrase(element, "text"),
+                          totalOf(element),
+                          Expression(element, "once"),
+                          &formatOf(element),
                           base};
             if (column.format->isNumeric || holdsNumbers(column, rows))
                 column.style.align = Qt::AlignRight;
@@ -181,8 +190,8 @@ private:
                 column = labelEnd - 1;
             } else {
                 const bool counts = QStringList{"count", "distinct"}.contains(column->element->get("total"));
-                cells.push_back(valueCell(*column, column->total(range),
-                                          counts ? ValueFormat::named("integer") : *column->format));
+                cells.push_back(
+                    valueCell(*column, column->total(range), counts ? ValueFormat::named("integer") : *column->format));
             }
             cells.back().style.bold = true;
         }
@@ -237,8 +246,8 @@ private:
 
     static Cell valueCell(const Column& column, const Value& value, const ValueFormat& format)
     {
-        Cell cell = cellOver(column, column, column.element->place.blame([&] { return format.text(value); }),
-                             column.style);
+        Cell cell =
+            cellOver(column, column, column.element->place.blame([&] { return format.text(value); }), column.style);
         cell.value = value;
         cell.format = &format;
         return cell;

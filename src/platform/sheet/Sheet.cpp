@@ -96,5 +96,6 @@ void Sheet::fitColumns()
     for (const auto& [row, cells] : rows)
         for (const auto& [column, cell] : cells)
             if ((cells.size() > 1 || cell.style.fill.isValid()) && !spanning.contains({row, column}))
-                widths[column] = std::clamp(widthOf(valueAt(row, column), cell.style, fontSize), widths[column], widest);
+                widths[column] =
+                    std::clamp(widthOf(valueAt(row, column), cell.style, fontSize), widths[column], widest);
 }

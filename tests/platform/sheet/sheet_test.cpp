@@ -1,5 +1,6 @@
 #include "platform/sheet/Workbook.h"
 #include "platform/values/Error.h"
+#include "support/User.h"
 #include "support/printing.h"
 #include "support/readers.h"
 
@@ -45,14 +46,14 @@ TEST(Workbook, FormulasAreStoredWithTheirResults)
     sheet.write(4, 2, Formula::count(CellRange::column(1, 1, 3)));
     sheet.write(4, 3, Formula::sumOfPositives(CellRange::column(1, 1, 4)) / 2);
     sheet.write(4, 4, Formula::sum(CellRange::column(4, 4, 3)));
-    Desktop desktop;
+    User user;
     workbook.open();
 
-    ASSERT_EQ(desktop.opened.size(), 1);
-    const ReadSheet read = readSheet(desktop.opened[0]);
+    const QString path = user.openedUrls.value(0).toLocalFile();
+    const ReadSheet read = readSheet(path);
     EXPECT_EQ(read.row(4), "6.25|2|8.25|0");
     EXPECT_EQ(read["C4"].formula, R"(=SUMIF(A1:A4,">0")/2)");
-    const QString folder = QFileInfo(desktop.opened[0]).path();
+    const QString folder = QFileInfo(path).path();
     EXPECT_FALSE(QFile::permissions(folder) & (QFile::ReadGroup | QFile::ReadOther));
     QDir(folder).removeRecursively();
 

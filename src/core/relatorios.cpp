@@ -1,0 +1,65 @@
+#include "core/relatorios.h"
+
+#include "core/uGeral.h"
+
+Report CriaRelatorio(const QString& modelo)
+{
+    Report report(modelo);
+    report.set("Aplicacao", Geral.nmSistema + " - Versão " + Geral.Versao)
+        .set("Copyright", Geral.Copyright)
+        .set("Usuario", Geral.Nome)
+        .set("Emissao", Geral.dtServidor());
+    return report;
+}
+
+Sheet& CriaPlanilha(Workbook& pasta, const QString& nome, const QString& titulo)
+{
+    Sheet& planilha = pasta.addSheet(nome);
+    planilha.font = "Tahoma";
+    planilha.align = Qt::AlignLeft;
+    if (!titulo.isEmpty())
+        planilha.write(1, 1, titulo, {.size = 14, .bold = true});
+    return planilha;
+}
+
+void AddLegendaExcel(Sheet& Planilha, int Linha, int Coluna, const QString& Texto)
+{
+    Planilha.write(Linha, Coluna, Texto, {.size = 10, .bold = true});
+}
+
+void AddCabecalhoExcel(Sheet& Planilha, int Linha, int Coluna, const CellContent& Conteudo, CellStyle estilo)
+{
+    estilo.bold = true;
+    if (estilo.size == 0)
+        estilo.size = 10;
+    if (!estilo.color.isValid() && !estilo.fill.isValid()) {
+        estilo.color = Qt::white;
+        estilo.fill = Geral.CorSistema;
+    }
+    Planilha.write(Linha, Coluna, Conteudo, estilo);
+}
+
+void AddConteudoExcel(Sheet& Planilha, int Linha, int Coluna, const CellContent& Conteudo, const QString& formato)
+{
+    const QColor stripe = Linha % 2 == 0 ? QColor(215, 217, 219) : QColor(Qt::white);
+    Planilha.write(Linha, Coluna, Conteudo, {.size = 9, .fill = stripe, .format = formato});
+}
+
+void AddRodapeExcel(Sheet& Planilha, int Linha, int Coluna, const CellContent& Conteudo, const CellStyle& estilo)
+{
+    AddCabecalhoExcel(Planilha, Linha, Coluna, Conteudo, estilo);
+}
+
+int AddTabelaExcel(Sheet& Planilha, int Linha, const Rows& rows, const std::vector<ColunaExcel>& colunas)
+{
+    int Coluna = 0;
+    for (const ColunaExcel& coluna : colunas) {
+        AddCabecalhoExcel(Planilha, Linha, ++Coluna, coluna.titulo);
+        for (const Record& row : rows) {
+            const Value value = row[coluna.campo];
+            AddConteudoExcel(Planilha, Linha + 1 + row.index(), Coluna,
+                             value.type() == Value::Type::text ? value.text().trimmed() : value, coluna.formato);
+        }
+    }
+    return Linha + rows.size();
+}

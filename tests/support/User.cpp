@@ -3,7 +3,7 @@
 #include "core/ufrmPrincipal.h"
 #include "support/printing.h"
 
-#include <QPrinter>
+#include <QtPrintSupport/QPrinter>
 
 namespace {
 

@@ -173,10 +173,10 @@ void Flow::paginate(Document& document, const QRectF& body)
     Pager pager(document.pages, body);
     for (size_t index = 0; index < entries.size(); ++index) {
         Entry& entry = entries[index];
-        const double needed = heightNeededAt(index);
-        const bool betterOnNextPage = !pager.fits(needed) && needed <= body.height();
         const bool heldByPrevious = index > 0 && entries[index - 1].strip.keepWithNext;
-        if (!pager.isFresh() && (entry.startsPage || (betterOnNextPage && !heldByPrevious)))
+        const double needed = heldByPrevious ? 0 : heightNeededAt(index);
+        const bool betterOnNextPage = !pager.fits(needed) && needed <= body.height();
+        if (!pager.isFresh() && (entry.startsPage || betterOnNextPage))
             pager.turn(entry.repeated.get());
 
         if (entry.strip.isGap)

@@ -185,9 +185,9 @@ void ReportPreview::print(QPrinter& printer)
 void ReportPreview::askAndSave(Export format)
 {
     const FileKind kind = kindOf(format);
-    QString path = chooseFileToSave("Exportar para " + kind.caption,
-                                    QFileInfo(templateName()).completeBaseName() + '.' + kind.suffix,
-                                    QString("%1 (*.%2)").arg(kind.description, kind.suffix));
+    QString path = QFileDialog::getSaveFileName(
+        this, "Exportar para " + kind.caption, QFileInfo(templateName()).completeBaseName() + '.' + kind.suffix,
+        QString("%1 (*.%2)").arg(kind.description, kind.suffix), nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

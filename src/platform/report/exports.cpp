@@ -97,7 +97,8 @@ QByteArray toPdf(const Document& document, const Progress& progress)
     writer.setResolution(resolution);
     writer.setPageLayout({document.paper.pageSize(), document.paper.orientation(), {}});
     paintPages(document, allPagesOf(document), writer, progress);
-    return file.data();
+    // Qt cannot declare 1.7, which allows all that it writes.
+    return file.buffer().replace(0, 8, "%PDF-1.7");
 }
 
 void saveAs(Export format, const Document& document, const QString& path, const Progress& progress)

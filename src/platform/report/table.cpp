@@ -143,7 +143,8 @@ private:
             flow.add(groupRow(level, label));
         addBlocks(group, range, flow);
         flow.keepTogether(start);
-        flow.keepWithNext();
+        if (flow.mark() > start)
+            flow.keepWithNext();
 
         const auto repeating = flow.repeat(label.isEmpty() ? Strip() : groupRow(level, label + " (continuação)"));
         addLevel(level + 1, range);

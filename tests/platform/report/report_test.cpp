@@ -5,7 +5,7 @@
 #include "support/printing.h"
 #include "support/readers.h"
 
-#include <QPrinter>
+#include <QtPrintSupport/QPrinter>
 
 using testing::AllOf;
 using testing::Not;

@@ -161,8 +161,10 @@ private:
         bool striped = false;
         for (size_t index = 0; index < parts.size(); ++index) {
             const Scope* previous = index > 0 ? &parts[index - 1] : nullptr;
-            // The rows of one parent share a stripe.
-            if (previous && !std::ranges::any_of(columns, [&](auto& c) { return repeats(c, parts[index], previous); }))
+            // The rows of one parent share a stripe and a page.
+            if (std::ranges::any_of(columns, [&](auto& column) { return repeats(column, parts[index], previous); }))
+                flow.keepWithNext();
+            else if (previous)
                 striped = !striped;
             flow.add(dataRow(parts[index], previous, striped));
             for (const Element& detail : visibleChildren(table, parts[index], "detail"))
@@ -272,13 +274,18 @@ private:
         return strip;
     }
 
-    /// A figure that is too wide gets smaller, because one broken over two lines would be misread.
+    /// A figure or a word that is too wide gets smaller, because one broken over two lines would be misread.
     static TextStyle fitted(const Cell& cell)
     {
         TextStyle style = cell.style;
-        if (cell.value.isNumber() || cell.value.type() == Value::Type::date)
-            while (style.size > 4 && textWidth(cell.text.text, style) > cell.width)
-                style.size -= 0.5;
+        const QString& text = cell.text.text;
+        if (textWidth(text, style) <= cell.width)
+            return style;
+        const bool isFigure = cell.value.isNumber();
+        const double smallest = isFigure ? 4 : style.size * 0.75;
+        for (const QString& word : isFigure ? QStringList{text} : text.simplified().split(' '))
+            while (style.size > smallest && textWidth(word, style) > cell.width)
+                style.size -= 0.2;
         return style;
     }
 

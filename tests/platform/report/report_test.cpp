@@ -2,9 +2,11 @@
 #include "platform/report/exports.h"
 #include "platform/values/files.h"
 #include "platform/values/formats.h"
+#include "support/User.h"
 #include "support/printing.h"
 #include "support/readers.h"
 
+#include <QtPrintSupport/QPageSetupDialog>
 #include <QtPrintSupport/QPrinter>
 
 using testing::AllOf;
@@ -242,6 +244,32 @@ TEST_F(Reports, ThePreviewFindsTurnsPagesAndPrintsARange)
     preview.print(printer);
     EXPECT_TRUE(preview.printed());
     EXPECT_THAT(pdfPages(file("a.pdf")), testing::ElementsAre(HasText("Página 2 de"), HasText("Página 3 de")));
+}
+
+TEST_F(Reports, ThePreviewsButtonsTurnThePaperAndExportAPictureFromAColumn)
+{
+    QImage logo(60, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QBuffer png;
+    logo.save(&png, "PNG");
+    Report report = reportOf("<report style='blank' data='E'><letterhead logo='logo' title='Recibo'/></report>");
+    ReportPreview shown(report.data("E", rowsOf({"logo"}, {{png.data()}})), {Export::jpeg, Export::rtf}, nullptr);
+    shown.show();
+
+    User user;
+    user.expect({dialog<QPageSetupDialog>([&](QPageSetupDialog& setup) {
+                     user.click(setup, "landscape");
+                     setup.accept();
+                 }),
+                 ::file(file("a")), ::file(file("b"))});
+    for (const char* button : {"Configurar página", "JPEG", "RTF"})
+        user.click(shown, button);
+
+    const QImage page(file("a.jpg"));
+    EXPECT_GT(page.width(), page.height());
+    EXPECT_LT(page.pixelColor(200, 150).green(), 20);
+    EXPECT_THAT(QString(readFile(file("b.rtf"))), HasText("pngblip"));
+    EXPECT_FALSE(user.canUse(shown, "Excel"));
 }
 
 TEST_F(Reports, TenThousandRowsCostLittleMoreThanDrawingThem)

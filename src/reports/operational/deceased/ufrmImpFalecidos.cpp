@@ -5,9 +5,10 @@ TfrmImpFalecidos::TfrmImpFalecidos() : TfrmRelatorio("Relatório de Falecidos")
     periodo->messages("A data inicial é inválida!", "A data final é inválida!");
     setFilters(Column{
         Row{periodo, stretch(), horas},
-        Row{lstPrestadora, lstRecebedora, lstServicoPrestado},
+        Row{share(1, lstPrestadora), share(1, lstRecebedora), share(1, lstServicoPrestado)},
         Row{share(1, lstTipoOS), share(1, lstReligiao), share(1, Column{rdgTipoAtendimento, rgTipo, chkSeguradora})},
     });
+    preferredSize = {1000, 460};
     addPreview({Export::pdf, Export::rtf}, [this] { return MontaRelatorio(); });
 }
 

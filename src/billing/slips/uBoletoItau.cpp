@@ -1,10 +1,36 @@
 #include "billing/slips/bancos.h"
+#include "billing/slips/uBoletoPIX.h"
+
+namespace {
+
+constexpr int ParametroRegistraOnline = 9054;
+
+EntradaDoBoleto entrada(const Boleto&)
+{
+    const Record parametro = LeParametro(ParametroRegistraOnline);
+    require(bool(parametro), QString("O parâmetro %1 não está cadastrado.").arg(ParametroRegistraOnline));
+    return parametro.flag("vlBoolean") ? EntradaDoBoleto::Online : EntradaDoBoleto::Remessa;
+}
+
+Emissao registra(const Boleto& boleto)
+{
+    uBoletoPIX::TBoletoPIX cliente;
+    return RegistraOnline(boleto, "itauBoleto", "SPUitauBoleto_PIX2", cliente, [&] {
+        cliente.GetTokenPIX();
+        cliente.preenche(boleto);
+        cliente.PostBoletoPIX();
+    });
+}
+
+} // namespace
 
 const Gerador GeradorItau{.tabela = "itauBoleto",
                           .cdBanco = "341",
                           .digitosDoNossoNumero = 8,
                           .campos = CamposItau,
-                          .linhaDigitavel = LinhaDigitavelItau};
+                          .linhaDigitavel = LinhaDigitavelItau,
+                          .entrada = entrada,
+                          .registra = registra};
 
 CamposDoBanco CamposItau(const Cedente& cedente, const QString& nnNossoNumero)
 {

@@ -15,7 +15,7 @@ CamposDoBanco campos(const Cedente& cedente, const QString& nnNossoNumero)
 /// The text of a dynamic PIX QR code. It has no amount: the payer's bank reads the charge at the location.
 QString brCode(const QString& localizacao)
 {
-    const QString recebedor = "PLANO FUNE", cidade = "SAO PAULO";
+    const QString recebedor = "EXEQUOR SA", cidade = "SAO PAULO";
     const auto objeto = [](const char* id, const QString& valor) {
         return id + ComZeros(QString::number(valor.size()), 2) + valor;
     };

@@ -1,6 +1,7 @@
 #include "billing/slips/uBoletoSantanderCemiterio.h"
 
 #include "billing/slips/bancos.h"
+#include "billing/slips/webServicePix.h"
 
 namespace {
 
@@ -41,6 +42,19 @@ void ajusta(Boleto& boleto)
     boleto.cdUFSacado = boleto.sgEstado;
 }
 
+EntradaDoBoleto entrada(const Boleto& boleto)
+{
+    return boleto.cedente.pix.ligado ? EntradaDoBoleto::ComPix : EntradaDoBoleto::Remessa;
+}
+
+/// Inside the slip's transaction: without its charge there is no slip.
+void gravaPix(const Boleto& boleto)
+{
+    const CobrancaPix pix = ChamaWebServicePix(boleto.cedente.pix.webService, PedidoAoWebServicePix(boleto));
+    db.call("SPUsanBoletoCemiterio_PIX",
+            {{"@idBoleto", boleto.idBoleto}, {"@codQrCode", pix.codQrcode}, {"@codUrlQrCode", pix.codUrlQrcode}});
+}
+
 Gerador gerador(Decimal vlDesconto, const QDateTime& dtLimiteDesconto)
 {
     const auto completa = [=](const Boleto& boleto) {
@@ -48,6 +62,8 @@ Gerador gerador(Decimal vlDesconto, const QDateTime& dtLimiteDesconto)
             db.call("SPUsanBoletoCemiterio", {{"@idBoleto", boleto.idBoleto},
                                               {"@vlDesconto", vlDesconto > 0 ? vlDesconto : Null},
                                               {"@dtLimiteDesconto", dtLimiteDesconto}});
+        if (boleto.cedente.pix.ligado)
+            gravaPix(boleto);
     };
     return {.tabela = "sanBoletoCemiterio",
             .cdBanco = "033",
@@ -56,6 +72,7 @@ Gerador gerador(Decimal vlDesconto, const QDateTime& dtLimiteDesconto)
             .arquivoSQL = "BoletoSantanderCemiterioVenda.sql",
             .faturas = "cntFatura",
             .ajusta = ajusta,
+            .entrada = entrada,
             .completa = completa};
 }
 

@@ -1,33 +1,37 @@
 #include "billing/slips/uBoletoUnificado.h"
 
+#include "billing/accounts/registro.h"
 #include "billing/accounts/uFinBoleto.h"
 #include "billing/slips/bancos.h"
 
 namespace {
 
-enum class Situacao { Pendente, SoNoSistema, NaRua };
+struct Situacao {
+    /// A payer may hold it, or the bank may know it.
+    bool saiuDoSistema = false;
+    int idEntradaNaoEnviada = 0;
+};
 
-/// Locks the slip and its movements, so that nobody prints or sends it while it is being judged.
-Situacao situacaoDoBoleto(int idBanco, int idBoleto, int& idEntradaNaoEnviada)
+/// Locks the slip and its movements, so that nobody prints or sends it while it is being judged. An entry with a PIX
+/// charge that still waits is neither sent nor unsent: the remittance process decides what it means.
+Situacao situacaoDoBoleto(int idBanco, int idBoleto)
 {
     const Sql consulta("select flImpresso from cntBoleto where idBanco = ? and idBoleto = ? for update", idBanco,
                        idBoleto);
     const Record boleto = db.first(Geral.SalvaTextoSQL(consulta, "BoletoUnificado_CancelarBoletos.SQL"));
     if (!boleto)
-        return Situacao::Pendente;
+        return {};
 
-    bool enviado = false;
+    Situacao situacao{.saiuDoSistema = boleto.flag("flImpresso")};
     for (const Record& entrada :
          db.query("select * from cntBoletoArquivoRemessa where idBoleto = ? and cdMovimento in (?, ?) for update",
                   idBoleto, MovimentoDeBoleto::Entrada, MovimentoDeBoleto::EntradaComPix)) {
         if (!entrada.isNull("idArquivoRemessa"))
-            enviado = true;
+            situacao.saiuDoSistema = true;
         else if (entrada.text("cdMovimento") == MovimentoDeBoleto::Entrada)
-            idEntradaNaoEnviada = entrada.integer("idBoletoArquivoRemessa");
+            situacao.idEntradaNaoEnviada = entrada.integer("idBoletoArquivoRemessa");
     }
-    if (boleto.flag("flImpresso") || enviado)
-        return Situacao::NaRua;
-    return idEntradaNaoEnviada ? Situacao::SoNoSistema : Situacao::Pendente;
+    return situacao;
 }
 
 int IncluiMovimentoCancelamento(int idBanco, int idBoleto)
@@ -52,6 +56,20 @@ bool emitidoPorOutroSistema(int idBanco)
 {
     return idBanco == BancoBoleto::ItauQuietela || idBanco == BancoBoleto::SantanderQuietela ||
            idBanco == BancoBoleto::Caixa;
+}
+
+/// The movement counts as carried out only once the bank has agreed. Until then it waits for a remittance file.
+Cancelamento cancelaNoBV(int idBoleto, int idCancelamento)
+{
+    try {
+        CancelaBoletoPIX_BV(idBoleto);
+        db.call("SPUfinBoletoArquivoRemessa",
+                {{"@idBoletoArquivoRemessa", idCancelamento}, {"@idArquivoRemessa", MovimentoDeBoleto::FeitoOnline}});
+        return Cancelamento::Cancelado;
+    } catch (const std::exception& erro) {
+        AvisaErroDeCobranca(messageOf(erro));
+        return Cancelamento::Erro;
+    }
 }
 
 } // namespace
@@ -80,17 +98,29 @@ Emissao GeraBoleto(int idBanco, const PedidoDeBoleto& pedido, const QString& Pre
 
 Cancelamento CancelarBoletos(int idBanco, int idBoleto)
 {
-    return TentaCancelar([&] {
+    int idCancelamento = 0;
+    const Cancelamento resultado = TentaCancelar([&] {
         if (!db.exists("select from cntBoletoTabela where idBanco = ?", idBanco))
             return Cancelamento::NadaACancelar;
-        int idEntrada = 0;
-        switch (emitidoPorOutroSistema(idBanco) ? Situacao::NaRua : situacaoDoBoleto(idBanco, idBoleto, idEntrada)) {
-        case Situacao::Pendente: return Cancelamento::NadaACancelar;
-        case Situacao::NaRua: IncluiMovimentoCancelamento(idBanco, idBoleto); break;
-        case Situacao::SoNoSistema: ExcluiBoletoArquivoRemessa(idBanco, idEntrada); ExcluiBoleto(idBanco, idBoleto);
+        const Situacao situacao =
+            emitidoPorOutroSistema(idBanco) ? Situacao{.saiuDoSistema = true} : situacaoDoBoleto(idBanco, idBoleto);
+        if (situacao.saiuDoSistema) {
+            idCancelamento = IncluiMovimentoCancelamento(idBanco, idBoleto);
+        } else if (situacao.idEntradaNaoEnviada) {
+            ExcluiBoletoArquivoRemessa(idBanco, situacao.idEntradaNaoEnviada);
+            ExcluiBoleto(idBanco, idBoleto);
+        } else {
+            return Cancelamento::NadaACancelar;
         }
         return Cancelamento::Cancelado;
     });
+
+    if (idBanco != BancoBoleto::BV || resultado != Cancelamento::Cancelado || !idCancelamento)
+        return resultado;
+    if (!db.inTransaction())
+        return cancelaNoBV(idBoleto, idCancelamento);
+    db.afterCommit([=] { cancelaNoBV(idBoleto, idCancelamento); });
+    return Cancelamento::Cancelado;
 }
 
 void MarcaBoletoImpresso(int idBanco, int idBoleto)

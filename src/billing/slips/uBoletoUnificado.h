@@ -13,6 +13,8 @@ inline const QString PrefixoBoletoAdm = "BOLETO ADM";
 Emissao GeraBoleto(int idBanco, const PedidoDeBoleto& pedido, const QString& PrefixoParametro = PrefixoBoletoAdm);
 
 /// A slip that was printed, or that the bank may know, gets a cancellation movement; any other is deleted.
+/// BV is also asked online, after the outermost commit. Its refusal is shown and leaves the movement queued; it is
+/// an `Erro` only outside a caller's transaction.
 Cancelamento CancelarBoletos(int idBanco, int idBoleto);
 
 /// For an invoice paid at the desk: cancels its Bradesco slips that are not cancelled yet. False after an error,

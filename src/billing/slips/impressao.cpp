@@ -1,0 +1,79 @@
+#include "billing/slips/impressao.h"
+
+#include "billing/slips/uBoletoUnificado.h"
+#include "core/uGeral.h"
+
+namespace {
+
+Sql ordemDaFatura(const char* servico)
+{
+    return Sql(R"(
+        select OS.idFilialDestino as idFilial, OS.cdOS, OS.dtOS,
+               coalesce(C.cdContrato::text, 'PARTICULAR') || ' OS: ' || OS.cdOS as cdContrato,
+               ?::text || OS.cdOS as dsServicos,
+               OS.dsComplementoEndereco as dsComplemento, OS.dsPontoRefEndereco as dsPontoRef
+        from funFaturaOS FOS
+        join funOS OS on OS.idOS = FOS.idOS
+        left join cntContrato C on C.idContrato = OS.idContrato
+        where FOS.idFatura = FT.idFatura)",
+               servico);
+}
+
+Sql consultaDosBoletos(const QList<int>& idBoletos, const Sql& origem)
+{
+    return Sql(R"(
+        select B.*, O.*, FT.cdReferencia,
+               FL.nmFilial || coalesce(' - ' || VW.sgEstado, '') as nmFilial,
+               rtrim(VW.nmLogradouro) || ', ' || coalesce(FL.nnEndereco, '') || ' - ' || rtrim(VW.nmBairro)
+                   as dsEnderecoFilial,
+               FL.cdTelefones as dsTelefoneFilial, FL.cdTelefonesFilialPlantao,
+               I.imagem2 as imagemEmpresa, E.nmRazaoSocial as nmFantasia, E.nmPlano,
+               case when length(replace(B.cdCPFSacado, '.', '')) < 14 then 'CPF' else 'CNPJ' end as TipoDoc,
+               formatarCNPJ(formatarCPF(B.cdCPFSacado)) as dsDocumentoSacado,
+               formatarCNPJ(B.cdCNPJCedente) as dsDocumentoCedente,
+               regexp_replace(B.cdCEPSacado, '^(\d{5})(\d{3})$', '\1-\2') as dsCEPSacado
+        from vwBoletoUnificado B
+        join cntFatura FT on FT.idFatura = B.idFatura
+        cross join lateral (?) O
+        join tbgFilial FL on FL.idFilial = O.idFilial
+        join tbgEmpresa E on E.idEmpresa = FL.idEmpresa
+        left join tbgImagem I on I.idImagem = E.idImagemLogomarca
+        left join vwEndereco VW on VW.idLogradouro = FL.idLogradouro
+        where B.idBoleto = any(?)
+        order by FT.dtVencimento, FT.cdReferencia, B.idBoleto)",
+               origem, idBoletos);
+}
+
+} // namespace
+
+OrigemDosBoletos BoletosDeOS()
+{
+    return {ordemDaFatura("OS: "), "BoletoExequor.sql"};
+}
+
+OrigemDosBoletos BoletosDeAcordoDeOS()
+{
+    return {ordemDaFatura("Acordo de OS: "), "Venda_BoletoExequor.sql"};
+}
+
+Report RelatorioDeBoletos(const QList<int>& idBoletos, const OrigemDosBoletos& origem)
+{
+    Report relatorio = CriaRelatorio("BoletoUnificado.fr3");
+
+    Transaction transaction(db);
+    const Rows boletos =
+        db.query(Geral.SalvaTextoSQL(consultaDosBoletos(idBoletos, origem.consulta), origem.arquivoSQL));
+    require(!boletos.isEmpty(), "Verifique a forma de pagamento. Não existe boleto para impressão.",
+            Refusal::information);
+    for (const Record& boleto : boletos)
+        MarcaBoletoImpresso(boleto.integer("idBancoBoleto"), boleto.integer("idBoleto"));
+    transaction.commit();
+
+    relatorio.data("BoletosBradesco", boletos);
+    return relatorio;
+}
+
+void ImprimeBoletos(QWidget* form, const QList<int>& idBoletos, const OrigemDosBoletos& origem)
+{
+    RelatorioDeBoletos(idBoletos, origem).preview(form);
+}

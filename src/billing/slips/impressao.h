@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/relatorios.h"
+#include "platform/db/Sql.h"
+
+/// What the slips collect: an order, a sale, an agreement.
+struct OrigemDosBoletos {
+    /// Finds it by the invoice `FT.idFatura`, and gives the columns idFilial (the branch that is printed), cdContrato,
+    /// dsServicos, dsComplemento and dsPontoRef. BoletosDeOS is an example.
+    Sql consulta;
+    /// The name under which the whole query is traced.
+    QString arquivoSQL;
+};
+
+OrigemDosBoletos BoletosDeOS();
+OrigemDosBoletos BoletosDeAcordoDeOS();
+
+/// Marks the slips as printed, all or none, and gives their report, in the order of the due dates.
+Report RelatorioDeBoletos(const QList<int>& idBoletos, const OrigemDosBoletos& origem);
+/// Shows that report. The slips stay marked whether or not the user prints.
+void ImprimeBoletos(QWidget* form, const QList<int>& idBoletos, const OrigemDosBoletos& origem);

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "billing/slips/uBoletoUnificado.h"
+#include "support/FormTest.h"
+#include "support/peers.h"
+
+/// A new invoice of R$ 150,50, due on 10/12/2026, for a payer in Minas Gerais.
+inline PedidoDeBoleto newRequest(const QString& cdCEP = "36010-000")
+{
+    db.run(R"(
+        with city as (insert into tbgCidade (nmCidade, idEstado)
+                      select 'São João', idEstado from tbgEstado where sgEstado = 'MG'
+                      on conflict do nothing returning idCidade)
+        insert into tbgBairro (nmBairro, idCidade) select 'Jardim Três Corações', idCidade from city)");
+    const Value street = db.value(R"(
+        insert into tbgLogradouro (nmLogradouro, cdCEP, idBairro)
+        select 'Rua 1º de Março', ?, idBairro from tbgBairro where nmBairro = 'Jardim Três Corações'
+        returning idLogradouro)",
+                                  cdCEP);
+    const Value invoice = db.value(R"(
+        insert into cntFatura (idTipoFatura, cdReferencia, dtVencimento, vlFatura)
+        values (4, '001', '2026-12-10', 150.50) returning idFatura)");
+    return {invoice.integer(), street.integer(), true, "José D'Ávila", "52998224725", "12-A", 1};
+}
+
+/// Through whichever entry point serves the bank.
+inline Emissao issue(int idBanco, const PedidoDeBoleto& request)
+{
+    return idBanco == BancoBoleto::SantanderCemiterio ? GerarBoleto(request) : GeraBoleto(idBanco, request);
+}
+
+/// The invoice's newest slip.
+inline Record slipOf(const PedidoDeBoleto& request)
+{
+    return db.first("select * from vwBoletoUnificado where idFatura = ? order by idBoleto desc", request.idFatura);
+}
+
+/// "PX@1 02": each movement, with its file when it has one.
+inline QString movementsOf(int idBoleto)
+{
+    const Sql movements(R"(
+        select string_agg(concat_ws('@', cdMovimento, idArquivoRemessa), ' ' order by idBoletoArquivoRemessa)
+        from cntBoletoArquivoRemessa where idBoleto = ?)",
+                        idBoleto);
+    return db.value(movements).text();
+}
+
+inline QString movementsOf(const PedidoDeBoleto& request)
+{
+    return movementsOf(slipOf(request).integer("idBoleto"));
+}
+
+inline void switchOn(int idParametro)
+{
+    db.run("update cntParametro set vlBoolean = true where idParametro = ?", idParametro);
+}
+
+/// BV on the loopback address, with a credential for account 6. It takes whatever it is sent.
+struct LoopbackBV : WebServer {
+    static constexpr char tokenPath[] = "/auth/oauth/v2/token", registerPath[] = "/v1/atacado/cobranca/boletos/incluir",
+                          cancelPath[] = "/v1/atacado/cobranca/boletos/atualizar";
+    static constexpr char barcode[] = "65591165600000150500000006001500000000000100";
+
+    LoopbackBV() : WebServer(tls)
+    {
+        Geral.Ini.WriteString("Rede", "ArquivoCA", trustingPeers().extraCaFile);
+        Geral.Ini.WriteString("BV", "Endereco", url());
+        db.run(R"(
+            with credential as (insert into tbgTokenAPI (client_id, secret_id) values ('cliente-bv', 'segredo-bv')
+                                returning idToken)
+            update finContaBancaria set idToken = (select idToken from credential) where idContaBancaria = 6)");
+
+        answer(tokenPath, {.body = R"({"access_token": "token-bv", "expires_in": "3600"})"});
+        answer(registerPath, {.body = R"({"boletoPagamento": {"numeroCodigoBarras": ")" + QByteArray(barcode) + R"(",
+            "numeroLinhaDigitavel": "65590000020600150000500000001008116560000015050",
+            "dataVencimentoTitulo": "2026-12-10T00:00:00", "valorTitulo": 150.5,
+            "pix": {"qrCode": {"text": "pix-do-bv", "base64text": ")" +
+                                      QByteArray(3000, 'Q') + R"("}}}})"});
+        answer(cancelPath, {.body = R"({"retorno": {"codigo": 0}})"});
+    }
+};
+
+/// A month before the invoices of newRequest fall due.
+class SlipTest : public DatabaseTest {
+protected:
+    SlipTest() { setClock(QDate(2026, 11, 10)); }
+
+    /// The key of a new slip.
+    static int issued(int idBanco, const PedidoDeBoleto& request = newRequest())
+    {
+        const Emissao outcome = issue(idBanco, request);
+        EXPECT_TRUE(outcome.emitido) << outcome.Erro;
+        return slipOf(request).integer("idBoleto");
+    }
+
+    User user;
+};

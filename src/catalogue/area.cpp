@@ -1,5 +1,6 @@
 #include "catalogue/area.h"
 
+#include "catalogue/coverages/ufrmCadCoberturaPlano.h"
 #include "catalogue/small/ufrmCadBanco.h"
 #include "catalogue/small/ufrmCadFormaPagamento.h"
 #include "catalogue/small/ufrmCadFunConvenio.h"
@@ -13,7 +14,9 @@
 Area catalogueArea()
 {
     const QString tables = "Cadastros > Tabelas";
+    const QString catalogue = "Cadastros > Catálogo";
     return {{
+        entry<TfrmCadCoberturaPlano>(catalogue, "Coberturas dos Serviços", 113052342),
         entry<TfrmCadBanco>(tables, "Bancos", 113052254),
         entry<TfrmCadFunConvenio>(tables, "Convênios", 113052377),
         entry<TfrmDefinirCausaMorteDpvat>(tables, "DPVAT Causa Mortes Permitidas", 113052258),

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/forms/ufrmCad_SPMestreDetalhe.h"
+
+/// Runs the writes of one action, whole or not at all. With `seFalhar`, that is what the user reads when the
+/// database refuses or fails.
+void gravaTudo(const Handler& writes, const QString& seFalhar = {}, Refusal::Icon icon = Refusal::error);
+
+/// A detail page that lists what is linked to the registry's record, with a button that adds and one that removes.
+///
+/// The constructor of a subclass sets the columns and `remocao`, and ends with `monta`. Removal takes the ticked
+/// rows of a list with check boxes, and the selected rows of any other.
+class PaginaDeVinculos : public DetailPage {
+public:
+    void refresh() override;
+
+protected:
+    /// A text that is left empty is not shown.
+    struct Remocao {
+        /// Gets the key of the link.
+        QString procedure;
+        /// When no row is chosen.
+        QString seNenhum = {};
+        Refusal::Icon iconeSeNenhum = Refusal::error;
+        QString pergunta = {};
+        QString sucesso = {};
+        QString seFalhar = {};
+        Refusal::Icon iconeSeFalhar = Refusal::error;
+    };
+
+    /// `chave` is the key column of the links.
+    PaginaDeVinculos(const TfrmCad_SP& cadastro, const QString& chave, const QString& adicionar = "Adicionar",
+                     const QString& remover = "Remover");
+
+    /// Gives the rows check boxes and, when it has a caption, the page a box that ticks them all.
+    void comMarcacao(const QString& marcarTodos = {});
+    /// The title, then a line with `entradas` (what a new link is made of), the two buttons and `outros`, then the
+    /// list, and under it `rodape`.
+    void monta(const QString& titulo, std::vector<Item> entradas = {}, const std::vector<Item>& outros = {},
+               const std::vector<Item>& rodape = {});
+
+    /// The key of the registry's record.
+    int dono() const { return cadastro.ChaveID; }
+    /// Writes in one transaction, as `gravaTudo` does, and shows the list again.
+    void grava(const Handler& writes, const QString& seFalhar = {}, Refusal::Icon icon = Refusal::error);
+    /// The same, with one call for each row. No rows, as from a cancelled chooser, change nothing.
+    void gravaCada(const std::vector<Record>& rows, const std::function<void(const Record&)>& write);
+
+    virtual Sql consulta() const = 0;
+    /// Asks what to link, and calls `grava`.
+    virtual void adiciona() = 0;
+    /// Removes one link, inside the action's transaction.
+    virtual void exclui(const Record& vinculo);
+    /// For a question that names the link.
+    virtual QString pergunta(const Record& /*vinculo*/) const { return remocao.pergunta; }
+
+    const TfrmCad_SP& cadastro;
+    Remocao remocao;
+    Grid* const lista = grid();
+    QPushButton* const btnAdicionar;
+    QPushButton* const btnRemover;
+
+private:
+    std::vector<Record> escolhidos() const;
+    void remove();
+
+    QString chave;
+    bool marcavel = false;
+    CheckBox* chbMarcarTodos = nullptr;
+};

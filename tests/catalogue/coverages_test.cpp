@@ -1,0 +1,68 @@
+#include "catalogue/coverages/ufrmCadCoberturaPlano.h"
+#include "catalogue/coverages/ufrmCobertura.h"
+#include "catalogue/coverages/ufrmSelecionaServico.h"
+#include "support/FormTest.h"
+
+using Coverages = FormTest;
+
+TEST_F(Coverages, ServicesAreAddedAllOrNoneAndNeverOfferedTwice)
+{
+    auto& form = user.open<TfrmCadCoberturaPlano>("Coberturas dos Serviços");
+    user.click(form, "Inclui");
+    user.type(form, "Nome da Cobertura", "Traslado");
+    user.click(form, "Grava");
+    const auto linked = [&] { return count("funServicoCobertura where idCobertura = ?", form.ChaveID); };
+    const int inGroup = count("cntServico where flAtivo and idGrupoServico = 2");
+
+    const auto addGroup = [&](int failingStatement) {
+        return dialog<TfrmSelecionaServico>([&, failingStatement](auto& chooser) {
+            user.expect({error("Selecione pelo menos um serviço na lista.")});
+            user.click(chooser, "OK");
+            user.choose(chooser, "Grupo de serviços", 2);
+            user.click(chooser, "Marcar todos");
+            if (failingStatement > 0)
+                failStatement(failingStatement);
+            user.click(chooser, "OK");
+        });
+    };
+    user.expect({addGroup(3), error("falha provocada")});
+    user.click(form, "Adicionar Serviço");
+    EXPECT_EQ(linked(), 0);
+
+    user.expect({addGroup(0), dialog<TfrmSelecionaServico>([&](auto& chooser) {
+                     EXPECT_EQ(user.grid(chooser).count(), count("cntServico where flAtivo") - inGroup);
+                     chooser.reject();
+                 })});
+    user.click(form, "Adicionar Serviço");
+    user.click(form, "Adicionar Serviço");
+    EXPECT_EQ(linked(), inGroup);
+
+    user.expect({error("Selecione os serviços a serem removidos."), yes("Deseja realmente remover os serviços"),
+                 info("Serviços removidos com sucesso!")});
+    user.click(form, "Remover Serviço");
+    user.tick(user.grid(form), "idServico", 1751);
+    user.click(form, "Remover Serviço");
+    EXPECT_EQ(linked(), inGroup - 1);
+}
+
+TEST_F(Coverages, ViewShowsThoseOfThePlansOnceAndWhole)
+{
+    const Record order = db.first("select idOS, idContrato from funOS where idContrato is not null order by idOS");
+    db.run("delete from funCoberturaPlano");
+    db.run(R"(insert into funCoberturaPlano values
+              (1, 'Urna', repeat('em madeira ', 22)), (2, 'Velório', 'Por 12 horas'), (3, 'Do seguro', ''))");
+    db.run("insert into funServicoCobertura (idServico, idCobertura) values (1, 1), (2, 1), (2, 2), (8, 3)");
+    db.run("insert into cntServicoContrato (idContrato, idServico) select ?, unnest('{1,2,8}'::int[])",
+           order["idContrato"]);
+
+    user.expect({dialog<TfrmCobertura>([](auto& view) {
+        const auto items = descendants<TfrmCobertura_Item>(&view);
+        view.reject();
+        ASSERT_EQ(items.size(), 2);
+        EXPECT_EQ(items[0]->lblNmCobertura->text(), "Urna");
+        const QLabel* longText = items[0]->lblDsObservacao;
+        EXPECT_GE(longText->height(), longText->heightForWidth(longText->width()));
+        EXPECT_GT(items[0]->height(), items[1]->height());
+    })});
+    TfrmCobertura(order.integer("idOS")).ShowModal();
+}

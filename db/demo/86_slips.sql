@@ -22,7 +22,7 @@ create table demo.issuer (idBanco, prefix, idContaBancaria, agency, account, wal
 
 create table demo.beneficiary as
 select E.nmRazaoSocial as name, F.cdCNPJ as cnpj, 'financeiro@example.com'::text as pix_key,
-       left(L.nmLogradouro || ', ' || F.nnEndereco || ' - ' || L.nmCidade, 50) as address,
+       left(L.nmLogradouro || ', ' || F.nnEndereco, 50) as address,
        'Pagável em qualquer banco até o vencimento'::text as place,
        array['Após o vencimento, cobrar multa de 2% e juros de 1% ao mês.',
              'Não receber após 60 dias do vencimento.',

@@ -59,6 +59,13 @@ call slip_pix_procedure('SPUsanBoletoCemiterio_PIX', 'sanBoletoCemiterio',
 call slip_pix_procedure('SPUfinBoleto_PIX', 'finBoleto',
                         '{codQrCode, codUrlQrCode, dsLinhaDigitavel, cdCodBarras, nnNossoNumero}');
 
+-- The program has no call for these; they complete the banks' families of procedures.
+call slip_pix_procedure('SPUsanBoleto_Pix', 'sanBoleto', '{codQrCode, codUrlQrCode, dsLinhaDigitavel, cdCodBarras}');
+call slip_pix_procedure('SPUgraBoleto_Pix', 'graBoleto', '{codQrCode, codUrlQrCode}');
+call slip_pix_procedure('SPUsofisaBoleto_Pix', 'sofisaBoleto', '{codQrCode, codUrlQrCode}');
+call slip_pix_procedure('SPUc6Boleto_Pix', 'c6Boleto', '{codQrCode, codUrlQrCode}');
+call plain_update('SPUfinBoleto_flImpresso', 'finBoleto', '{flImpresso}');
+
 -- The next four serve any bank. A slip's key is unique among all banks, so they have no need of the account.
 
 -- Queues a movement beside the slip, which for an Itaú slip of a bank account is not in Itaú's own table.

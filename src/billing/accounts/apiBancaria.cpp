@@ -1,6 +1,5 @@
 #include "billing/accounts/apiBancaria.h"
 
-#include "core/documents/services.h"
 #include "core/uGeral.h"
 
 namespace {
@@ -9,6 +8,8 @@ constexpr int statusDeSucesso = 200;
 
 HttpResponse enviaAoBanco(HttpRequest pedido)
 {
+    // Every request carries a secret or a token.
+    require(pedido.url.startsWith("https://"), "O endereço do banco deve começar por https://.");
     pedido.headers.emplaceBack("User-Agent",
                                "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:12.0) Gecko/20100101 Firefox/12.0");
     return httpClient().send(pedido);
@@ -71,14 +72,6 @@ ClientCertificate GeraCertificadoChave(int idToken)
         return linha.text(coluna).replace("  ", "\r\n").toUtf8();
     };
     return {pem("dsCertFile"), pem("dsKeyFile")};
-}
-
-QString EnderecoDoBanco(const QString& secao, const QString& chave, const QString& caminho)
-{
-    const QString url = serviceUrl(secao, chave, caminho);
-    require(url.startsWith("https://"),
-            QString("A configuração \"%1\" na seção [%2] deve começar por https://.").arg(chave, secao));
-    return url;
 }
 
 HttpRequest PedidoJson(const QString& url, const Json& corpo)

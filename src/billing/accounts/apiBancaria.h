@@ -2,8 +2,8 @@
 
 // What the banks' web APIs have in common: credentials, tokens, the request and its outcome.
 
+#include "core/documents/services.h"
 #include "platform/db/Rows.h"
-#include "platform/net/Http.h"
 #include "platform/net/Json.h"
 
 /// A row of tbgTokenAPI.
@@ -31,8 +31,6 @@ void UpdateParametrosToken(const QString& token, const QString& client_id, int q
 TokenAPI ObterTokenAPI(const CredencialAPI& credencial, const QString& URL_Token, bool comCertificado);
 ClientCertificate GeraCertificadoChave(int idToken);
 
-/// The host that a setting names, followed by a path. A bank is spoken to only over TLS.
-QString EnderecoDoBanco(const QString& secao, const QString& chave, const QString& caminho);
 /// A JSON body as the banks take it.
 HttpRequest PedidoJson(const QString& url, const Json& corpo);
 

@@ -17,12 +17,12 @@ CamposDoBanco campos(const Cedente& cedente, const QString& numero)
 
 QString obterToken(const CredencialAPI& credencial)
 {
-    return ObterTokenAPI(credencial, EnderecoDoBanco("BV", "Endereco", "/auth/oauth/v2/token"), false).texto;
+    return ObterTokenAPI(credencial, serviceUrl("BV", "Endereco", "/auth/oauth/v2/token"), false).texto;
 }
 
 QString enderecoDaCobranca(const QString& operacao)
 {
-    return EnderecoDoBanco("BV", "Endereco", "/v1/atacado/cobranca" + operacao);
+    return serviceUrl("BV", "Endereco", "/v1/atacado/cobranca" + operacao);
 }
 
 Emissao registra(const Boleto& boleto)

@@ -92,7 +92,7 @@ Emissao GeraBoletoItau(int idContaBancaria, const PedidoDeBoleto& pedido)
 
 TokenAPI ObterTokenItau(const CredencialAPI& credencial)
 {
-    return ObterTokenAPI(credencial, EnderecoDoBanco("Itau", "EnderecoToken", "/api/oauth/token"), true);
+    return ObterTokenAPI(credencial, serviceUrl("Itau", "EnderecoToken", "/api/oauth/token"), true);
 }
 
 std::optional<QJsonValue> EnviaAoItau(ChamadaAPI& chamada, HttpRequest pedido)
@@ -116,7 +116,7 @@ void PostBoletoPIXItau(TBoletoPIX& registro, bool comSacadorAvalista)
 {
     if (!registro.podeRegistrar())
         return;
-    const QString url = EnderecoDoBanco("Itau", "EnderecoRegistro", "/pix_recebimentos_conciliacoes/v2/boletos_pix");
+    const QString url = serviceUrl("Itau", "EnderecoRegistro", "/pix_recebimentos_conciliacoes/v2/boletos_pix");
     const Json corpo = corpoDoRegistro(registro, Geral.DataServidor().date(), comSacadorAvalista);
     const auto resposta = EnviaAoItau(registro, PedidoJson(url, corpo));
     if (!resposta)

@@ -145,7 +145,7 @@ Emissao registraQuandoConfirmado(const Gerador& gerador, const Boleto& boleto)
         return gerador.registra(boleto);
     db.afterCommit([registra = gerador.registra, boleto] {
         if (const Emissao registro = registra(boleto); !registro)
-            AvisaErroDeCobranca("Não foi possível registrar o boleto no banco.\r" + registro.Erro);
+            AvisaErroDeCobranca("Falha no registro on-line do boleto.\r" + registro.Erro);
     });
     return {true};
 }

@@ -60,7 +60,7 @@ void TBoletoPIX::ConsultaBLT()
     CdCarteira = "109";
     QString url = URL_GET_MANUAL;
     if (url.isEmpty())
-        url = EnderecoDoBanco("Itau", "EnderecoConsulta", "/boletoscash/v2/boletos?") +
+        url = serviceUrl("Itau", "EnderecoConsulta", "/boletoscash/v2/boletos?") +
               "id_beneficiario=" + urlEncoded(Geral.Ini.RequireString("Itau", "Beneficiario")) +
               "&codigo_carteira=" + CdCarteira + "&nosso_numero=" + urlEncoded(NossoNumero) + "&view=specific";
     const auto resposta = EnviaAoItau(consulta, HttpRequest::get(url));

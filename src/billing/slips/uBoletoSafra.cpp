@@ -32,6 +32,7 @@ void gravaPix(const Boleto& boleto)
     if (!LeParametro(ParametroGeraPix).flag("vlBoolean"))
         return;
     const QString servidor = Geral.Ini.ReadString("Safra", "ServidorPix", "pix.safra.com.br");
+    require(!servidor.isEmpty(), "A configuração \"ServidorPix\" na seção [Safra] está vazia.");
     const QString localizacao = servidor + "/qr/c/cobv/0" + *boleto.campos.campoLivre;
     db.call("SPUsafraBoleto_Pix",
             {{"@idBoleto", boleto.idBoleto}, {"@codQrCode", brCode(localizacao)}, {"@codUrlQrCode", localizacao}});

@@ -20,9 +20,8 @@ protected:
 
     ItauApi()
     {
-        Geral.Ini.WriteString("Rede", "ArquivoCA", trustingPeers().extraCaFile);
         for (const char* key : {"EnderecoToken", "EnderecoRegistro", "EnderecoConsulta"})
-            Geral.Ini.WriteString("Itau", key, bank.url());
+            useWebServer(bank, "Itau", key);
         Geral.Ini.WriteString("Itau", "ClientIdRegistro", "cliente");
         Geral.Ini.WriteString("Itau", "ClientSecretRegistro", "se&gredo");
 
@@ -119,6 +118,10 @@ TEST_F(ItauApi, ASlipThatTheBankDoesNotTakeGoesByRemittance)
     }
     Geral.Ini.WriteString("Rede", "ArquivoCA", "");
     expectQueued();
+    WebServer inTheClear;
+    useWebServer(inTheClear, "Itau", "EnderecoToken");
+    expectQueued();
+    EXPECT_EQ(inTheClear.requests().size(), 0);
     Geral.Ini.WriteString("Itau", "ClientIdRegistro", "sem-linha");
     expectQueued();
 }

@@ -2,7 +2,7 @@
 
 #include "billing/slips/uBoletoUnificado.h"
 #include "support/FormTest.h"
-#include "support/peers.h"
+#include "support/outside.h"
 
 /// A new invoice of R$ 150,50, due on 10/12/2026, for a payer in Minas Gerais.
 inline PedidoDeBoleto newRequest(const QString& cdCEP = "36010-000")
@@ -63,8 +63,7 @@ struct LoopbackBV : WebServer {
 
     LoopbackBV() : WebServer(tls)
     {
-        Geral.Ini.WriteString("Rede", "ArquivoCA", trustingPeers().extraCaFile);
-        Geral.Ini.WriteString("BV", "Endereco", url());
+        useWebServer(*this, "BV", "Endereco");
         db.run(R"(
             with credential as (insert into tbgTokenAPI (client_id, secret_id) values ('cliente-bv', 'segredo-bv')
                                 returning idToken)

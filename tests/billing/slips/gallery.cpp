@@ -48,10 +48,10 @@ TEST_F(Gallery, SlipsOfAnAgreement)
     ASSERT_TRUE(GeraBoleto(BancoBoleto::BV, later));
     ASSERT_TRUE(GerarBoleto(sooner, PrefixoBoletoCemiterio, 10, QDate(2026, 11, 1).startOfDay()));
 
-    const QString path = pathOf("BoletoUnificado.pdf");
-    RelatorioDeBoletos({slipOf(later).integer("idBoleto"), slipOf(sooner).integer("idBoleto")}, BoletosDeAcordoDeOS())
-        .savePdf(path);
-    const QStringList pages = pdfPages(path);
+    user.expect({photographed()});
+    ImprimeBoletos(mainWindow.get(), {slipOf(later).integer("idBoleto"), slipOf(sooner).integer("idBoleto")},
+                   BoletosDeAcordoDeOS());
+    const QStringList pages = pdfPages(pathOf("BoletoUnificado.pdf"));
     ASSERT_EQ(pages.size(), 2);
     for (const QString& text : {slipOf(sooner).text("dsLinhaDigitavel"), QString("Acordo de OS: "),
                                 QString("CPF 529.982.247-25"), QString("desconto de R$ 10,00")})

@@ -33,3 +33,6 @@ begin
             || coalesce('. MOTIVO: ' || nullif("@dsAteracaoStatus", ''), ''));
     "@Retorno" := 1;
 end $$;
+
+call plain_insert('SPIfunArquivoOS', 'funArquivoOS');
+call plain_delete('SPDfunArquivoOS', 'funArquivoOS');

@@ -42,6 +42,8 @@ public:
     /// The file stays when the row cannot go, and the row when the file cannot. No transaction should be open:
     /// its rollback would not bring the file back.
     void remove(const QString& storedName, const Handler& deleteRow, const QString& whenRefused = {}) const;
+    /// Deletes a file that no row names any more, and minds no failure.
+    void discard(const QString& storedName) const;
 
     /// A stored name that begins with "http" is a web address, and these two fetch it from there.
     QByteArray read(const QString& storedName) const;
@@ -50,7 +52,6 @@ public:
 
 private:
     QString objectOf(const QString& storedName) const;
-    void discard(const QString& storedName) const;
 
     const char* folder;
     const char* stamp;

@@ -19,7 +19,11 @@ TfrmPlanoDePagamento::TfrmPlanoDePagamento(QDate dtOS, Decimal vlTotalOS, bool f
     lsvFormaDePagamento->onActivated([this] { btnVerParcelasClick(); });
     onKey(edtVlEntrada, Qt::Key_Return, [this] { btnCalcularClick(); });
     // No offer may be taken for a down payment other than the one in view.
-    onExit(edtVlEntrada, [this] { montaOfertas(); });
+    onExit(edtVlEntrada, [this] {
+        if (edtVlEntrada->Valor() != lsvFormaDePagamento->rows().first().decimal("vlEntrada") ||
+            lsvFormaDePagamento->count() == 0)
+            montaOfertas();
+    });
 
     setContents(Column{
         note("OBS: A entrada será registrada na data da Ordem de Serviço e a forma de pagamento será À VISTA."),

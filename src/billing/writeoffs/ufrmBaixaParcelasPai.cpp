@@ -101,7 +101,8 @@ Sql TfrmBaixaParcelasPai::colunasDoEmitente()
 {
     return Sql(R"(
         rtrim(VW.nmLogradouro) || ', ' || coalesce(FL.nnEndereco, '') || ' - ' || coalesce(VW.nmBairro, '') as Endereco,
-        VW.nmCidade || ' - ' || VW.sgEstado as Cidade, FL.cdTelefones as Telefone, FL.cdCNPJ,
+        VW.nmCidade || ' - ' || VW.sgEstado as Cidade, FL.cdTelefones as Telefone,
+        formatarCNPJ(FL.cdCNPJ) as cdCNPJ,
         E.nmRazaoSocial, E.nmPlano, getdate() as dtAtual, ?::text as nmAtendente)",
                Geral.Nome);
 }

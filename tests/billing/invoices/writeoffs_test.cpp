@@ -72,6 +72,14 @@ TEST_F(WriteOffs, AnOrderIsPaidOldestFirstAndGetsItsReceipt)
     EXPECT_THAT(receipt.simplified().toStdString(), testing::AllOf(HasSubstr("cem reais"), HasSubstr("duzentos")));
 }
 
+TEST_F(WriteOffs, OnlyWholeDaysMakeAnInstalmentOverdue)
+{
+    setClock(QDateTime(today(), QTime(23, 59)));
+    const Grid& instalments = user.grid(instalmentsOf<TfrmBaixaParcelas>(Billed::order(), "Localizar OS"));
+    EXPECT_EQ(instalments.model()->index(0, 0).data(Qt::ForegroundRole), QColor(Qt::red));
+    EXPECT_FALSE(instalments.model()->index(1, 0).data(Qt::ForegroundRole).isValid());
+}
+
 TEST_F(WriteOffs, OrdersAreFoundByEachOption)
 {
     const Record order = db.first(R"(select O.idOS, O.dtOS, PF.cdCPF, S.nmPessoa, F.nmPessoa as nmFalecido from funOS O

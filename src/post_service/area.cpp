@@ -1,6 +1,15 @@
 #include "post_service/area.h"
 
+#include "post_service/notes/ufrmCadTipoAssunto.h"
+#include "post_service/notes/ufrmCadTipoInclusao.h"
+#include "post_service/scripts/ufrmCadScriptPosServico.h"
+
 Area postServiceArea()
 {
-    return {};
+    const QString notes = "Pós Serviço > Elogios/Reclamações";
+    return {{
+        entry<TfrmCadScriptPosServico>("Pós Serviço", "Modelo Script", 113053357),
+        entry<TfrmCadTipoAssunto>(notes, "Tipo de Assunto", 113052072),
+        entry<TfrmCadTipoInclusao>(notes, "Tipo de Inclusão", 113052071),
+    }};
 }

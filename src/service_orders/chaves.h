@@ -13,7 +13,13 @@ constexpr bool encerrada(int idStatusOS)
 } // namespace StatusOS
 
 namespace TipoOS {
-enum : int { CreditoIntegral = 6, Doacao = 7, MeioCreditoPorInadimplencia = 10, MeioCreditoPorDispensa = 12 };
+enum : int {
+    Particular = 5,
+    CreditoIntegral = 6,
+    Doacao = 7,
+    MeioCreditoPorInadimplencia = 10,
+    MeioCreditoPorDispensa = 12
+};
 }
 
 namespace TipoArquivoOS {

@@ -28,7 +28,7 @@ Encoded encode(const Sql::Bound& bound)
     }
     case Value::Type::decimal: return {value.decimal().toString().toLatin1(), pgtype::numeric};
     case Value::Type::text: return {value.text().remove(QChar(0)).toUtf8()};
-    case Value::Type::date: return {value.date().toString(Qt::ISODate).toLatin1(), pgtype::date};
+    case Value::Type::date: return {value.date().toString("yyyy-MM-dd").toLatin1(), pgtype::date};
     case Value::Type::dateTime:
         return {value.dateTime().toString("yyyy-MM-dd HH:mm:ss.zzz").toLatin1(), pgtype::timestamp};
     case Value::Type::bytes: return {value.bytes(), pgtype::bytea};

@@ -1,5 +1,23 @@
 #include "platform/widgets/Grid.h"
 
+namespace {
+
+/// Keeps a figure clear of the text that begins the next column.
+class PaddedCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+private:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->displayAlignment & Qt::AlignRight)
+            option->text += QString(2, QChar::Nbsp);
+    }
+};
+
+} // namespace
+
 class Grid::Model : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
@@ -142,6 +160,7 @@ private:
 Grid::Grid(std::vector<GridColumn> columns) : table(new Model(this))
 {
     setModel(table);
+    setItemDelegate(new PaddedCells(this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);

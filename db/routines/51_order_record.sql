@@ -36,3 +36,127 @@ end $$;
 
 call plain_insert('SPIfunArquivoOS', 'funArquivoOS');
 call plain_delete('SPDfunArquivoOS', 'funArquivoOS');
+
+call plain_insert('SPIcntEventoContrato2', 'cntEventoContrato');
+call plain_update('SPUcntEventoContrato', 'cntEventoContrato');
+call plain_update('SPUcntAdesoesServicoCliente_idCarencia', 'cntAdesoesServicoCliente', '{idCarencia}');
+
+-- Notes that the traffic insurance pays for the funeral.
+create procedure SPUfunOs_DPVAT("@idOs" integer default null, "@dsObsDPVAT" text default null,
+                                "@nmLogin" text default null, inout "@Retorno" integer default null)
+language plpgsql as $$
+begin
+    update funOS set dsObsDPVAT = left("@dsObsDPVAT", 500) where idOS = "@idOs";
+    "@Retorno" := case when found then 1 else -1 end;
+end $$;
+
+-- Sets the amount released to pay the partners of an out-of-area order.
+create procedure SPUfunOS_vlLiberadoOS("@idOS" integer default null, "@nmUsuarioConectado" text default null,
+                                       "@Valor" numeric default null, inout "@Retorno" integer default null)
+language plpgsql as $$
+begin
+    update funOS set vlLiberadoOS = "@Valor" where idOS = "@idOS";
+    "@Retorno" := case when found then 1 else -1 end;
+end $$;
+
+-- SPIfunOS and SPUfunOS. They take some seventy parameters, nearly all the same, so both are made from one text.
+--
+-- Besides the order they write what it says of its people: the death and the particulars of the deceased (never of
+-- the living person of a body-member order), the documents and phones of a requester who is no firm, and the recipient
+-- of the service invoice while that is not issued. The number, the branches, the registering user and the insurance
+-- claim are decided once, on insert. When an update names another deceased, the former one is alive again, unless
+-- another order buries that person.
+do $$
+declare
+    edited constant text[] := '{
+        dtOS, idTipoOS, idStatusOS, idContrato, idConvenio, flTitularFalecido, flAtendimentoPorTelefone,
+        idPessoaSolicitante, idParentescoSolicitante, idMaeSolicitante, idPessoaAvalista,
+        idLogradouroSolicitante, nnEnderecoSolicitante, dsComplementoEndereco, dsPontoRefEndereco,
+        idParentescoContato1, nmContato1, cdTelefoneContato1, idParentescoContato2, nmContato2, cdTelefoneContato2,
+        idPessoaFalecida, flOSDeMembro, nmMembroCorpo, idTipoFalecido, idCausaMorte, idMedico, dsLocalFalecimento,
+        nnBoletimOcorrencia, idEstadoCorpo, idCidadeCorpo,
+        idLogradouroVelorio, nnEnderecoVelorio, dsComplementoVelorio, dsLocalVelorio,
+        idLogradouroVelorio2, nnEndVelorio2, dsComplementoVelorio2, idCemiterio, dtSepultamento,
+        flComTrasladoAereo, flNaoExibirObtuario, flOSTerceirizada, flOsForaAtuacao, idIntermediador,
+        vlCredito, vlCreditoTaxaDoExequor, vlDesconto, idUsuarioDesconto, dsNotaFiscal, dsComentario, dsJustificativa}';
+    decided_once constant text[] := '{idFilialDestino, idFilialCadastro, idUsuarioCadastro, flOSSinistro}';
+
+    other_parameters constant text := '
+        "@cdOS" integer default null, "@idServicoUnico" integer default null, "@flAnexoCertidao" boolean default null,
+        "@idUsuarioConectado" integer default null,
+        "@dtFalecimento" timestamp default null, "@dtNascimentoFalecido" timestamp default null,
+        "@idReligiao" integer default null, "@idProfissao" integer default null, "@idEstadoCivil" integer default null,
+        "@idTipoAposentadoria" integer default null, "@nnPeso" numeric default null, "@nnAltura" numeric default null,
+        "@cdCPFSolicitante" text default null, "@cdRGSolicitante" text default null,
+        "@cdTelefoneSolicitante" text default null, "@cdFoneSMS" text default null,
+        "@idPessoaNFSe" integer default null, "@idLogradouroNFSe" integer default null,
+        "@nnEnderecoNFSe" text default null, "@dsComplementoNFSe" text default null, "@dsPontoRefNFSe" text default null';
+
+    known_type constant text := $text$
+        if not exists (select from funTipoOS where idTipoOS = "@idtipoos") then
+            "@Retorno" := -1;
+            return;
+        end if;$text$;
+
+    insert_order constant text := $text$
+        insert into funOS (%s, idServico, flAnexoCertidao)
+        values (%s, optional_key("@idServicoUnico"), "@flAnexoCertidao")
+        returning idOS into "@idOS";$text$;
+
+    update_order constant text := $text$
+        perform from funOS where idOS = "@idOS" for update;
+        if not found then
+            "@Retorno" := -1;
+            return;
+        end if;
+        update tbgPessoaFisica P set dtFalecimento = null
+        from funOS OS
+        where OS.idOS = "@idOS" and not OS.flOSDeMembro
+          and P.idPessoa = OS.idPessoaFalecida and P.idPessoa <> "@idpessoafalecida"
+          and not exists (select from funOS O
+                          where O.idPessoaFalecida = P.idPessoa and O.idOS <> OS.idOS and not O.flOSDeMembro);
+        update funOS
+        set (%s) = (%s), idServico = optional_key("@idServicoUnico"), dtExecutada = null, dtConcluida = null,
+            flAnexoCertidao = case when "@flAnexoCertidao" or flAnexoCertidao is not null then "@flAnexoCertidao" end
+        where idOS = "@idOS";$text$;
+
+    write_people constant text := $text$
+        update tbgPessoaFisica
+        set dtFalecimento = "@dtFalecimento", dtNascimento = "@dtNascimentoFalecido",
+            idReligiao = optional_key("@idReligiao"), idProfissao = optional_key("@idProfissao"),
+            idEstadoCivil = optional_key("@idEstadoCivil"), idTipoAposentadoria = optional_key("@idTipoAposentadoria"),
+            nnPeso = "@nnPeso", nnAltura = "@nnAltura"
+        where idPessoa = "@idpessoafalecida" and "@flosdemembro" is not true;
+
+        update tbgPessoaFisica set cdCPF = left("@cdCPFSolicitante", 11), cdRG = left("@cdRGSolicitante", 20)
+        where idPessoa = "@idpessoasolicitante";
+        update tbgPessoa set cdTelefones = left("@cdTelefoneSolicitante", 200), cdFoneSMS = left("@cdFoneSMS", 11)
+        where idPessoa = "@idpessoasolicitante" and flPessoaFisica;
+
+        if "@idPessoaNFSe" > 0 then
+            insert into fisDestinatarioNFSe (idOS, idPessoaNFSe)
+            select "@idOS", "@idPessoaNFSe" where not exists (select from fisDestinatarioNFSe where idOS = "@idOS");
+            update fisDestinatarioNFSe
+            set idPessoaNFSe = "@idPessoaNFSe", idLogradouroNFSe = optional_key("@idLogradouroNFSe"),
+                nnEnderecoNFSe = left("@nnEnderecoNFSe", 10), dsComplementoNFSe = left("@dsComplementoNFSe", 100),
+                dsPontoRefNFSe = left("@dsPontoRefNFSe", 100)
+            where idDestinatarioNFSe = (select max(idDestinatarioNFSe) from fisDestinatarioNFSe where idOS = "@idOS")
+              and not flEmitida;
+        end if;$text$;
+
+    list record;
+begin
+    select string_agg(declaration, ', ') declarations, string_agg(name, ', ') names, string_agg(stored, ', ') stored
+    into list from plain_columns('funOS', edited || decided_once);
+    call plain_procedure('SPIfunOS',
+        concat_ws(', ', 'inout "@idOS" integer default null', list.declarations, other_parameters,
+                  '"@nmLogin" text default null'),
+        known_type || format(insert_order, list.names, list.stored) || write_people);
+
+    select string_agg(declaration, ', ') declarations, string_agg(name, ', ') names, string_agg(stored, ', ') stored
+    into list from plain_columns('funOS', edited);
+    call plain_procedure('SPUfunOS',
+        concat_ws(', ', '"@idOS" integer default null', list.declarations, other_parameters,
+                  '"@nmUsuarioConectado" text default null'),
+        known_type || format(update_order, list.names, list.stored) || write_people);
+end $$;

@@ -28,3 +28,5 @@ enum : int { CertidaoDeObito = 1, ImagemDoFalecido = 2, Diversos = 3 };
 
 /// The kind of the invoices that bill an order.
 constexpr int idTipoFaturaOS = 4;
+
+constexpr int idStatusDispensaConcedida = 2;

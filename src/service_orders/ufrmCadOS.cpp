@@ -1,5 +1,7 @@
 #include "service_orders/ufrmCadOS.h"
 
+#include "service_orders/contrato/avisos.h"
+
 namespace {
 
 namespace Direito {
@@ -23,17 +25,18 @@ Sql usouCreditoDaVenda(const QString& typed)
 
 TfrmCadOS::TfrmCadOS() : TfrmCad_SPMestreDetalhe("Cadastro de Ordens de Serviço", "idOS")
 {
-    setTable("funOS");
     setRights(Direito::Inclui, Direito::Altera, Direito::SolicitaExclusao);
     placement = Qt::AlignTop | Qt::AlignLeft;
     preferredSize = {1300, 580};
     montaLista();
     montaBarra();
+    montaPaginasMestres();
 
-    addPage("Ordem de Servico", Column{Row{shown("Nº da OS", "cdOS"), shown("Data desta OS", "dtOS", Format::dateTime),
-                                           shown("Status", "nmStatusOS"), shown("Tipo de OS", "nmTipoOS")},
-                                       paineis});
-    contexto.carregada.listen([this] { loadFields(masterPanels.front(), contexto.os()); });
+    // A write made beside the fields, such as a new observation, must not wipe what is being typed in them.
+    contexto.carregada.listen([this] {
+        if (!editando())
+            mostraFicha();
+    });
     contexto.recarregada.listen([this] { mostraRecarregada(); });
 
     instalaAssuntos(*this);
@@ -86,6 +89,20 @@ void TfrmCadOS::montaBarra()
         button->hide();
         botoes.push_back(button);
     }
+    tbtMembro = hinted("Caso a OS seja de Membro", addToolButton("Membro", "user-identity", [this] { tbtMembroClick(); }));
+}
+
+void TfrmCadOS::montaPaginasMestres()
+{
+    auto* primeira = static_cast<QScrollArea*>(addPage("Ordem de Servico", ficha.principal));
+    addPage("Solicitante", ficha.solicitante);
+    addPage("Registro de Óbito", ficha.obito);
+
+    // The panels of other subjects lie outside the fields, which are disabled while the order is only looked at.
+    QWidget* campos = primeira->takeWidget();
+    campos->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    paineis->setContentsMargins(6, 0, 6, 6);
+    primeira->setWidget(panel(Column{campos, paineis}));
 }
 
 void TfrmCadOS::addAba(AbaOS aba, const QString& caption, DetailPage* page)
@@ -125,12 +142,23 @@ Handler TfrmCadOS::comOSAtual(Handler handler)
 void TfrmCadOS::Limpa()
 {
     contexto.carrega(0);
+    if (editando()) {
+        ficha.RetornaDados();
+        mostraFicha();
+    }
 }
 
 void TfrmCadOS::SetFields()
 {
     contexto.carrega(ChaveID);
     ChaveID = contexto.idOS();
+    if (editando())
+        mostraFicha();
+}
+
+void TfrmCadOS::mostraFicha()
+{
+    ficha.mostra(contexto.os(), Op == TOperacao::i, Op == TOperacao::u);
 }
 
 /// What the user has searched for stays listed, unless its row for this order no longer tells the truth.
@@ -148,6 +176,7 @@ void TfrmCadOS::Operacao(TOperacao op)
     TfrmCad_SPMestreDetalhe::Operacao(op);
     for (QToolButton* button : botoes)
         button->setEnabled(!editando());
+    tbtMembro->setVisible(op == TOperacao::i);
     contexto.mudouOperacao();
 }
 
@@ -164,6 +193,32 @@ void TfrmCadOS::tbtCancelaClick()
 {
     TfrmCad_SPMestreDetalhe::tbtCancelaClick();
     PGC->setCurrentWidget(tbsLista);
+}
+
+void TfrmCadOS::tbtMembroClick()
+{
+    confirm("Deseja mudar para OS de Membro?");
+    ficha.viraMembro();
+}
+
+void TfrmCadOS::ValidaCampos()
+{
+    ficha.ValidaCampos();
+    ficha.enviaCertidao();
+}
+
+void TfrmCadOS::DepoisDeGravar(bool incluiu)
+{
+    const Record os = contexto.os();
+    if (!incluiu && !os.flag("flPessoaFisica"))
+        showInformation("O.S de SEGURADORA.");
+    reveal(ficha.obito);
+    VerificaContrato(os);
+    VerificaLocacaoFalecido(os);
+    VerificaOSAbertas(os);
+    contexto.gravada(incluiu);
+    if (incluiu)
+        VerificaDPVAT(os);
 }
 
 bool TfrmCadOS::FormCloseQuery()

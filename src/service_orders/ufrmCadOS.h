@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service_orders/editor/EditorOS.h"
+#include "service_orders/editor/FichaOS.h"
 
 #include <set>
 
@@ -17,18 +18,27 @@ public:
 private:
     void montaLista();
     void montaBarra();
+    void montaPaginasMestres();
+    void mostraFicha();
     Handler comOSAtual(Handler handler);
     void mostraRecarregada();
 
     Sql MontaQry(bool PreencherCampos) const override;
+    void RetornaDados() override { ficha.RetornaDados(); }
     void Limpa() override;
     void SetFields() override;
+    void ValidaCampos() override;
+    void SetInsert() override { ChaveID = ficha.insere(); }
+    void SetUpdate() override { ficha.altera(ChaveID); }
+    void DepoisDeGravar(bool incluiu) override;
     void Operacao(TOperacao op) override;
     void tbtAlteraClick() override;
     void tbtCancelaClick() override;
-    void tbtExcluiClick() override {}
+    void tbtMembroClick();
     bool FormCloseQuery() override;
 
+    FichaOS ficha;
+    QToolButton* tbtMembro = nullptr;
     std::map<MenuOS, QToolButton*> menus;
     std::vector<QToolButton*> botoes;
     std::set<AbaOS> abas;

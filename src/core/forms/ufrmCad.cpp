@@ -16,8 +16,11 @@ TfrmCad::TfrmCad(const QString& caption) : TfrmSimples(caption)
     tbtCancela = addToolButton("&Cancela", "dialog-cancel", [this] { tbtCancelaClick(); });
     tbtGrava = addToolButton("&Grava", "document-save", [this] {
         // The field that is being typed in has its say before the save, as if the user had left it.
-        if (QWidget* typing = focusWidget())
+        if (QWidget* typing = focusWidget()) {
             typing->clearFocus();
+            if (typing->hasFocus())
+                return; // it has refused what it holds
+        }
         guarded([this] { tbtGravaClick(); }, "Aconteceu um erro ao tentar gravar: \r\r");
     });
     tbtExclui = addToolButton("E&xclui", "edit-delete", [this] { tbtExcluiClick(); });

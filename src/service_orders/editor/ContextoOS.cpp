@@ -1,8 +1,31 @@
 #include "service_orders/editor/ContextoOS.h"
 
+namespace {
+
+/// What was released to pay a partner lapses when the order was opened half a year from the death.
+bool liberacaoCaducou(const Record& os)
+{
+    constexpr qint64 prazoEmMinutos = 181 * 24 * 60;
+    return os.flag("flOsForaAtuacao") && os.integer("idStatusOS") == StatusOS::Aberta &&
+           os.decimal("vlLiberadoOS") != 0 && !os.isNull("dtFalecimento") &&
+           std::abs(minutesBetween(os.dateTime("dtFalecimento"), os.dateTime("dtOS"))) >= prazoEmMinutos;
+}
+
+void ZeraValorLiberado(int idOS)
+{
+    db.call("SPUfunOS_vlLiberadoOS", {{"@idOS", idOS}, {"@nmUsuarioConectado", Geral.nmLogin}, {"@Valor", 0}});
+}
+
+} // namespace
+
 void ContextoOS::carrega(int key)
 {
-    const Record before = std::exchange(row, key > 0 ? LeOS(key) : Record());
+    Record lida = key > 0 ? LeOS(key) : Record();
+    if (liberacaoCaducou(lida)) {
+        ZeraValorLiberado(key);
+        lida = LeOS(key);
+    }
+    const Record before = std::exchange(row, lida);
     if (before.integer("idOS") != idOS())
         trocada();
     carregada();

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/values/Signal.h"
+#include "platform/widgets/widgets.h"
+
+/// Combo boxes for state, city, neighbourhood and street, or the first few of them. Each lists what lies in the
+/// choice before it.
+class CascataDeEndereco {
+public:
+    explicit CascataDeEndereco(std::vector<KeyedCombo*> niveis);
+    CascataDeEndereco(const CascataDeEndereco&) = delete;
+
+    /// Rebuilds the chain from the top on these keys; the levels without one end on their prompt.
+    void seleciona(const QList<int>& keys);
+
+private:
+    void monta(size_t nivel, int key);
+
+    std::vector<KeyedCombo*> niveis;
+};
+
+/// A street, chosen down its cascade or in the street registry. Its value is the street's key.
+class CampoDeEndereco : public QWidget, public Field {
+public:
+    /// An optional address has no postal code, and keeps its street until another, or none, is chosen in that list.
+    enum Uso { obrigatorio, opcional };
+
+    /// `local` ends the names of its combo boxes: "cmbCidadeVelorio".
+    CampoDeEndereco(const QString& local, const QString& column, Uso uso = obrigatorio);
+
+    Value value() const override;
+    void setValue(const Value& key) override;
+    QString displayText() const override { return cmbLogradouro->currentText(); }
+
+    /// The user has chosen a street, or none (0).
+    Signal<int> escolhido;
+
+private:
+    void cmbLogradouroClick();
+    void btnEnderecoClick();
+
+    const Uso uso;
+    int idLogradouro = 0;
+    KeyedCombo* cmbEstado = sized(4, choice("UF"));
+    KeyedCombo* cmbCidade = choice("Cidade");
+    KeyedCombo* cmbBairro = choice("Bairro");
+    KeyedCombo* cmbLogradouro = choice("Logradouro");
+    DisplayField* edtCEP = sized(9, shown("CEP"));
+    CascataDeEndereco cascata{{cmbEstado, cmbCidade, cmbBairro, cmbLogradouro}};
+};

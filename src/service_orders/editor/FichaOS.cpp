@@ -1,0 +1,177 @@
+#include "service_orders/editor/FichaOS.h"
+
+#include "service_orders/certidao.h"
+#include "service_orders/chaves.h"
+#include "service_orders/editor/PaginaObito.h"
+#include "service_orders/editor/PaginaPrincipal.h"
+#include "service_orders/editor/PaginaSolicitante.h"
+#include "service_orders/rules/carencia.h"
+
+namespace {
+
+constexpr int parametroDaJanelaDoObito = 9242;
+
+JanelaDoObito leJanelaDoObito()
+{
+    const Record parametro = LeParametro(parametroDaJanelaDoObito);
+    const std::optional<int> antes = parseInteger(parametro.text("vlTexto"));
+    require(antes.has_value(), QString("O parâmetro %1 (dias aceitos entre a data da OS e a do falecimento) não está "
+                                       "configurado.")
+                                   .arg(parametroDaJanelaDoObito));
+    return {int(parametro.decimal("vlReal").truncated()), *antes, parametro.integer("vlInteger")};
+}
+
+/// An hour has no column of its own.
+QString nomeDe(Field* field)
+{
+    return field->column.isEmpty() ? field->widget()->objectName() : field->column;
+}
+
+/// Null for a date or an hour that is none, of which the rules have their own words.
+Value digitadoEm(Field* field)
+{
+    if (const auto* edit = dynamic_cast<DateEdit*>(field))
+        return edit->date();
+    if (const auto* edit = dynamic_cast<HourEdit*>(field))
+        return edit->time();
+    return field->value();
+}
+
+/// A firm that asks for a funeral, such as an insurer, is one that the branches will deal with again.
+void SalvaEmpresaParceira_SolicitantePJ(const Params& os)
+{
+    const Record firma = db.first(R"(
+        select cdCNPJ, nome
+        from vwPessoa P, coalesce(nullif(btrim(nmRazaoSocial), ''), nmPessoa) nome
+        where idPessoa = ? and not flPessoaFisica
+          and not exists (select from funEmpresaParceira E
+                          where case when P.cdCNPJ <> '' then E.cdCNPJ = P.cdCNPJ
+                                     else same_name(E.nmEmpresaParceira, nome) end))",
+                                  os["@idPessoaSolicitante"]);
+    if (firma)
+        db.call("SPIfunEmpresaParceira", {{"@nmEmpresaParceira", firma["nome"]},
+                                          {"@cdCNPJ", firma["cdCNPJ"]},
+                                          {"@idLogradouro", os["@idLogradouroSolicitante"]},
+                                          {"@nnEndereco", os["@nnEnderecoSolicitante"]},
+                                          {"@dsComplemento", os["@dsComplementoEndereco"]}});
+}
+
+} // namespace
+
+FichaOS::FichaOS()
+    : principal(new PaginaPrincipal(rascunho)), solicitante(new PaginaSolicitante(rascunho)),
+      obito(new PaginaObito(rascunho))
+{
+}
+
+void FichaOS::RetornaDados()
+{
+    for (PaginaMestre* pagina : paginas())
+        pagina->RetornaDados();
+}
+
+void FichaOS::mostra(const Record& os, bool incluindo, bool alterando)
+{
+    rascunho.comeca(os, incluindo, alterando);
+    for (PaginaMestre* pagina : paginas())
+        pagina->mostra(os);
+}
+
+void FichaOS::viraMembro()
+{
+    rascunho.flOSDeMembro = true;
+    rascunho.virouMembro();
+}
+
+std::vector<Field*> FichaOS::campos() const
+{
+    std::vector<Field*> todos;
+    for (const PaginaMestre* pagina : paginas())
+        std::ranges::copy(pagina->campos(), std::back_inserter(todos));
+    return todos;
+}
+
+// The checks --------------------------------------------------------------------------------------------------------
+
+void FichaOS::ValidaCampos()
+{
+    for (PaginaMestre* pagina : paginas())
+        pagina->antesDeGravar();
+    for (Field* field : campos())
+        field->markCaption(false);
+
+    const Params os = valoresDigitados();
+    if (const auto pendencia = primeiraPendencia(os, rascunho.flOSDeMembro ? JanelaDoObito{} : leJanelaDoObito()))
+        recusa(*pendencia);
+    if (db.exists("select from tbgPessoaFisica where cdCPF = ? and idPessoa <> ?", os["cdCPFSolicitante"],
+                  os["idPessoaSolicitante"]))
+        recusa({"cdCPFSolicitante", "O CPF informado já pertence a outra pessoa!"});
+}
+
+Params FichaOS::valoresDigitados() const
+{
+    Params os{{"idContrato", rascunho.falecido.idContrato}, {"flOSDeMembro", rascunho.flOSDeMembro}, {"flPessoaFisica", rascunho.flPessoaFisica}};
+    for (Field* field : campos())
+        os.set(nomeDe(field), digitadoEm(field));
+    return os;
+}
+
+void FichaOS::recusa(const PendenciaOS& pendencia) const
+{
+    for (Field* field : campos()) {
+        if (!pendencia.campo.isEmpty() && nomeDe(field) == pendencia.campo) {
+            field->markCaption(true);
+            require(false, pendencia.mensagem, field->widget(), pendencia.icon);
+        }
+    }
+    throw Refusal(pendencia.mensagem, pendencia.icon);
+}
+
+// The writes --------------------------------------------------------------------------------------------------------
+
+void FichaOS::enviaCertidao() const
+{
+    if (rascunho.certidao)
+        EnviaCertidaoObito(*rascunho.certidao);
+}
+
+Params FichaOS::parametros() const
+{
+    Params os{{"@idStatusOS", StatusOS::Aberta},
+              {"@flOSDeMembro", rascunho.flOSDeMembro},
+              {"@idContrato", rascunho.falecido.idContrato},
+              {"@idServicoUnico", rascunho.idServicoUnicoOS},
+              {"@idUsuarioDesconto", Geral.idUsuario},
+              {"@idUsuarioConectado", Geral.idUsuario}};
+    for (const Field* field : campos())
+        if (field->saved && !field->column.isEmpty())
+            os.set('@' + field->column, field->value());
+    for (const PaginaMestre* pagina : paginas())
+        pagina->completa(os);
+    return os;
+}
+
+int FichaOS::insere() const
+{
+    Params os = parametros();
+    const bool sinistro =
+        rascunho.OSAssociado && !rascunho.flOSDeMembro &&
+        abreSinistro(rascunho.falecido.idContrato, os["@flTitularFalecido"].flag(), rascunho.idParentescoFalecido);
+    os.set({{"@idFilialDestino", rascunho.idFilialDestino},
+            {"@idFilialCadastro", Geral.idFilialUsuario},
+            {"@idUsuarioCadastro", Geral.idUsuario},
+            {"@nmLogin", Geral.nmLogin},
+            {"@flOSSinistro", sinistro}});
+    const int idOS = db.call("SPIfunOS", os).integer("@idOS");
+    if (rascunho.certidao)
+        RegistraCertidao(idOS, *rascunho.certidao);
+    SalvaEmpresaParceira_SolicitantePJ(os);
+    return idOS;
+}
+
+void FichaOS::altera(int idOS) const
+{
+    db.call("SPUfunOS", parametros().set("@idOS", idOS).set("@nmUsuarioConectado", Geral.nmLogin));
+    if (rascunho.certidao)
+        RegistraCertidao(idOS, *rascunho.certidao);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "service_orders/editor/ListaDeEscolha.h"
+#include "service_orders/editor/RascunhoOS.h"
+
+/// One of the three pages that hold the order's own fields.
+class PaginaMestre : public QWidget {
+public:
+    /// Reads the look-up lists again.
+    void RetornaDados();
+    /// Shows a row of LeOS, or none. The draft has been started from the same row.
+    void mostra(const Record& os);
+
+    /// The fields that make up the order: not those of a sheet that does not apply to it.
+    std::vector<Field*> campos() const;
+    /// Adds what the page knows of the order beyond its fields.
+    virtual void completa(Params& /*valores*/) const {}
+    /// The last chance to take in what is still being typed.
+    virtual void antesDeGravar() {}
+
+protected:
+    explicit PaginaMestre(RascunhoOS& rascunho) : rascunho(rascunho) {}
+
+    /// The fields whose column is in the row have their values, and the others are blank.
+    virtual void carregou(const Record& os) = 0;
+    virtual const QWidget* folhaSemUso() const { return nullptr; }
+
+    RascunhoOS& rascunho;
+};
+
+/// A text that is shown and stored without its surrounding blanks, and is null when empty.
+TextEdit* textoDaOS(const QString& caption, const QString& column, int maxLength);
+/// The person's row of vwPessoa, with `documento`, the formatted CPF or CNPJ; the empty record for key 0.
+Record pessoaDaOS(int idPessoa);
+/// Refuses a person whose death is on record.
+void recusaFalecida(const Record& pessoa);

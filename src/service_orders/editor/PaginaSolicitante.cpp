@@ -1,0 +1,190 @@
+#include "service_orders/editor/PaginaSolicitante.h"
+
+#include "registries/ufrmCadLogradouro.h"
+#include "registries/ufrmCadParentesco.h"
+#include "registries/ufrmCadPessoaFisica.h"
+#include "registries/ufrmCadPessoaJuridica.h"
+#include "service_orders/contrato/avisos.h"
+
+namespace {
+
+ListaDeEscolha* parentesco(const QString& column)
+{
+    return (new ListaDeEscolha("Parentesco", column, "select idParentesco, dsParentesco from tbgParentesco order by 2"))
+        ->comCadastro<TfrmCadParentesco>();
+}
+
+ListaDeEscolha* convenio()
+{
+    return new ListaDeEscolha("Convênio", "idConvenio", "select idConvenio, nmConvenio from funConvenio order by 2",
+                              "-- SEM CONVÊNIO --");
+}
+
+Item acompanhante(const QString& numero)
+{
+    return Row{share(3, textoDaOS("Acompanhante " + numero, "nmContato" + numero, 50)),
+               share(2, textoDaOS("Telefone", "cdTelefoneContato" + numero, 200)),
+               share(2, parentesco("idParentescoContato" + numero))};
+}
+
+/// Nothing when the registry is closed without a choice.
+template <class Cadastro>
+Record escolhePessoa(const LookupEdit* atual)
+{
+    return pessoaDaOS(Cadastro().EscolheAPartirDe(atual->key()).integer("idPessoa"));
+}
+
+} // namespace
+
+PaginaSolicitante::PaginaSolicitante(RascunhoOS& rascunho) : PaginaMestre(rascunho)
+{
+    rgTipoPessoaNFSe->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    const Item solicitante = montaSolicitante();
+    const Group residencia{"Endereço do Solicitante", endereco, Row{EdtNnEndereco, EdtDsComplemento, edtPontoReferencia}};
+    const Group acompanhantes{"Acompanhamento do Serviço", acompanhante("1"), acompanhante("2")};
+    grpNFSe = group("Destinatário Nota Fiscal de Serviço",
+                    Column{Row{rgTipoPessoaNFSe, edtDestinatario}, edtEnderecoNFSe,
+                           Row{edtnnEnderecoNFSe, edtdsComplementoNFSe, edtdsPontoRefNFSe}});
+    Column{solicitante, residencia, Row{share(1, acompanhantes), share(1, grpNFSe)}}.fill(this, 0);
+
+    espelhaNoDestinatario(EdtNnEndereco, edtnnEnderecoNFSe);
+    espelhaNoDestinatario(EdtDsComplemento, edtdsComplementoNFSe);
+    espelhaNoDestinatario(edtPontoReferencia, edtdsPontoRefNFSe);
+    endereco->escolhido.listen([this](int idLogradouro) {
+        if (this->rascunho.incluindo)
+            RetornaEnderecoNFSe(idLogradouro);
+    });
+}
+
+Item PaginaSolicitante::montaSolicitante()
+{
+    cmbParentesco = parentesco("idParentescoSolicitante");
+    PgcPessoa = pages({
+        {"Pessoa &Física",
+         Column{Row{share(2, edtNmSolicitante), edtCPFSolicitante, edtRGSolicitante, share(1, cmbParentesco)},
+                Row{share(2, edtNmMaeSolicitante), share(1, edtTelefone), medtFoneSMS, share(1, convenio())}}},
+        {"Pessoa &Jurídica",
+         Column{Row{share(3, EdtPessoaJuridica), EdtCNPJ}, Row{share(3, EdtRazaoSocial), share(1, convenio())}}},
+    });
+    PgcPessoa->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    on(PgcPessoa, &QTabWidget::currentChanged, [this] { rascunho.flPessoaFisica = PgcPessoa->currentIndex() == Fisica; });
+    return PgcPessoa;
+}
+
+void PaginaSolicitante::carregou(const Record& os)
+{
+    const bool firma = os && !os.flag("flPessoaFisica");
+    PgcPessoa->setTabVisible(Fisica, !firma);
+    PgcPessoa->setTabVisible(Juridica, firma || !os);
+    PgcPessoa->setCurrentIndex(firma ? Juridica : Fisica);
+    // Qt forgets a pending layout of the tabs when a later call changes nothing.
+    PgcPessoa->setIconSize(PgcPessoa->iconSize());
+
+    const Record solicitante = pessoaDaOS(os.integer("idPessoaSolicitante"));
+    RetornaSolicitante(firma ? Record() : solicitante);
+    RetornaPessoaJuridica(firma ? solicitante : Record());
+    const int idMae = os.integer("idMaeSolicitante");
+    edtNmMaeSolicitante->set(idMae, pessoaDaOS(idMae).text("nmPessoa"));
+
+    RetornaDestinatario(pessoaDaOS(os.integer("idPessoaNFSe")));
+    RetornaEnderecoNFSe(os.integer("idLogradouroNFSe"));
+    grpNFSe->setEnabled(!os.flag("flEmitida"));
+}
+
+/// A firm has no kinship or mother on its sheet, but the order keeps those that it has.
+void PaginaSolicitante::completa(Params& valores) const
+{
+    valores.set("@idParentescoSolicitante", cmbParentesco->value())
+        .set("@idMaeSolicitante", edtNmMaeSolicitante->value());
+}
+
+// The requester -----------------------------------------------------------------------------------------------------
+
+void PaginaSolicitante::btnSolicitanteClick()
+{
+    const Record pessoa = escolhePessoa<TfrmCadPessoaFisica>(edtNmSolicitante);
+    if (!pessoa)
+        return;
+    RetornaSolicitante({});
+    recusaFalecida(pessoa);
+    RetornaSolicitante(pessoa);
+    VerificaFaturasAbertasSolicitante(edtNmSolicitante->key());
+    edtNmSolicitante->setFocus();
+    if (rascunho.incluindo)
+        RetornaDestinatario(pessoa);
+}
+
+void PaginaSolicitante::BtnPessoaJuridicaClick()
+{
+    const Record firma = escolhePessoa<TfrmCadPessoaJuridica>(EdtPessoaJuridica);
+    if (!firma)
+        return;
+    RetornaPessoaJuridica(firma);
+    if (rascunho.incluindo)
+        RetornaDestinatario(firma);
+}
+
+void PaginaSolicitante::btnMaeSolicitanteClick()
+{
+    if (const Record mae = escolhePessoa<TfrmCadPessoaFisica>(edtNmMaeSolicitante)) {
+        edtNmMaeSolicitante->set(mae.integer("idPessoa"), mae.text("nmPessoa"));
+        edtNmMaeSolicitante->setFocus();
+    }
+}
+
+void PaginaSolicitante::RetornaSolicitante(const Record& pessoa)
+{
+    edtNmSolicitante->set(pessoa.integer("idPessoa"), pessoa.text("nmPessoa"));
+    edtCPFSolicitante->setValue(pessoa["cdCPF"]);
+    edtRGSolicitante->setValue(pessoa["cdRG"]);
+    edtTelefone->setValue(pessoa["cdTelefones"]);
+    medtFoneSMS->setValue(pessoa["cdFoneSMS"]);
+}
+
+void PaginaSolicitante::RetornaPessoaJuridica(const Record& firma)
+{
+    EdtPessoaJuridica->set(firma.integer("idPessoa"), firma.text("nmPessoa"));
+    EdtRazaoSocial->setValue(firma["nmRazaoSocial"]);
+    EdtCNPJ->setValue(firma["documento"]);
+}
+
+// The recipient of the service invoice, who on a new order follows the requester ------------------------------------
+
+void PaginaSolicitante::espelhaNoDestinatario(TextEdit* origem, TextEdit* destino)
+{
+    on(origem, &QLineEdit::textChanged, [=, this] {
+        if (rascunho.incluindo)
+            destino->setValue(origem->text());
+    });
+}
+
+void PaginaSolicitante::edtDestinatarioRightButtonClick()
+{
+    const Record pessoa = rgTipoPessoaNFSe->index() == Fisica ? escolhePessoa<TfrmCadPessoaFisica>(edtDestinatario)
+                                                              : escolhePessoa<TfrmCadPessoaJuridica>(edtDestinatario);
+    if (!pessoa)
+        return;
+    RetornaDestinatario({});
+    recusaFalecida(pessoa);
+    RetornaDestinatario(pessoa);
+}
+
+void PaginaSolicitante::edtEnderecoNFSeRightButtonClick()
+{
+    if (const Record logradouro = Geral.CriaFormSP<TfrmCadLogradouro>())
+        RetornaEnderecoNFSe(logradouro.integer("idLogradouro"));
+}
+
+void PaginaSolicitante::RetornaDestinatario(const Record& pessoa)
+{
+    rgTipoPessoaNFSe->setIndex(pessoa && !pessoa.flag("flPessoaFisica") ? Juridica : Fisica);
+    edtDestinatario->set(pessoa.integer("idPessoa"),
+                         pessoa ? pessoa.text("nmPessoa") + " | " + pessoa.text("documento") : "");
+}
+
+void PaginaSolicitante::RetornaEnderecoNFSe(int idLogradouro)
+{
+    const Value texto = db.value(
+        "select concat_ws(', ', nmLogradouro, nmBairro, nmCidadeUF) from vwEndereco where idLogradouro = ?", idLogradouro);
+    edtEnderecoNFSe->set(idLogradouro, texto.text());
+}

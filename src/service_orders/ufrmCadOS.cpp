@@ -89,7 +89,8 @@ void TfrmCadOS::montaBarra()
         button->hide();
         botoes.push_back(button);
     }
-    tbtMembro = hinted("Caso a OS seja de Membro", addToolButton("Membro", "user-identity", [this] { tbtMembroClick(); }));
+    tbtMembro =
+        hinted("Caso a OS seja de Membro", addToolButton("Membro", "user-identity", [this] { tbtMembroClick(); }));
 }
 
 void TfrmCadOS::montaPaginasMestres()

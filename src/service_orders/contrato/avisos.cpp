@@ -51,8 +51,8 @@ void VerificaFaturasAbertasSolicitante(int idSolicitante)
         order by OS.cdOS)",
                                  idSolicitante);
     for (const Record& os : ordens)
-        showInformation(
-            QString("O Solicitante possui %1 Faturas Abertas da OS %2\r\n").arg(os.text("qtdFaturas"), os.text("cdOS")));
+        showInformation(QString("O Solicitante possui %1 Faturas Abertas da OS %2\r\n")
+                            .arg(os.text("qtdFaturas"), os.text("cdOS")));
 }
 
 void VerificaContrato(const Record& os)

@@ -46,9 +46,8 @@ TfrmLocalizaCliente::TfrmLocalizaCliente(const QString& cdContrato) : TfrmSimple
                              {"dtCarencia", "Fim da Carência", 90, Format::date},
                              {"isSegurado", "Segurado", 60, Format::yesNo},
                              {"dtFalecimento", "Falecimento", 90, Format::date}});
-    lsvClientes->styledBy([](const Record& pessoa) {
-        return pessoa.isNull("dtFalecimento") ? RowStyle{} : RowStyle{.text = Qt::gray};
-    });
+    lsvClientes->styledBy(
+        [](const Record& pessoa) { return pessoa.isNull("dtFalecimento") ? RowStyle{} : RowStyle{.text = Qt::gray}; });
     lsvClientes->onActivated([this] { btnOKClick(); })->setRows(pessoasDoContrato(cdContrato));
     lsvClientes->selectFirst();
     setContents(Column{heading("Pessoas do contrato " + cdContrato), lsvClientes, okCancel([this] { btnOKClick(); })});

@@ -45,9 +45,10 @@ TfrmMensagensNOVO::TfrmMensagensNOVO(int idContrato)
     const auto btnDesativarTodasClick = [this] {
         desativa(qryDados.integers("idEventoContrato"), "Deseja desativar TODAS as mensagens?");
     };
-    setContents(Column{lblTitulo, pilha,
-                       Row{button("Nova Mensagem", "list-add", [this] { btnNovaMensagemClick(); }),
-                           button("Desativar Todas", "dialog-cancel", btnDesativarTodasClick), stretch(), closeButton()}});
+    setContents(
+        Column{lblTitulo, pilha,
+               Row{button("Nova Mensagem", "list-add", [this] { btnNovaMensagemClick(); }),
+                   button("Desativar Todas", "dialog-cancel", btnDesativarTodasClick), stretch(), closeButton()}});
     preferredSize = {620, 440};
     MontaMensagens();
 }

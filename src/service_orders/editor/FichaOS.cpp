@@ -59,7 +59,8 @@ void SalvaEmpresaParceira_SolicitantePJ(const Params& os)
 } // namespace
 
 FichaOS::FichaOS()
-    : principal(new PaginaPrincipal(rascunho)), solicitante(new PaginaSolicitante(rascunho)),
+    : principal(new PaginaPrincipal(rascunho)),
+      solicitante(new PaginaSolicitante(rascunho)),
       obito(new PaginaObito(rascunho))
 {
 }
@@ -110,7 +111,9 @@ void FichaOS::ValidaCampos()
 
 Params FichaOS::valoresDigitados() const
 {
-    Params os{{"idContrato", rascunho.falecido.idContrato}, {"flOSDeMembro", rascunho.flOSDeMembro}, {"flPessoaFisica", rascunho.flPessoaFisica}};
+    Params os{{"idContrato", rascunho.falecido.idContrato},
+              {"flOSDeMembro", rascunho.flOSDeMembro},
+              {"flPessoaFisica", rascunho.flPessoaFisica}};
     for (Field* field : campos())
         os.set(nomeDe(field), digitadoEm(field));
     return os;

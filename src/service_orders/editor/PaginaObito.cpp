@@ -24,7 +24,8 @@ ListaDeEscolha* medico()
 ListaDeEscolha* tipoDeFalecido()
 {
     return new ListaDeEscolha("Tipo de Falecido", "idTipoFalecido",
-                              "select idTipoFalecido, nmTipoFalecido from funTipoFalecido order by 2", "--SEM INFORMAÇÃO");
+                              "select idTipoFalecido, nmTipoFalecido from funTipoFalecido order by 2",
+                              "--SEM INFORMAÇÃO");
 }
 
 } // namespace
@@ -53,7 +54,8 @@ Item PaginaObito::montaFalecido()
             sized(7, number("Peso*", "nnPeso", 2)), sized(7, number("Altura*", "nnAltura", 2)), chkSeguradoFalecido},
         Row{cmbReligiao->primeiroEhNenhum()->comCadastro<TfrmCadReligiao>(),
             cmbProfissao->primeiroEhNenhum()->comCadastro<TfrmCadProfissao>(),
-            cmbEstadoCivil->primeiroEhNenhum()->comCadastro<TfrmCadEstadoCivil>(), cbbTipoAposentadoria, tipoDeFalecido()},
+            cmbEstadoCivil->primeiroEhNenhum()->comCadastro<TfrmCadEstadoCivil>(), cbbTipoAposentadoria,
+            tipoDeFalecido()},
         Row{share(6, Group{"Óbito", Row{share(3, cmbCausaMorte->comCadastro<TfrmCadCausaMorte>()), share(3, medico()),
                                         share(2, textoDaOS("Boletim de Ocorrência", "nnBoletimOcorrencia", 100))}}),
             share(5, Group{"Local Onde Se Encontra o Corpo",
@@ -71,11 +73,12 @@ Item PaginaObito::montaVelorio()
                                       share(3, textoDaOS("Ponto de referência*", "dsLocalVelorio", 100)),
                                       share(3, cmbCemiterio->comCadastro<TfrmCadCemiterio>()),
                                       EdtDtSepultamento->withHour(hora), hora}});
-    return Column{grpVelorio,
-                  Group{"2º Endreço de Velório (Opcional) ",
-                        Row{share(4, new CampoDeEndereco("Velorio2", "idLogradouroVelorio2", CampoDeEndereco::opcional)),
-                            textoDaOS("Número", "nnEndVelorio2", 10),
-                            share(1, textoDaOS("Complemento", "dsComplementoVelorio2", 150))}}};
+    return Column{
+        grpVelorio,
+        Group{"2º Endreço de Velório (Opcional) ",
+              Row{share(4, new CampoDeEndereco("Velorio2", "idLogradouroVelorio2", CampoDeEndereco::opcional)),
+                  textoDaOS("Número", "nnEndVelorio2", 10),
+                  share(1, textoDaOS("Complemento", "dsComplementoVelorio2", 150))}}};
 }
 
 void PaginaObito::carregou(const Record& os)
@@ -170,5 +173,6 @@ void PaginaObito::EdtDtSepultamentoExit()
     const QDate obito = EdtDtFalecimento->date();
     if (obito.isValid() && !rascunho.flOSDeMembro)
         require(EdtDtSepultamento->date() <= obito.addDays(diasAteOSepultamento),
-                "A Data do Sepultamento não pode ser maior que 72h a contar da Data de Falecimento!", EdtDtSepultamento);
+                "A Data do Sepultamento não pode ser maior que 72h a contar da Data de Falecimento!",
+                EdtDtSepultamento);
 }

@@ -48,7 +48,8 @@ private:
         lookup("Nome da Pessoa", "idPessoaFalecida", {}, [this] { btnNmPessoaFalecidaClick(); });
 
     QGroupBox* grpVelorio = nullptr;
-    ListaDeEscolha* cmbCemiterio = new ListaDeEscolha(
-        "Cemitério*", "idCemiterio", "select idCemiterio, nmCemiterio from funCemiterio where not flDesativado order by 2");
+    ListaDeEscolha* cmbCemiterio =
+        new ListaDeEscolha("Cemitério*", "idCemiterio",
+                           "select idCemiterio, nmCemiterio from funCemiterio where not flDesativado order by 2");
     DateEdit* EdtDtSepultamento = date("Data do Sepultamento*", "dtSepultamento");
 };

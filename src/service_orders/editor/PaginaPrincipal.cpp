@@ -39,7 +39,8 @@ PaginaPrincipal::PaginaPrincipal(RascunhoOS& rascunho) : PaginaMestre(rascunho)
         edit->setReadOnly(true);
     edtNmAvalista->addButton(
         "Clique aqui para deixar o campo \"Avalista\" em branco", [this] { RetornaAvalista(0); }, "edit-clear");
-    edtArquivo->addButton("Selecione o Arquivo", [this] { edtArquivoRightButtonClick(); }, "document-open");
+    edtArquivo->addButton(
+        "Selecione o Arquivo", [this] { edtArquivoRightButtonClick(); }, "document-open");
     edtArquivo->setFocusPolicy(Qt::StrongFocus);
     montaLayout();
 
@@ -87,7 +88,8 @@ void PaginaPrincipal::carregou(const Record& os)
     RetornaAvalista(os.integer("idPessoaAvalista"));
 
     idTipoGravado = os.integer("idTipoOS");
-    contratoCancelado = rascunho.alterando && LeContrato(rascunho.cdContrato).integer("idStatus") == statusContratoCancelado;
+    contratoCancelado =
+        rascunho.alterando && LeContrato(rascunho.cdContrato).integer("idStatus") == statusContratoCancelado;
     chbFlAssociado->setChecked(rascunho.OSAssociado);
     edtCdContrato->setEnabled(rascunho.OSAssociado);
     MontaTipoOS();

@@ -45,12 +45,14 @@ private:
     TextEdit* edtJustificativa = textoDaOS("Justificativa da Doação", "dsJustificativa", 250);
 
     RadioGroup* rdgTipoAtendimento =
-        radio("Tipo de Atendimento", "flAtendimentoPorTelefone", {"Presencial", "Por Telefone"})->storing({false, true});
-    RadioGroup* rgObtuario = radio("OS  - Exibir Obtuário", "flNaoExibirObtuario", {"Sim", "Não"})->storing({false, true});
+        radio("Tipo de Atendimento", "flAtendimentoPorTelefone", {"Presencial", "Por Telefone"})
+            ->storing({false, true});
+    RadioGroup* rgObtuario =
+        radio("OS  - Exibir Obtuário", "flNaoExibirObtuario", {"Sim", "Não"})->storing({false, true});
     CheckBox* chkOsForaAtuacao = flag("OS Fora da Área de Atuação", "flOsForaAtuacao");
     ListaDeEscolha* cbbIntermediador = new ListaDeEscolha(
-        "Intermediador", "idIntermediador",
-        "select idIntermediador, nmIntermediador from funIntermediador order by 2", "-- ESCOLHA UM INTERMEDIADOR");
+        "Intermediador", "idIntermediador", "select idIntermediador, nmIntermediador from funIntermediador order by 2",
+        "-- ESCOLHA UM INTERMEDIADOR");
 
     LookupEdit* edtNmAvalista = lookup("Avalista", "idPessoaAvalista", {}, [this] { btnAvalistaClick(); });
     DisplayField* edtCPFAvalista = sized(14, shown("CPF do Avalista"));

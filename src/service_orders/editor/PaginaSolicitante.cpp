@@ -40,7 +40,8 @@ PaginaSolicitante::PaginaSolicitante(RascunhoOS& rascunho) : PaginaMestre(rascun
 {
     rgTipoPessoaNFSe->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     const Item solicitante = montaSolicitante();
-    const Group residencia{"Endereço do Solicitante", endereco, Row{EdtNnEndereco, EdtDsComplemento, edtPontoReferencia}};
+    const Group residencia{"Endereço do Solicitante", endereco,
+                           Row{EdtNnEndereco, EdtDsComplemento, edtPontoReferencia}};
     const Group acompanhantes{"Acompanhamento do Serviço", acompanhante("1"), acompanhante("2")};
     grpNFSe = group("Destinatário Nota Fiscal de Serviço",
                     Column{Row{rgTipoPessoaNFSe, edtDestinatario}, edtEnderecoNFSe,
@@ -67,7 +68,8 @@ Item PaginaSolicitante::montaSolicitante()
          Column{Row{share(3, EdtPessoaJuridica), EdtCNPJ}, Row{share(3, EdtRazaoSocial), share(1, convenio())}}},
     });
     PgcPessoa->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    on(PgcPessoa, &QTabWidget::currentChanged, [this] { rascunho.flPessoaFisica = PgcPessoa->currentIndex() == Fisica; });
+    on(PgcPessoa, &QTabWidget::currentChanged,
+       [this] { rascunho.flPessoaFisica = PgcPessoa->currentIndex() == Fisica; });
     return PgcPessoa;
 }
 
@@ -184,7 +186,8 @@ void PaginaSolicitante::RetornaDestinatario(const Record& pessoa)
 
 void PaginaSolicitante::RetornaEnderecoNFSe(int idLogradouro)
 {
-    const Value texto = db.value(
-        "select concat_ws(', ', nmLogradouro, nmBairro, nmCidadeUF) from vwEndereco where idLogradouro = ?", idLogradouro);
+    const Value texto =
+        db.value("select concat_ws(', ', nmLogradouro, nmBairro, nmCidadeUF) from vwEndereco where idLogradouro = ?",
+                 idLogradouro);
     edtEnderecoNFSe->set(idLogradouro, texto.text());
 }

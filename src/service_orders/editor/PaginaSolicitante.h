@@ -14,7 +14,10 @@ public:
 private:
     Item montaSolicitante();
     void carregou(const Record& os) override;
-    const QWidget* folhaSemUso() const override { return PgcPessoa->widget(rascunho.flPessoaFisica ? Juridica : Fisica); }
+    const QWidget* folhaSemUso() const override
+    {
+        return PgcPessoa->widget(rascunho.flPessoaFisica ? Juridica : Fisica);
+    }
 
     enum TipoDePessoa { Fisica, Juridica };
 

@@ -32,8 +32,8 @@ Regras daOrdem(const Params& os)
     return {
         {"dtOS", obrigatorio("Data desta OS") + confiraAData},
         {"hhOS", obrigatorio("Hora desta OS") + confiraAHora},
-        {"flNaoExibirObtuario",
-         obrigatorio("OS  - Exibir Obtuário") + "\rVerifique com o Cliente a Opção Desejada\rMarque uma das duas opções."},
+        {"flNaoExibirObtuario", obrigatorio("OS  - Exibir Obtuário") +
+                                    "\rVerifique com o Cliente a Opção Desejada\rMarque uma das duas opções."},
         {"flAtendimentoPorTelefone", obrigatorio("Tipo de Atendimento") + "\rMarque uma das duas opções."},
         {"idIntermediador", "Informe o Intermediador da OS",
          os["flOsForaAtuacao"].flag() && os["idIntermediador"].isNull()},
@@ -129,7 +129,9 @@ Regras VerificaPessoasRepetidas(const Params& os)
     return {
         {{}, "O solicitante deve ser diferente do falecido.", mesma("idPessoaSolicitante", "idPessoaFalecida")},
         {{}, "O avalista deve ser diferente do falecido.", mesma("idPessoaAvalista", "idPessoaFalecida")},
-        {{}, "O solicitante deve ser diferente da mãe do solicitante.", mesma("idPessoaSolicitante", "idMaeSolicitante")},
+        {{},
+         "O solicitante deve ser diferente da mãe do solicitante.",
+         mesma("idPessoaSolicitante", "idMaeSolicitante")},
         {{}, "O solicitante deve ser diferente do avalista.", mesma("idPessoaSolicitante", "idPessoaAvalista")},
     };
 }

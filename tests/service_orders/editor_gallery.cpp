@@ -1,0 +1,30 @@
+#include "service_orders/contrato/ufrmLocalizaCliente.h"
+#include "service_orders/contrato/ufrmMensagensNOVO.h"
+#include "service_orders/contrato/ufrmSolicitaDataDeNascimento.h"
+#include "service_orders/status/ufrmEscolherStatusOS.h"
+#include "service_orders/status/ufrmHistoricoOS.h"
+#include "service_orders/ufrmCadOS.h"
+#include "service_orders/ufrmMensagemJustificativa.h"
+#include "support/Gallery.h"
+
+TEST_F(Gallery, NewOrder)
+{
+    auto& form = Geral.CriaForm<TfrmCadOS>();
+    user.click(form, "Inclui");
+    user.check(form, "OS de Associado", false);
+    user.check(form, "OS Fora da Área de Atuação");
+    photograph(form, "-nova");
+}
+
+TEST_F(Gallery, OrderDialogs)
+{
+    TfrmLocalizaCliente members("100004");
+    TfrmMensagensNOVO notes(15);
+    TfrmSolicitaDataDeNascimento birth;
+    TfrmEscolherStatusOS status;
+    TfrmHistoricoOS history(1, 50001);
+    TfrmMensagemJustificativa reason;
+    for (TfrmSimples* dialog :
+         std::initializer_list<TfrmSimples*>{&members, &notes, &birth, &status, &history, &reason})
+        show(*dialog);
+}

@@ -1,0 +1,309 @@
+#include "core/documents/ufrmMensagensNOVO_Incluir.h"
+#include "registries/ufrmCadPessoaJuridica.h"
+#include "service_orders/OrderEditor.h"
+#include "service_orders/contrato/ufrmMensagensNOVO.h"
+#include "service_orders/contrato/ufrmSolicitaDataDeNascimento.h"
+#include "service_orders/status/ufrmEscolherStatusOS.h"
+#include "service_orders/status/ufrmHistoricoOS.h"
+#include "service_orders/ufrmMensagemJustificativa.h"
+#include "support/outside.h"
+
+namespace {
+
+Decimal planCredit(int idContrato, int idTipoOS)
+{
+    return db
+        .value(R"(select sum(T.vlCredito) from cntServicoContrato SC
+                  join cntServico S on S.idServico = SC.idServico and not S.flTaxaDoExequor
+                  join funServicoTipoOS T on T.idServico = S.idServico
+                  where SC.idContrato = ? and T.idTipoOS = ?)",
+               idContrato, idTipoOS)
+        .decimal();
+}
+
+TEST_F(OrderEditor, OpensAMembersOrderFromContractToCertificate)
+{
+    constexpr int insured = 4;
+    deny(103110020);
+    include();
+    beside("Nome do Falecido*", {error("primeiro digitar o número do contrato")});
+    user.type(form, "cdContrato", billedNumberOf(insured));
+    beside("Nome do Falecido*", {picksMember(holderOf(insured)), info("Tipo de OS:  'Associado 100%'")});
+    EXPECT_FALSE(user.canUse(form, "idTipoOS"));
+    fillRequester();
+    fillDeath();
+    fillBurial();
+    beside("Certidão de Óbito", {file(fileWith("certidão.pdf", "pdf"))});
+    save({info("STATUS DO CONTRATO: ADIMPLENTE")});
+
+    const Record os = newest();
+    ASSERT_EQ(form.contexto.idOS(), os.integer("idOS"));
+    EXPECT_EQ(user.read(form, "cdOS"), os.text("cdOS"));
+    EXPECT_EQ(os.integer("idTipoOS"), TipoOS::CreditoIntegral);
+    EXPECT_EQ(os.decimal("vlCredito"), planCredit(insured, TipoOS::CreditoIntegral));
+    EXPECT_EQ(os["idFilialDestino"], db.value("select idFilial from cntContrato where idContrato = ?", insured));
+    EXPECT_TRUE(os.flag("flOSSinistro") && os.flag("flTitularFalecido") && os.flag("flAnexoCertidao"));
+    EXPECT_FALSE(os.isNull("idServico"));
+    EXPECT_EQ(os.dateTime("dtFalecimento"), QDateTime(today(), QTime(1, 30)));
+    EXPECT_EQ(os.text("cdCPFCNPJSolicitante"), "52998224725");
+    EXPECT_EQ(os["idPessoaNFSe"], os["idPessoaSolicitante"]);
+    EXPECT_EQ(os["idLogradouroNFSe"], street["idLogradouro"]);
+    EXPECT_EQ(os.text("nnEnderecoNFSe"), "12");
+    EXPECT_EQ(storedObjects(), QStringList{"exequor-os/" + os.text("nmArquivoCertidao")});
+}
+
+TEST_F(OrderEditor, AnUpdateChangesOnlyWhatWasTyped)
+{
+    fillPrivateOrder();
+    save();
+    const int idOS = form.contexto.idOS();
+    db.run(R"(update funOS set idLogradouroVelorio2 = idLogradouroVelorio, nnEndVelorio2 = '7', flAnexoCertidao = null,
+                  idMedico = (select min(idPessoa) from funMedico), idConvenio = (select min(idConvenio) from funConvenio),
+                  idPessoaAvalista = 1, idTipoFalecido = (select min(idTipoFalecido) from funTipoFalecido),
+                  flOsForaAtuacao = true, idIntermediador = 1, flOSTerceirizada = true, flTitularFalecido = true,
+                  vlDesconto = 5, vlCreditoTaxaDoExequor = 6, dsNotaFiscal = 'NF', nnBoletimOcorrencia = 'BO'
+              where idOS = ?)",
+           idOS);
+    const auto stored = [&] {
+        return db.value(R"(select ((to_jsonb(OS) - 'dscomentario') || jsonb_build_array(F, S, D))::text
+                           from funOS OS, tbgPessoaFisica F, vwPessoa S, fisDestinatarioNFSe D
+                           where OS.idOS = ? and F.idPessoa = OS.idPessoaFalecida
+                             and S.idPessoa = OS.idPessoaSolicitante and D.idOS = OS.idOS)",
+                        idOS);
+    };
+    const Value before = stored();
+
+    user.click(form, "Altera");
+    user.type(form, "dsComentario", "revisto");
+    save();
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(newest().text("dsComentario"), "revisto");
+
+    newPerson("ZEFERINO FALECIDO");
+    user.click(form, "Altera");
+    beside("Nome do Falecido*", {picks("ZEFERINO FALECIDO")});
+    user.type(form, "dtNascimentoFalecido", "01021950");
+    save();
+    EXPECT_EQ(count("vwPessoa where nmPessoa = 'ZACARIAS FALECIDO' and dtFalecimento is null"), 1);
+}
+
+TEST_F(OrderEditor, AFailedSaveWritesNothingAndKeepsWhatWasTyped)
+{
+    fillPrivateOrder();
+    beside("Certidão de Óbito", {file(fileWith("a.pdf", "a"))});
+    const int before = count("funOS");
+    {
+        const RefusingStore refusing;
+        save({error("ERRO: Erro ao anexar arquivo.")});
+    }
+    failStatementWith("SPIfunArquivoOS");
+    save({error("Aconteceu um erro ao tentar gravar")});
+    user.type(form, "nmContato1", " ");
+    save({error("Nome de 1 Acompanhante")});
+    EXPECT_EQ(form.focusWidget(), &user.find<TextEdit>(form, "nmContato1"));
+    EXPECT_EQ(count("funOS"), before);
+    EXPECT_EQ(form.ChaveID, 0);
+
+    user.type(form, "nmContato1", "ANA");
+    save();
+    EXPECT_EQ(count("funOS"), before + 1);
+
+    user.click(form, "Altera");
+    beside("Certidão de Óbito", {file(fileWith("b.pdf", "b"))});
+    save();
+    EXPECT_EQ(count("funArquivoOS where idOS = ?", form.ChaveID), 1);
+    EXPECT_EQ(storedObjects(), QStringList{"exequor-os/" + newest().text("nmArquivoCertidao")});
+    EXPECT_TRUE(newest().text("nmArquivoCertidao").endsWith("b.pdf"));
+}
+
+TEST_F(OrderEditor, ABodyMemberOrderOfAFirmLeavesThePersonAliveAndMakesAPartner)
+{
+    db.run(
+        R"(with P as (insert into tbgPessoa (nmPessoa, flPessoaFisica) values ('ZETA SEGUROS', false) returning idPessoa)
+              insert into tbgPessoaJuridica select idPessoa, 'ZETA S.A.', '11444777000161' from P)");
+    const int person = newPerson("ZILDA VIVA");
+    db.run("update tbgPessoaFisica set nnPeso = 60, dtNascimento = '1960-01-01' where idPessoa = ?", person);
+    includePrivate();
+    user.expect({yes("Deseja mudar para OS de Membro?")});
+    user.click(form, "Membro");
+    beside("Nome da Pessoa", {picks("ZILDA VIVA")});
+    beside("Nome da Empresa", {picks<TfrmCadPessoaJuridica>("ZETA SEGUROS")});
+    fillContacts();
+    fillBurial();
+    save({info("'Membro do corpo' é obrigatório")});
+    user.type(form, "nmMembroCorpo", "PERNA");
+    save();
+
+    EXPECT_EQ(newest().integer("idCausaMorte"), 1);
+    EXPECT_EQ(count("tbgPessoaFisica where idPessoa = ? and nnPeso = 60 and dtFalecimento is null", person), 1);
+    EXPECT_EQ(count("funEmpresaParceira where cdCNPJ = '11444777000161' and nmEmpresaParceira = 'ZETA S.A.'"), 1);
+    user.click(form, "Altera");
+    save({info("O.S de SEGURADORA.")});
+}
+
+TEST_F(OrderEditor, AnAccidentEarnsTheFullCreditAndMayBePaidByTheTrafficInsurance)
+{
+    db.run("update cntAdesoesServicoCliente set dtCarencia = getdate() + interval '80 days', idCarencia = null");
+    include();
+    user.type(form, "cdContrato", billedNumberOf(idContrato));
+    beside("Nome do Falecido*",
+           {picksMember(holderOf(idContrato)), dialog<TfrmSolicitaDataDeNascimento>([&](auto& ask) {
+                user.type(ask, "Digite a Data de Nascimento", today().addYears(-40).toString("ddMMyyyy"));
+                user.click(ask, "OK");
+            }),
+            info("'Associado 15%'")});
+    EXPECT_EQ(user.read(form, "dtNascimentoFalecido"), formatDate(today().addYears(-40)));
+    fillRequester();
+    fillDeath();
+    fillBurial();
+    user.expect({info("Crédito será de 100%")});
+    user.choose(form, "idCausaMorte", "ATROPELAMENTO");
+    user.press(user.find<TextEdit>(form, "cdContrato"), Qt::Key_Tab);
+    save({info("STATUS DO CONTRATO"), yes("Seguro DPVAT?"), dialog<TfrmMensagemJustificativa>([&](auto& reason) {
+              user.type(reason, "mmoMsg", "Sinistro aberto pela família");
+              user.click(reason, "Confirmar");
+          })});
+
+    EXPECT_EQ(newest().text("nmTipoOS"), "Associado 15%");
+    EXPECT_EQ(newest().decimal("vlCredito"), planCredit(idContrato, TipoOS::CreditoIntegral));
+    EXPECT_EQ(newest().text("dsObsDPVAT"), "Sinistro aberto pela família");
+}
+
+TEST_F(OrderEditor, RefusesContractsAndPeopleThatCannotBeServed)
+{
+    include();
+    const QString number = billedNumberOf(idContrato);
+    user.type(form, "cdContrato", number);
+    db.run("update cntAdesoesServicoCliente set flExcluido = true where idPessoa = ?", holderOf(idContrato) + 1);
+    beside("Nome do Falecido*", {picksMember(holderOf(idContrato)), info("definidas automaticamente")});
+    beside("Nome do Falecido*", {picksMember(holderOf(idContrato) + 1), error("Não tem Registro de Adesão")});
+    EXPECT_EQ(user.read(form, "Nome do Falecido*"), "");
+
+    newPerson("ZULEICA VIVA");
+    db.run("update tbgPessoaFisica set dtFalecimento = getdate() where idPessoa = ?", newPerson("ZORAIDE MORTA"));
+    beside("Avalista", {picks("ZULEICA VIVA")});
+    beside("Avalista", {picks("ZORAIDE MORTA"), error("Esta pessoa já está falecida.")});
+    EXPECT_EQ(user.read(form, "Avalista"), "");
+
+    user.type(form, "dtFalecimento", today().toString("ddMMyyyy"));
+    user.expect({error("maior que 72h")});
+    user.type(form, "dtSepultamento", today().addDays(4).toString("ddMMyyyy"));
+    user.type(form, "dtSepultamento", today().addDays(3).toString("ddMMyyyy"));
+
+    user.expect({info("Contrato inexistente.")});
+    user.type(form, "cdContrato", "12AB");
+    user.expect({info("Proceda com uma Venda PARTICULAR")});
+    user.type(form, "cdContrato", "100039");
+    EXPECT_EQ(user.read(form, "OS de Associado"), "Desmarcado");
+    EXPECT_EQ(user.read(form, "vlCredito"), "0,00");
+}
+
+TEST_F(OrderEditor, ShowsAContractsNotesToBeAddedToAndSwitchedOff)
+{
+    constexpr int withANote = 15;
+    include();
+    user.expect({dialog<TfrmMensagensNOVO>([&](auto& notes) {
+        EXPECT_TRUE(user.sees(notes, "Este contrato possui 1 mensagem"));
+        user.expect({yes("Deseja desativar essa mensagem?")});
+        user.click(notes, "Desativar mensagem");
+        EXPECT_TRUE(user.sees(notes, "não possui mensagens"));
+        user.expect({dialog<TfrmMensagensNOVO_Incluir>([&](auto& note) {
+            user.type(note, "Mensagem", " Ligar antes ");
+            user.click(note, "OK");
+        })});
+        user.click(notes, "Nova Mensagem");
+        EXPECT_EQ(count("cntEventoContrato where flAvisar and dsSuma = ' Ligar antes '"), 1);
+        user.expect({yes("TODAS")});
+        user.click(notes, "Desativar Todas");
+        user.click(notes, "Fechar");
+    })});
+    user.type(form, "cdContrato", billedNumberOf(withANote));
+    EXPECT_EQ(count("cntEventoContrato where idContrato = ? and not flAvisar and dsSuma <> ''", withANote), 2);
+}
+
+TEST_F(OrderEditor, ChangesTheStatusOfTheListedOrderAndRecordsWhyItIsReopened)
+{
+    db.run("update funOS set idStatusOS = 1");
+    user.page(form, "Dados");
+    user.page(form, "Lista");
+    const int idOS = user.select(user.grid(form), "idOS", user.grid(form).rows()[3]["idOS"]).integer("idOS");
+    const auto change = [&](const QString& status, const QString& reason, const Answer& outcome) {
+        user.expect({dialog<TfrmEscolherStatusOS>([&](auto& chooser) {
+            user.choose(chooser, "Escolha um status:", status);
+            user.click(chooser, "OK");
+        })});
+        if (!reason.isEmpty())
+            user.expect({dialog<TfrmSimples>([&](auto& ask) {
+                user.type(ask, "edtMotivo", reason);
+                user.click(ask, "OK");
+            })});
+        user.expect({outcome});
+        user.menu(form, "Alterar o Status da OS");
+    };
+
+    change("CONCLUÍDA", "", info("Status alterado com sucesso!"));
+    EXPECT_EQ(db.query("select idOS from funOS where idStatusOS = 3").integers("idOS"), QList{idOS});
+    user.expect({info("Não é possível alterar uma OS")});
+    user.click(form, "Altera");
+    change("ABERTA", QString(19, 'x'), error("pelo menos 20"));
+    change("ABERTA", QString(20, 'x'), info("Status alterado com sucesso!"));
+
+    user.expect({dialog<TfrmHistoricoOS>([&](auto& history) {
+        EXPECT_TRUE(user.grid(history).rows().texts("dsHistorico").join(' ').contains("MOTIVO: xxxx"));
+        user.click(history, "Fechar");
+    })});
+    user.click(form, "Histórico");
+}
+
+TEST_F(OrderEditor, FindsOrdersByEachSearch)
+{
+    EXPECT_EQ(user.grid(form).count(), 25);
+    const Record used = db.first(
+        "select idOS, idVenda from funVendaOSCreditoFuturo join funOS using (idOS) order by idContrato nulls last");
+    const Record os = LeOS(used.integer("idOS")), member = LeOS(1);
+    const std::tuple<QString, QString, Record> searches[] = {
+        {"Nº da OS", os.text("cdOS"), os},
+        {"Nome do Solicitante", os.text("nmSolicitante").left(6).toLower(), os},
+        {"Nome do Falecido", os.text("Falecido"), os},
+        {"Código do Contrato", member.text("cdContrato"), member},
+        {"Data da OS", os.date("dtOS").toString("ddMMyyyy"), os},
+        {"Filial de Destino", os.text("nmFilialRecebedora"), os},
+        {"Nº Venda Futura", used.text("idVenda"), os},
+    };
+    for (const auto& [option, text, expected] : searches) {
+        user.search(form, option, text);
+        EXPECT_THAT(user.grid(form).rows().integers("idOS"), testing::Contains(expected.integer("idOS"))) << option;
+        EXPECT_LT(user.grid(form).count(), count("funOS")) << option;
+    }
+}
+
+TEST_F(OrderEditor, LoadsAnOrderInFewStatementsAndForgetsItOnInclude)
+{
+    db.run(R"(update funOS set idStatusOS = 1, idLogradouroVelorio2 = idLogradouroVelorio, idPessoaAvalista = 1,
+                               idMaeSolicitante = 2 where idOS = 1)");
+    EXPECT_EQ(&AbreOS(1), &form);
+    int statements = 0;
+    const QScopedValueRollback<decltype(db.observer)> counting(db.observer, [&](const Sql&) { ++statements; });
+    user.page(form, "Dados");
+    EXPECT_LE(statements, 30);
+    EXPECT_NE(user.read(form, "cmbLogradouroVelorio2"), "-- Selecione um Logradouro -");
+
+    user.click(form, "Inclui");
+    for (const char* list : {"cmbLogradouroSolicitante", "cmbLogradouroVelorio2", "idCidadeCorpo", "idCausaMorte"})
+        EXPECT_EQ(user.find<KeyedCombo>(form, list).currentIndex(), 0) << list;
+    EXPECT_EQ(user.read(form, "Avalista"), "");
+}
+
+TEST_F(OrderEditor, TheValueReleasedOutOfAreaLapsesAfter181Days)
+{
+    for (const auto [days, left] : {std::pair(180, 900), std::pair(181, 0)}) {
+        db.run(R"(update funOS OS set idStatusOS = 1, flOsForaAtuacao = true, vlLiberadoOS = 900,
+                                      dtOS = P.dtFalecimento + make_interval(days => ?::integer)
+                  from tbgPessoaFisica P where P.idPessoa = OS.idPessoaFalecida and idOS = 1)",
+               days);
+        user.page(AbreOS(1), "Dados");
+        EXPECT_EQ(LeOS(1).decimal("vlLiberadoOS"), left);
+    }
+}
+
+} // namespace

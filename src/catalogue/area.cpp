@@ -1,6 +1,9 @@
 #include "catalogue/area.h"
 
 #include "catalogue/coverages/ufrmCadCoberturaPlano.h"
+#include "catalogue/credits/ufrmCadServicoTipoOS.h"
+#include "catalogue/credits/ufrmDefinirCreditos.h"
+#include "catalogue/provided/ufrmCadServicoPrestado.h"
 #include "catalogue/small/ufrmCadBanco.h"
 #include "catalogue/small/ufrmCadFormaPagamento.h"
 #include "catalogue/small/ufrmCadFunConvenio.h"
@@ -17,6 +20,9 @@ Area catalogueArea()
     const QString catalogue = "Cadastros > Catálogo";
     return {{
         entry<TfrmCadCoberturaPlano>(catalogue, "Coberturas dos Serviços", 113052342),
+        entry<TfrmDefinirCreditos>(catalogue, "Definir valores dos Créditos", 104310000),
+        entry<TfrmCadServicoPrestado>(catalogue, "Serviço Prestado", 106290000),
+        entry<TfrmCadServicoTipoOS>(catalogue, "Serviços por Tipo de OS", 102040800),
         entry<TfrmCadBanco>(tables, "Bancos", 113052254),
         entry<TfrmCadFunConvenio>(tables, "Convênios", 113052377),
         entry<TfrmDefinirCausaMorteDpvat>(tables, "DPVAT Causa Mortes Permitidas", 113052258),

@@ -56,7 +56,8 @@ void TfrmCad_SPMestreDetalhe::registroMostrado()
 void TfrmCad_SPMestreDetalhe::showDetailPages()
 {
     for (int tab = QtdAbasFixas(); tab < pgcDados->count(); ++tab) {
-        const bool visible = !editando() && ChaveID > 0 && static_cast<DetailPage*>(pgcDados->widget(tab))->applies();
+        const auto* page = static_cast<DetailPage*>(pgcDados->widget(tab));
+        const bool visible = ChaveID > 0 && (!editando() || page->staysWhileAltering()) && page->applies();
         if (!visible && tab == pgcDados->currentIndex())
             pgcDados->setCurrentIndex(0);
         pgcDados->setTabVisible(tab, visible);

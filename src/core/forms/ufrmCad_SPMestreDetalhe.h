@@ -7,6 +7,8 @@ class DetailPage : public QWidget {
 public:
     /// Whether the current record has this page.
     virtual bool applies() const { return true; }
+    /// Most pages go away while the record is being altered.
+    virtual bool staysWhileAltering() const { return false; }
     /// Shows the current record's rows. Called when the page comes into view, and when the record is read again.
     virtual void refresh() = 0;
 

@@ -1,0 +1,22 @@
+#pragma once
+
+// The credits that a plan gives on each type of order.
+
+#include "platform/db/Database.h"
+
+/// In the order of the options of the credits grid.
+enum class PeriodoDoCredito { antigo, atual, novo };
+
+/// The column of `funServicoTipoOS` that holds the credit of the period.
+QString colunaDoCredito(PeriodoDoCredito periodo);
+
+/// Whether the order type is the one whose credit the reduced ones derive from.
+bool temCreditoIntegral(const QString& nmTipoOS);
+/// The part of the full credit that an order type gets, by what its name says; nothing when it does not say.
+std::optional<Decimal> fracaoDoCredito(const QString& nmTipoOS);
+
+/// Sets the credit of one period, in the pair's first row or in a new one. Call it inside a transaction.
+void defineCredito(int idServico, int idTipoOS, PeriodoDoCredito periodo, Decimal valor);
+
+/// "Plano Ouro - R$ 89,90", for plans of one name differ in their price.
+QString nomeEPreco(const Record& servico);

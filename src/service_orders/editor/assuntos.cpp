@@ -2,9 +2,11 @@
 // calls a function of its own files. The tabs follow AbaOS; the entries of a menu follow these lines.
 
 #include "service_orders/editor/EditorOS.h"
+#include "service_orders/instalments/parcelas.h"
 #include "service_orders/status/status.h"
 
 void instalaAssuntos(EditorOS& editor)
 {
     instalaStatusEHistorico(editor);
+    instalaParcelas(editor);
 }

@@ -1,6 +1,7 @@
 #include "service_orders/status/status.h"
 
 #include "service_orders/editor/EditorOS.h"
+#include "service_orders/motivo.h"
 #include "service_orders/status/ufrmEscolherStatusOS.h"
 #include "service_orders/status/ufrmHistoricoOS.h"
 
@@ -10,16 +11,9 @@ constexpr int direitoDeAlterarStatus = 103110007;
 
 QString pedeMotivoDaReabertura()
 {
-    TfrmSimples dialog("Motivo da alteração de Status");
-    TextEdit* edtMotivo =
-        named("edtMotivo",
-              text("Para alterar o status é obrigatório informar o motivo da alteração(Mínimo de 20 caracteres):"));
-    dialog.setContents(Column{edtMotivo, dialog.okCancel([&] { dialog.accept(); })});
-    if (!dialog.ShowModal())
-        throw Cancelled();
-    require(edtMotivo->text().size() >= 20,
-            "O Status não foi alterado! O motivo da alteração de status deve ter pelo menos 20 carateres!");
-    return edtMotivo->text();
+    return PedeMotivo("Motivo da alteração de Status",
+                      "Para alterar o status é obrigatório informar o motivo da alteração(Mínimo de 20 caracteres):",
+                      "O Status não foi alterado! O motivo da alteração de status deve ter pelo menos 20 carateres!");
 }
 
 void AlteraStatusOS(int idOS, int idStatusOS, const QString& motivo)

@@ -1,0 +1,334 @@
+#include "billing/history/ufrmHistoricoFaturaAdm.h"
+#include "billing/instalments/ufrmEditaParcelas.h"
+#include "billing/instalments/ufrmEscolherFormaPagamento.h"
+#include "billing/instalments/ufrmPlanoDePagamento.h"
+#include "billing/instalments/ufrmPlanoDePagamento_Parcelas.h"
+#include "billing/receipts/ufrmImpAjudaCustoFamilia.h"
+#include "core/documents/ufrmEnvioEmail.h"
+#include "core/documents/ufrmEnvioEmailOS.h"
+#include "service_orders/instalments/OrderToBill.h"
+#include "service_orders/instalments/faturamento.h"
+#include "service_orders/ufrmCadOS.h"
+#include "support/FormTest.h"
+
+#include <thread>
+
+using testing::AllOf;
+
+namespace {
+
+constexpr int bySlips = 13;
+
+class OrderBilling : public FormTest {
+protected:
+    /// Shows the page anew, with these references ticked.
+    void open(const QStringList& ticked = {})
+    {
+        form = &AbreOS(order.id);
+        user.page(*form, "Dados");
+        user.page(*form, "Parcelas");
+        form->contexto.recarrega();
+        for (const QString& reference : ticked)
+            user.tick(list(), "cdReferencia", Value(reference));
+    }
+
+    Grid& list() { return user.grid(*form, "LsvParcelas"); }
+
+    void click(const QString& button, std::vector<Answer> answers)
+    {
+        user.expect(std::move(answers));
+        user.click(*form, button);
+    }
+
+    void print(const QString& entry, Answer answer)
+    {
+        user.expect({std::move(answer)});
+        user.menu(*form, entry);
+    }
+
+    Answer threeSlips(Handler meanwhile = [] {})
+    {
+        return dialog<TfrmPlanoDePagamento>([this, meanwhile](auto& plan) {
+            Grid& offers = user.grid(plan);
+            offers.select(offers.rows()[int(offers.rows().integers("idFormaPagamento").indexOf(bySlips)) + 2]);
+            meanwhile();
+            user.expect(
+                {dialog<TfrmPlanoDePagamento_Parcelas>([this](auto& review) { user.click(review, "Lançar"); })});
+            user.click(plan, "Ver Parcelas");
+        });
+    }
+
+    Answer oneMore(
+        const QString& amount, int idFormaPagamento, Handler meanwhile = [] {})
+    {
+        return dialog<TfrmEditaParcelas>([=, this](auto& editor) {
+            user.type(editor, "Valor", amount);
+            user.choose(editor, "Forma de Pagamento", idFormaPagamento);
+            meanwhile();
+            user.click(editor, "OK");
+        });
+    }
+
+    Answer reason(
+        const QString& text, Handler meanwhile = [] {})
+    {
+        return dialog<TfrmSimples>([=, this](auto& box) {
+            user.type(box, "edtMotivo", text);
+            meanwhile();
+            user.click(box, "OK");
+        });
+    }
+
+    void billInThreeSlips()
+    {
+        open();
+        click("Gerar Parcelas", {threeSlips()});
+    }
+
+    QStringList references() const { return order.instalments().texts("cdReferencia"); }
+    int slips(const char* condition = "true") const
+    {
+        return count("cntBoleto join funFaturaOS using (idFatura) where idOS = ? and ?", order.id, Sql(condition));
+    }
+
+    const OrderToBill order;
+    const Answer sure = yes("Deseja realmente excluir as parcelas marcadas?");
+    const QString why = "Lançada em duplicado";
+    TfrmCadOS* form = nullptr;
+};
+
+} // namespace
+
+TEST_F(OrderBilling, APlanIsBilledPrintedPaidAndReceipted)
+{
+    billInThreeSlips();
+    EXPECT_EQ(list().rows().texts("vlFatura"), (QStringList{"333,34", "333,33", "333,33"}));
+    EXPECT_EQ(list().rows().texts("BancoBoleto"), QStringList(3, "Bradesco"));
+    EXPECT_EQ(order.history(), QStringList(3, "INCLUSÃO DE PARCELA(S) NA OS: " + QString::number(order.id)));
+    click("Gerar Parcelas", {info("Já existe(m) parcela(s) lançada(s)")});
+    click("Incluir Parcela", {info("A soma das parcelas já cobre")});
+
+    QString text;
+    print("Boleto Bancário", info("Selecione no mínimo uma parcela"));
+    open({"001", "003"});
+    print("Recibo", info("alguma parcela aberta"));
+    print("Boleto Bancário", preview("BoletoUnificado.fr3", text));
+    EXPECT_THAT(text, AllOf(HasText("333,34"), HasText("OS: " + order.code)));
+    EXPECT_EQ(slips("flImpresso"), 2);
+
+    order.pay(order.instalments().first().integer("idFatura"));
+    open({"001"});
+    print("Boleto Bancário", info("alguma parcela paga"));
+    print("Recibo", preview("ReciboDePagamentoOS.fr3", text));
+    EXPECT_THAT(text, HasText("333,34"));
+    print("Duplicata", preview("Duplicata.fr3", text));
+    EXPECT_THAT(text, AllOf(HasText("mil reais"), HasText(formatDate(order.instalments()[2].date("dtVencimento")))));
+    print("Recibo Ajuda de Custo para Familiares", dialog<TfrmImpAjudaCustoFamilia>([&](auto& aid) {
+              EXPECT_EQ(user.read(aid, "Familiar Recebedor*"), form->contexto.os().text("nmSolicitante"));
+              aid.reject();
+          }));
+
+    click("Hist. Fatura", {dialog<TfrmHistoricoFaturaAdm>([&](auto& history) {
+              EXPECT_EQ(user.grid(history).count(), 2);
+              history.reject();
+          })});
+    click("Gerar Link Boletos", {dialog<TfrmEnvioEmail>([&](auto& link) {
+              EXPECT_EQ(link.Faturas, order.instalments().integers("idFatura"));
+              link.reject();
+          })});
+    click("Gerar Link Pagamentos", {dialog<TfrmEnvioEmailOS>([&](auto& link) {
+              EXPECT_EQ(link.cdOS, order.code);
+              EXPECT_TRUE(Geral.ValidaCPF(link.cdCPF));
+              link.reject();
+          })});
+}
+
+TEST_F(OrderBilling, TwoWorkstationsMakeOnePlan)
+{
+    const auto other = otherWorkstation();
+    Transaction billing(*other);
+    other->run("select from funOS where idOS = ? for update", order.id);
+    other->run(R"(with F as (insert into cntFatura (idTipoFatura, cdReferencia, dtVencimento, vlFatura)
+                             values (4, '001', getdate(), 1000) returning idFatura)
+                  insert into funFaturaOS (idFatura, idOS, idFormaPagamento) select idFatura, ?, 1 from F)",
+               order.id);
+    std::jthread commits;
+    const auto commitOnceWeWait = [&] {
+        commits = std::jthread([&] {
+            const Sql waiting(
+                "select from pg_locks where not granted and pg_backend_pid() = any(pg_blocking_pids(pid))");
+            for (const QDeadlineTimer patience(20'000); !patience.hasExpired() && !other->exists(waiting);)
+                QThread::msleep(5);
+            billing.commit();
+        });
+    };
+
+    open();
+    click("Gerar Parcelas", {threeSlips(commitOnceWeWait), info("Já existe(m) parcela(s) lançada(s)")});
+    EXPECT_EQ(list().rows().texts("vlFatura"), QStringList{"1000"});
+}
+
+TEST_F(OrderBilling, APlanIsWrittenWholeOrNotAtAll)
+{
+    const auto plan = parcelasDoPlano({today(), 1000, 100, 2, {bySlips, "BOLETO"}, {1, "ESPÉCIE"}});
+    const int invoices = count("cntFatura");
+    for (int n = 1;; ++n) {
+        failStatement(n);
+        try {
+            EXPECT_EQ(LancaPlanoDaOS(order.id, plan).size(), 2);
+            ASSERT_FALSE(failureHappened());
+            break;
+        } catch (const Error&) {
+            ASSERT_TRUE(failureHappened());
+            ASSERT_EQ(count("cntFatura"), invoices) << n;
+            ASSERT_EQ(order.history().size(), 0) << n;
+        }
+    }
+    EXPECT_EQ(references().size(), 3);
+}
+
+TEST_F(OrderBilling, APlanNeedsAnOpenOrderItsCurrentTotalAndAPayer)
+{
+    open();
+    click("Gerar Parcelas", {threeSlips([&] { order.set("vlDesconto", 1); }), info("foi alterado")});
+    db.run("update tbgPessoaFisica set cdCPF = null where idPessoa = ?", form->contexto.os()["idPessoaSolicitante"]);
+    click("Gerar Parcelas", {threeSlips(), info("cadastre o CPF")});
+    order.set("vlDesconto", 1000);
+    click("Gerar Parcelas", {info("O valor total é Zero!")});
+    order.set("idTipoOS", TipoOS::Doacao);
+    click("Gerar Parcelas", {dialog<TfrmPlanoDePagamento>([](auto& plan) { plan.reject(); })});
+    click("Incluir Parcela", {info("O valor total da OS é zero.")});
+    order.set("idStatusOS", StatusOS::Executada);
+    click("Gerar Parcelas", {info("Não é possível gerar parcelas")});
+    click("Incluir Parcela", {info("Não é possível incluir parcelas")});
+    deny(103110016);
+    click("Gerar Parcelas", {error("Usuário sem permissão para gerar parcelas.")});
+    EXPECT_EQ(references().size(), 0);
+}
+
+TEST_F(OrderBilling, AFailedSlipIsToldAndLeavesItsInstalment)
+{
+    open();
+    click("Gerar Parcelas",
+          {threeSlips([&] { failStatementWith("finContaBancariaFilial"); }), error("Erro ao lançar parcelas.")});
+    db.run("update tbgFilial set idBanco = null where idFilial = 1");
+    const Answer failed = error("Não foi possível gerar um boleto para esta parcela.");
+    click("Gerar Parcelas", {threeSlips(), failed, failed, failed});
+    EXPECT_EQ(list().count(), 3);
+    open({"001"});
+    print("Boleto Bancário", info("não é de boleto bancário"));
+    click("Gerar Link Boletos", {info("Não existe boleto para impressão.")});
+}
+
+TEST_F(OrderBilling, AnApprovedAccountIssuesInPlaceOfTheBranchsBank)
+{
+    db.run("insert into finContaBancariaFilial select min(idContaBancaria), 1 from finContaBancaria "
+           "join finContaBancariaTipoFatura using (idContaBancaria) where flHomologada and idTipoFatura = 4");
+    billInThreeSlips();
+    EXPECT_EQ(slips("idBanco = 7"), 3);
+}
+
+TEST_F(OrderBilling, OneMoreKeepsToTheSlipLimitsAndToTheBalanceAsItIsThen)
+{
+    db.run(
+        "update cntParametro set vlInteger = 2 where nmParametro like '%Qtd. Maxima de boletos por OS (Particular)'");
+    open();
+    click("Incluir Parcela", {oneMore("10", bySlips)});
+    click("Incluir Parcela", {oneMore("99,99", bySlips), error("lançamento de boletos é R$ 100,00")});
+    click("Incluir Parcela", {oneMore("100", bySlips, [&] { order.bill(800, 1); })});
+    click("Incluir Parcela", {oneMore("90", bySlips), error("Só é permitido lançar até 2 boletos.")});
+    click("Incluir Parcela", {oneMore("90", 1, [&] { order.bill(50, 2); }), error("no máximo 40,00")});
+
+    const Rows stored = order.instalments();
+    EXPECT_EQ(references(), (QStringList{"001", "002", "004", "003"}));
+    EXPECT_EQ(stored.texts("nnDocumento"), (QStringList{order.code + "001", "", "", order.code + "002"}));
+    EXPECT_EQ(stored[3].date("dtVencimento"), today().addMonths(1));
+    EXPECT_EQ(slips(), 2);
+    EXPECT_EQ(order.history(), QStringList(2, "INCLUSÃO DE PARCELA NA OS: " + QString::number(order.id)));
+}
+
+TEST_F(OrderBilling, OnlyTheLastOpenAndRecentInstalmentsAreDeleted)
+{
+    open();
+    click("Excluir Parcela", {info("Não há parcelas para excluir!")});
+    order.bill(100, -91);
+    order.bill(100, -90);
+    const int last = order.bill(100);
+    for (const auto& [ticked, refusal] : {std::pair{QStringList{}, error("Nenhuma parcela foi marcada")},
+                                          {{"001", "003"}, error("marcadas de forma incorreta")},
+                                          {{"001", "002", "003"}, info("mais de 90 dias")}}) {
+        open(ticked);
+        click("Excluir Parcela", {refusal});
+    }
+
+    open({"002", "003"});
+    click("Excluir Parcela", {sure, reason(why.chopped(1)), error("no Mínimo 20 Caracteres")});
+    click("Excluir Parcela", {sure, reason(why, [&] { order.pay(last); }), info("há parcelas pagas marcadas")});
+    db.run("update cntFatura set dtPago = null, idAcordo = (select min(idAcordo) from funAcordoOS) where idFatura = ?",
+           last);
+    open({"002", "003"});
+    click("Excluir Parcela", {info("há parcelas com Acordo")});
+    db.run("update cntFatura set idAcordo = null where idFatura = ?", last);
+    click("Excluir Parcela", {sure, reason(why)});
+    EXPECT_EQ(list().rows().texts("cdReferencia"), QStringList{"001"});
+    EXPECT_EQ(order.history(),
+              QStringList{QString("EXCLUSÃO DE PARCELA(S) NA OS: %1 MOTIVO: %2").arg(order.id).arg(why)});
+}
+
+TEST_F(OrderBilling, NoInstalmentIsDeletedUnlessItsSlipIsCancelled)
+{
+    billInThreeSlips();
+    open({"002", "003"});
+    click("Excluir Parcela", {sure, reason(why, [&] { failStatementWith("SPD_Boleto"); }), error("ERRO: ")});
+    EXPECT_EQ(references().size(), 3);
+
+    open({"002", "003"});
+    click("Excluir Parcela", {sure, reason(why)});
+    EXPECT_EQ(references().size(), 1);
+    EXPECT_EQ(slips(), 1);
+}
+
+TEST_F(OrderBilling, ThePaymentFormChangesInAnyStatusButNotOnAnOldDebt)
+{
+    order.bill(100, -91);
+    order.pay(order.bill(100, -90));
+    order.set("idStatusOS", StatusOS::Concluida);
+    open({"001", "002"});
+    click("Alterar Forma de Pag.", {info("mais de 90 dias")});
+    open({"002"});
+    click("Alterar Forma de Pag.", {dialog<TfrmEscolherFormaPagamento>([&](auto& forms) {
+              user.choose(forms, "Forma de Pagamento", "CHEQUE");
+              user.click(forms, "OK");
+          })});
+    EXPECT_EQ(list().rows().texts("nmFormaPagamento"), (QStringList{"À VISTA", "CHEQUE"}));
+    EXPECT_EQ(order.history().size(), 1);
+}
+
+TEST_F(OrderBilling, MarksDoNotSurviveAChangeOfOrder)
+{
+    order.pay(order.bill(100));
+    open();
+    user.check(*form, "Marcar/Desmarcar todas");
+    EXPECT_EQ(list().checked().size(), 1u);
+    AbreOS(OrderToBill().id);
+    print("Recibo", info("Selecione no mínimo uma parcela"));
+}
+
+TEST_F(OrderBilling, TheFirstNoticeListsOpenOrdersBilledBelowTheirTotal)
+{
+    db.run("update funOS set idStatusOS = 3 where idOS <> ?", order.id);
+    OrderToBill().bill(1000);
+    OrderToBill().set("idTipoOS", TipoOS::Doacao);
+    order.set("vlDesconto", 100);
+    order.bill(850);
+    user.expect({dialog<TfrmSimples>([&](auto& notice) {
+        EXPECT_EQ(user.grid(notice).rows().texts("cdOS"), QStringList{order.code});
+        EXPECT_EQ(user.grid(notice).rows().sum("vlFalta"), 50);
+        user.click(notice, "Fechar");
+    })});
+    mainWindow->FormActivate();
+
+    order.bill(50);
+    logInAs("admin");
+    mainWindow->FormActivate();
+}

@@ -1,4 +1,6 @@
 #include "core/documents/ufrmMensagensNOVO_Incluir.h"
+#include "registries/ufrmCadCemiterio.h"
+#include "registries/ufrmCadLogradouro.h"
 #include "registries/ufrmCadPessoaJuridica.h"
 #include "service_orders/OrderEditor.h"
 #include "service_orders/contrato/ufrmMensagensNOVO.h"
@@ -196,6 +198,79 @@ TEST_F(OrderEditor, RefusesContractsAndPeopleThatCannotBeServed)
     user.type(form, "cdContrato", "100039");
     EXPECT_EQ(user.read(form, "OS de Associado"), "Desmarcado");
     EXPECT_EQ(user.read(form, "vlCredito"), "0,00");
+}
+
+TEST_F(OrderEditor, AFieldThatRefusesWhatIsBeingTypedStopsTheSave)
+{
+    fillPrivateOrder();
+    user.check(form, "OS de Associado");
+    auto& contract = user.find<TextEdit>(form, "cdContrato");
+    focusOn(&contract);
+    QTest::keyClicks(&contract, "999");
+    save({info("Contrato inexistente.")});
+    EXPECT_TRUE(form.editando());
+}
+
+TEST_F(OrderEditor, TellsOfTheRequestersDebtsAndOfWhatTheDeceasedHadRented)
+{
+    fillPrivateOrder();
+    save();
+    const Record os = newest();
+    db.run(R"(with F as (insert into cntFatura (cdReferencia, dtVencimento, vlFatura, idTipoFatura, flExcluida)
+                         select '001', getdate() - interval '5 days', 10, 4, n = 1 from generate_series(1, 3) n
+                         returning idFatura)
+              insert into funFaturaOS (idFatura, idOS, idFormaPagamento) select idFatura, ?::integer, 1 from F)",
+           os["idOS"]);
+    db.run(R"(insert into cnvLocacao (cdLocacao, idPessoaUtiliza, idMovimento)
+              select 987654, ?::integer, min(idMovimento) from estMovimento)",
+           os["idPessoaFalecida"]);
+
+    user.click(form, "Altera");
+    user.expect({dialog<TfrmCadPessoaFisica>([&](auto& registry) { user.click(registry, "OK"); }),
+                 info("possui 2 Faturas Abertas da OS " + os.text("cdOS"))});
+    user.clickBeside(form, "Nome do Solicitante");
+    save({info("Locação: 987654"), info("O Solicitante possui: 1 OS com Valores em Aberto")});
+}
+
+TEST_F(OrderEditor, TakesStreetsAndCemeteriesFromTheirRegistriesButLeavesAnIssuedInvoiceAlone)
+{
+    fillPrivateOrder();
+    Record picked;
+    const auto takesTheLastRow = [&](TfrmCad_SP& registry) {
+        Grid& list = user.grid(registry);
+        list.select(picked = list.rows()[list.count() - 1]);
+        user.click(registry, "OK");
+    };
+    db.run("update funCemiterio set flDesativado = false");
+    beside("idCemiterio", {dialog<TfrmCadCemiterio>(takesTheLastRow)});
+    const Value cemetery = picked["idCemiterio"];
+    beside("cmbLogradouroSolicitante", {dialog<TfrmCadLogradouro>(takesTheLastRow)});
+    EXPECT_EQ(user.read(form, "cmbCidadeSolicitante"), picked.text("nmCidade"));
+    save();
+    EXPECT_EQ(newest()["idCemiterio"], cemetery);
+    EXPECT_EQ(newest()["idLogradouroNFSe"], picked["idLogradouro"]);
+
+    user.click(form, "Altera");
+    user.type(form, "nnEnderecoNFSe", "99");
+    db.run("update fisDestinatarioNFSe set flEmitida = true");
+    save();
+    EXPECT_EQ(newest().text("nnEnderecoNFSe"), "12");
+    user.click(form, "Altera");
+    EXPECT_FALSE(user.canUse(form, "nnEnderecoNFSe"));
+}
+
+TEST_F(OrderEditor, TheHistorysSortDirectionOutlivesItsWindow)
+{
+    const auto clickOn = [&](int column) {
+        TfrmHistoricoOS history(1, 0);
+        history.show();
+        QHeaderView* header = user.grid(history).horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, {header->sectionViewportPosition(column) + 20, 5});
+        return header->sortIndicatorOrder();
+    };
+    EXPECT_EQ(clickOn(0), Qt::DescendingOrder);
+    EXPECT_EQ(clickOn(1), Qt::DescendingOrder);
+    EXPECT_EQ(clickOn(1), Qt::AscendingOrder);
 }
 
 TEST_F(OrderEditor, ShowsAContractsNotesToBeAddedToAndSwitchedOff)

@@ -18,7 +18,7 @@ TfrmCad::TfrmCad(const QString& caption) : TfrmSimples(caption)
         // The field that is being typed in has its say before the save, as if the user had left it.
         if (QWidget* typing = focusWidget()) {
             typing->clearFocus();
-            if (typing->hasFocus())
+            if (focusWidget() == typing)
                 return; // it has refused what it holds
         }
         guarded([this] { tbtGravaClick(); }, "Aconteceu um erro ao tentar gravar: \r\r");

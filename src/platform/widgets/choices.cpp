@@ -23,6 +23,10 @@ KeyedCombo::KeyedCombo(const QString& caption, const QString& column) : Field(ca
     setMaxVisibleItems(20);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // While a record is only looked at, its choices must be as easy to read as its texts.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Disabled, QPalette::ButtonText, colours.color(QPalette::Disabled, QPalette::Text));
+    setPalette(colours);
 }
 
 KeyedCombo* KeyedCombo::fill(const Rows& newRows, const QString& firstItem)

@@ -76,3 +76,10 @@ begin
 exception when foreign_key_violation then
     "@Retorno" := -1;
 end $$;
+
+-- A question as the reports print it. Variables are known in any letter case.
+create or replace function fnTextoPerguntaPosOS(question text, operator text, requester text) returns text
+language sql immutable parallel safe
+return array_to_string(regexp_split_to_array(
+           array_to_string(regexp_split_to_array(question, '\$Operador\$', 'i'), coalesce(operator, '')),
+           '\$Solicitante\$', 'i'), coalesce(requester, ''));

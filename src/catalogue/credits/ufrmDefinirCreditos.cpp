@@ -34,7 +34,6 @@ TfrmDefinirCreditos::TfrmDefinirCreditos() : TfrmSimples("Definir Valores dos Cr
     stgCreditos->verticalHeader()->setMinimumWidth(250);
     stgCreditos->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 9);
     stgCreditos->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    stgCreditos->setCornerButtonEnabled(false);
     Item(label("Plano / Tipo de OS")).fill(stgCreditos->findChild<QAbstractButton*>(), 4);
 
     rdgValores->setIndex(int(PeriodoDoCredito::novo));

@@ -82,8 +82,8 @@ public:
         };
         named("lsvHoras", lista)
             ->setColumns({{.title = "Dia da Semana", .width = 150, .compute = diaDaSemana},
-                          {"hrInicio", "Hora Inicio", 90, Format::time},
-                          {"hrFim", "Hora Fim", 90, Format::time},
+                          {"hrInicio", "Hora Inicio", 90},
+                          {"hrFim", "Hora Fim", 90},
                           {"vlComissao", "Premiação", 110, Format::money},
                           {"vlComissaoSobreAviso", "Premiação Sobre Aviso", 110, Format::money}});
     }
@@ -91,7 +91,9 @@ public:
 private:
     Sql consulta() const override
     {
-        return Sql(R"(select * from funServicoPrestadoComissaoPorHora
+        return Sql(R"(select idRegistro, nnDiaSemana, vlComissao, vlComissaoSobreAviso,
+                             to_char(hrInicio, 'HH24:MI') as hrInicio, to_char(hrFim, 'HH24:MI') as hrFim
+                      from funServicoPrestadoComissaoPorHora
                       where idServicoPrestado = ?
                       order by nnDiaSemana, hrInicio, idRegistro)",
                    dono());

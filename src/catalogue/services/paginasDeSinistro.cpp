@@ -78,6 +78,12 @@ private:
         TfrmAdicionarDocumento(dono()).ShowModal();
         refresh();
     }
+
+    void exclui(const Record& documento) override
+    {
+        db.call(remocao.procedure, {{"@idServicoDocumento", documento["idServicoDocumento"]}},
+                "Não foi possível remover o documento. Os que já constam de um sinistro são mantidos.");
+    }
 };
 
 } // namespace

@@ -94,7 +94,7 @@ TfrmCadServico::TfrmCadServico() : TfrmCad_SPMestreDetalhe("Cadastro de Serviço
     addDetailPage("Filiais", PaginasDoServico::filiais(*this));
     addDetailPage("Termo Cancelamento", PaginasDoServico::termosDeCancelamento(*this, transferencias));
     addDetailPage("SVA", PaginasDoServico::itensDeValorAgregado(*this));
-    preferredSize = {1200, 0};
+    preferredSize = {1280, 0};
 }
 
 Item TfrmCadServico::paginaPrincipal()

@@ -1,0 +1,328 @@
+#include "catalogue/services/ufrmAdicionarDocumento.h"
+#include "catalogue/services/ufrmCadContaContabil.h"
+#include "catalogue/services/ufrmCadGrupoServico.h"
+#include "catalogue/services/ufrmCadServico.h"
+#include "core/forms/ufrmEscolherItens.h"
+#include "platform/values/files.h"
+#include "support/FormTest.h"
+#include "support/outside.h"
+
+namespace {
+
+constexpr int plano = 1, taxa = 6, seguro = 8;
+
+class Services : public FormTest {
+protected:
+    TfrmCadServico& openOn(int idServico)
+    {
+        auto& form = Geral.CriaForm<TfrmCadServico>();
+        form.Localiza(idServico);
+        form.mostraDados();
+        return form;
+    }
+
+    static Record stored(int idServico) { return db.first("select * from cntServico where idServico = ?", idServico); }
+
+    Answer everyItem()
+    {
+        return dialog<TfrmEscolherItens>([this](auto& chooser) {
+            user.click(chooser, "Marcar todos");
+            user.click(chooser, "OK");
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(Services, EveryColumnButTheNewValuesDateSurvivesASave)
+{
+    const Rows flags = db.query(R"(select column_name::text from information_schema.columns
+                                   where table_name = 'cntservico' and data_type = 'boolean')");
+    db.run(R"(update cntServico
+              set dtInicioValorNovo = getdate(), urlRelatorio = 'a/b', vlRateio = 1.5, qtBonusConvalescente = 3,
+                  vlDescontoVendaConvas = 2.3456, qtIdadeLimite = 70, vlCreditoTaxaDoExequor = 9.9,
+                  nmArquivoWord = 'a.docx', dsBinarioWord = '\x00ff10', dsMD5BinarioWord = upper(md5('\x00ff10'::bytea)),
+                  nmAnexo = 'a.pdf', nmAnexoCompleto = '1-a.pdf', dsTamanhoAnexo = '1 KB'
+              where idServico = ?)",
+           plano);
+    const auto row = [] {
+        return db.value("select (to_jsonb(S) - 'dtiniciovalornovo')::text from cntServico S where idServico = ?",
+                        plano);
+    };
+    auto& form = openOn(plano);
+    user.click(form, "Altera");
+    const Value before = row();
+    user.click(form, "Grava");
+    EXPECT_EQ(row(), before);
+    EXPECT_TRUE(stored(plano).isNull("dtInicioValorNovo"));
+
+    // No flag lacks its box, and a service that is no longer active stays on the screen.
+    const Record old = stored(plano);
+    user.click(form, "Altera");
+    for (const QString& column : flags.texts("column_name"))
+        user.click(form, column);
+    user.click(form, "Grava");
+    for (const QString& column : flags.texts("column_name"))
+        EXPECT_NE(stored(plano).flag(column), old.flag(column)) << qPrintable(column);
+    EXPECT_EQ(form.ChaveID, plano);
+    user.search(form, "Descrição", old.text("dsServico"));
+    EXPECT_EQ(user.grid(form).count(), 0);
+}
+
+TEST_F(Services, NewServiceTakesNothingOfTheOneViewedBefore)
+{
+    db.run("update cntServico set dsBinarioWord = 'x', nmAnexoCompleto = 'y' where idServico = ?", plano);
+    auto& form = openOn(plano);
+    user.click(form, "Inclui");
+    user.type(form, "Descrição", "Plano Prata");
+    user.choose(form, "Grupo:", "Seguros");
+    user.check(form, "Único");
+    user.expect({error("Especifique a data até quando"), error("Informe a Conta Contábil."),
+                 dialog<TfrmCadContaContabil>([&](auto& accounts) {
+                     user.click(accounts, "Inclui");
+                     user.type(accounts, "Código", "9.9");
+                     user.click(accounts, "Grava");
+                 }),
+                 error("A Prioridade deve estar entre 0 e 255.")});
+    user.click(form, "Grava");
+    user.type(form, "Limite Valor Antigo", "31012030");
+    user.click(form, "Grava");
+    user.clickBeside(form, "Conta contábil");
+    user.type(form, "Prioridade", "256");
+    user.click(form, "Grava");
+    user.type(form, "Prioridade", "255");
+    user.click(form, "Grava");
+
+    EXPECT_EQ(count(R"(cntServico join cntGrupoServico using (idGrupoServico) join finContaContabil using (idConta)
+                       where dsServico = 'Plano Prata' and nmGrupoServico = 'Seguros' and cdConta = '9.9'
+                         and num_nonnulls(idArquivoImpressao, idServicoRelacionado, dsBinarioWord, nmAnexoCompleto) = 0)"),
+              1);
+    EXPECT_TRUE(user.canUse(form, "Valores de Migração de Planos"));
+    EXPECT_FALSE(user.canUse(form, "Coberturas"));
+    EXPECT_FALSE(user.canUse(form, "Serviços da Taxa do Exequor"));
+}
+
+TEST_F(Services, RightsHideTheWordDocumentAndLockTheBranches)
+{
+    deny(105020005);
+    deny(107051039);
+    auto& form = openOn(plano);
+    EXPECT_FALSE(user.canUse(user.page(form, "Filiais"), "Remover"));
+    user.click(form, "Altera");
+    for (const char* control : {"Importar", "Exportar", "Limpar", "flIncluiLogoNaImpressao"})
+        EXPECT_FALSE(user.canUse(form, control)) << control;
+    EXPECT_TRUE(user.canUse(form, "Impressão através do Word"));
+}
+
+TEST_F(Services, WordDocumentIsExportedAsImportedAndCleared)
+{
+    const QByteArray bytes("PK\0\xff", 4);
+    auto& form = openOn(plano);
+    user.click(form, "Altera");
+    user.expect({file(fileWith("Anexo.docx", bytes)), file(folder.filePath("copia")), info("Arquivo exportado!")});
+    user.click(form, "Importar");
+    user.click(form, "Exportar");
+    EXPECT_EQ(readFile(folder.filePath("copia.docx")), bytes);
+    user.click(form, "Grava");
+    EXPECT_EQ(count("cntServico where dsBinarioWord = ? and dsMD5BinarioWord = upper(md5(dsBinarioWord))", bytes), 1);
+
+    user.click(form, "Altera");
+    user.click(form, "Limpar");
+    user.expect({error("Não há arquivo para ser exportado.")});
+    user.click(form, "Exportar");
+    user.click(form, "Grava");
+    EXPECT_TRUE(stored(plano).isNull("dsBinarioWord") && stored(plano).isNull("dsMD5BinarioWord"));
+}
+
+TEST_F(Services, FailedUploadKeepsTheAttachmentThatWasThere)
+{
+    setClock(QDateTime(QDate(2025, 3, 5), QTime(10, 15, 30, 250)));
+    auto& form = openOn(plano);
+    user.click(form, "Altera");
+    user.check(form, "Exibir na tabela de preços");
+    user.expect(
+        {file(fileWith("Preço.pdf", "1")), file(fileWith("Outro.pdf", "22")), error("Falha ao anexar arquivos!")});
+    user.clickBeside(form, "nmAnexo");
+    {
+        const RefusingStore refusing;
+        user.clickBeside(form, "nmAnexo");
+    }
+    user.click(form, "Grava");
+    EXPECT_EQ(stored(plano).text("nmAnexoCompleto"), "250305101530250-Preco.pdf");
+    EXPECT_EQ(storedObjects(), QStringList{"adm-servicos/250305101530250-Preco.pdf"});
+}
+
+TEST_F(Services, TermHasARowOnlyWhileTheSiteHasItsFile)
+{
+    WebServer site;
+    useWebServer(site, "Sites", "Upload");
+    site.answerInTurn("/adm/Upload.aspx", {{500}, {200}, {500}, {200}});
+    setClock(QDateTime(QDate(2025, 3, 5), QTime(10, 15, 30, 250)));
+    db.run("delete from cntServicoTermoCancelamento");
+    const QString term = fileWith("Rescisão.txt", "termo");
+    QWidget& page = user.page(openOn(plano), "Termo Cancelamento");
+
+    user.expect({file(term), error("ERRO: "), file(term), error("ERRO: ")});
+    for (const auto& [button, rows] : {std::pair{"Anexar", 0}, {"Anexar", 1}, {"Excluir", 1}, {"Excluir", 0}}) {
+        user.grid(page).selectFirst();
+        user.click(page, button);
+        EXPECT_EQ(count("cntServicoTermoCancelamento"), rows) << button;
+    }
+
+    const auto posts = site.requests();
+    ASSERT_EQ(posts.size(), 4);
+    const auto fields = [](const WebServer::Request& post) {
+        return post.field("sgOperacao").content + ' ' + post.field("dsCaminho").content + ' ' +
+               post.field("nmArquivo").content;
+    };
+    EXPECT_EQ(posts[1].field("File").content, "termo");
+    EXPECT_EQ(fields(posts[1]), "I /ArquivosAnexados/TermoCancelamento 250305101530250-Rescisao.txt");
+    EXPECT_EQ(fields(posts[3]), "D ArquivosAnexados/TermoCancelamento 250305101530250-Rescisao.txt");
+}
+
+TEST_F(Services, CompaniesAreAddedInTurnAndRemovedTogether)
+{
+    db.run("delete from cntServicoEmpresa");
+    QWidget& page = user.page(openOn(plano), "Empresas");
+    const int companies = count("tbgEmpresa where not flDesativado");
+    user.find<KeyedCombo>(page, "Selecione uma empresa para adicionar").setCurrentIndex(companies - 1);
+    for (int click = 0; click <= companies; ++click)
+        user.click(page, "Adicionar");
+    EXPECT_EQ(count("cntServicoEmpresa"), companies);
+
+    user.expect({error("Selecione uma empresa para remover.")});
+    user.click(page, "Remover");
+    user.grid(page).selectAll();
+    user.click(page, "Remover");
+    EXPECT_EQ(count("cntServicoEmpresa"), 0);
+}
+
+TEST_F(Services, BranchesAreRemovedForThisServiceOnly)
+{
+    const int ofOthers = count("cntServicoFilial where idServico <> ?", plano);
+    QWidget& page = user.page(openOn(plano), "Filiais");
+    user.expect({yes("Deseja realmente remover as filiais selecionadas?"), everyItem()});
+    user.click(page, "Marcar / Desmarcar todos");
+    user.click(page, "Remover");
+    EXPECT_EQ(count("cntServicoFilial"), ofOthers);
+    user.click(page, "Adicionar");
+    EXPECT_EQ(count("cntServicoFilial where idServico = ?", plano), count("tbgFilial"));
+}
+
+TEST_F(Services, ValueAddedTotalsAreRoundedOnlyAtTheEnd)
+{
+    db.run("delete from fisSVAServico");
+    db.run("delete from fisSVA");
+    db.run("insert into fisSVA (dsSVA, vlCustoAtual, vlVendaAtual) values ('A', 1.004, 10.004), ('B', 1.004, 10.004)");
+    db.run("update cntServico set vlServico = 15 where idServico = ?", plano);
+    QWidget& page = user.page(openOn(plano), "SVA");
+    user.expect({everyItem(), yes("Deseja realmente remover os itens selecionados?")});
+    user.click(page, "Adicionar SVA");
+    EXPECT_EQ(user.read(page, "Vl. Custo Total"), "2,01");
+    EXPECT_EQ(user.read(page, "Vl. Serviço sem os SVA"), "-5,01");
+    user.tick(user.grid(page), "dsSVA", "A");
+    user.click(page, "Remover SVA");
+    EXPECT_EQ(user.read(page, "Vl. Venda Total"), "10,00");
+}
+
+TEST_F(Services, FeeTakesItsServicesFromASecondRegistry)
+{
+    db.run("delete from cntServicoTaxaDoExequor");
+    QWidget& page = user.page(openOn(taxa), "Serviços da Taxa do Exequor");
+    user.expect({dialog<TfrmCadServico>([&](auto& lookup) {
+                     EXPECT_FALSE(user.canUse(lookup, "Inclui"));
+                     user.pick(lookup, "Descrição", "Serviço Avulso");
+                 }),
+                 yes("Deseja remover o serviço selecionado?")});
+    user.click(page, "Adicionar");
+    EXPECT_EQ(count("cntServicoTaxaDoExequor where idServicoTaxa = ? and idServico = 1405", taxa), 1);
+    user.grid(page).selectFirst();
+    user.click(page, "Remover");
+    EXPECT_EQ(count("cntServicoTaxaDoExequor"), 0);
+}
+
+TEST_F(Services, ReferencePlansAreReplacedWholeOrNotAtAll)
+{
+    db.run("delete from cntServicoReferenciaPlano");
+    QWidget& page = user.page(openOn(seguro), "Referência - Serviço / Plano");
+    user.click(page, "Exibir todos os Planos");
+    user.click(page, "Marcar / Desmarcar todas");
+    user.click(page, "Gravar");
+    const int plans = count("cntServico where flAtivo and flUnico and flAdministrativo");
+
+    user.tick(user.grid(page), "idServico", plano);
+    failStatement(3);
+    user.expect({error("falha provocada")});
+    user.click(page, "Gravar");
+    EXPECT_EQ(count("cntServicoReferenciaPlano"), plans);
+    user.click(page, "Gravar");
+    EXPECT_EQ(count("cntServicoReferenciaPlano"), plans - 1);
+    EXPECT_EQ(user.grid(page).count(), plans - 1);
+}
+
+TEST_F(Services, MigrationNeedsAnotherPlanAndAPrice)
+{
+    db.run("delete from cntServicoMigracao");
+    QWidget& page = user.page(openOn(plano), "Valores de Migração de Planos");
+    EXPECT_LT(user.find<KeyedCombo>(page, "Serviço:").findData(plano), 0);
+    user.expect({info("Escolha um Serviço!"), info("Informe o Valor para Migração!"),
+                 error("Erro Geral ao Inserir Serviço"), info("Serviço Incluído com Sucesso!")});
+    user.click(page, "Adicionar");
+    user.choose(page, "Serviço:", 2);
+    user.click(page, "Adicionar");
+    user.type(page, "Valor Migração", "45,5");
+    failStatementWith("SPIcntServicoMigracao");
+    user.click(page, "Adicionar");
+    user.click(page, "Adicionar");
+    EXPECT_EQ(count("cntServicoMigracao where idServicoAntigo = ? and idServicoNovo = 2 and vlMigracao = 45.5", plano),
+              1);
+    user.tick(user.grid(page), "vlMigracao", 45.5_dec);
+    user.click(page, "Remover");
+    EXPECT_EQ(count("cntServicoMigracao"), 0);
+}
+
+TEST_F(Services, InsuranceGetsCoveragesAndRequiredDocuments)
+{
+    db.run("delete from cntServicoCobertura");
+    db.run("truncate cntServicoDocumento cascade");
+    auto& form = openOn(seguro);
+    QWidget& coverages = user.page(form, "Coberturas");
+    user.expect({info("Escolha uma Cobertura!"), info("Cobertura incluída com sucesso!")});
+    user.click(coverages, "Adicionar");
+    user.choose(coverages, "Cobertura:", 1);
+    user.click(coverages, "Adicionar");
+    user.tick(user.grid(coverages), "nmCobertura",
+              db.value("select nmCobertura from cntCobertura where idCobertura = 1"));
+    user.click(coverages, "Remover");
+    EXPECT_EQ(count("cntServicoCobertura"), 0);
+
+    QWidget& documents = user.page(form, "Sinistro Anexos");
+    user.expect({dialog<TfrmAdicionarDocumento>([&](auto& adding) {
+        user.expect({info("Documento Associado."), info("Documento Associado.")});
+        user.click(adding, "OK");
+        user.click(adding, "Beneficiario");
+        user.click(adding, "Morte Natural");
+        user.click(adding, "OK");
+        user.click(adding, "Sair");
+    })});
+    user.click(documents, "Adicionar");
+    EXPECT_EQ(user.select(user.grid(documents), "Tipo", "Beneficiário").text("Causa"), "Natural");
+    user.click(documents, "Remover");
+    EXPECT_EQ(count("cntServicoDocumento"), 1);
+    EXPECT_EQ(count("cntServicoDocumento where flAssegurado and not flNatural"), 1);
+}
+
+TEST_F(Services, GroupPageMovesServicesInAndNeverOut)
+{
+    auto& form = Geral.CriaForm<TfrmCadGrupoServico>();
+    form.Localiza(2);
+    QWidget& page = user.page(form, "Serviços do Grupo");
+    user.click(page, "Exibir Todos");
+    user.tick(user.grid(page, "lsvServicos"), "idServico", plano);
+    user.tick(user.grid(page, "lsvServicos"), "idServico", 1751);
+    user.click(page, "Gravar");
+    EXPECT_EQ(count("cntServico where idServico in (?, 1751) and idGrupoServico = 2", plano), 2);
+
+    user.expect({yes("Deseja realmente excluir"), error("Tentativa de Excluir falhou!")});
+    user.click(form, "Exclui");
+}

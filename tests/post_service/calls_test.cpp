@@ -105,6 +105,19 @@ TEST_F(FollowUp, LeavingNeverConcludesAndOnlyMinimisingKeepsAnswers)
     EXPECT_EQ(again["@idPosOS"], db.value("select idPosOS from funPosOS where idOS = ?", idOS));
 }
 
+TEST_F(FollowUp, ACallThatWasDeletedMeanwhileIsNotTakenAsSaved)
+{
+    attend(
+        [&](Call& call) {
+            db.run("delete from funPosOS where idOS = ?", idOS);
+            user.expect({error("Falha ao salvar resposta."), error("Falha ao Finalizar atendimento.")});
+            user.click(call, "Minimizar");
+            EXPECT_TRUE(call.isVisible());
+            user.press(call, Qt::Key_Escape);
+        },
+        true);
+}
+
 TEST_F(FollowUp, ReschedulingAndRejectionNeedTheirReason)
 {
     const auto give = [&](QString reason, QString day = {}) {
@@ -242,6 +255,14 @@ TEST_F(ComplaintMail, PendingComplaintIsClassifiedAndMailed)
     EXPECT_EQ(mail.attachments.at(0).content, readFile(copy));
     EXPECT_THAT(pdfPages(copy).join(' '),
                 testing::AllOf(HasText("Sala de Velório"), HasText("Palavra da família"), testing::Not(HasText("$"))));
+}
+
+TEST_F(ComplaintMail, ACallWithoutAnswersIsStillMailed)
+{
+    db.run("delete from funRespostaPosOS");
+    attend([&](Call& call) { send(call, {info("Enviado com Sucesso!")}); });
+    EXPECT_THAT(pdfPages(fileWith("anexo.pdf", server.messages().at(0).attachments.at(0).content)).join(' '),
+                testing::AllOf(HasText(order.text("cdOS")), HasText("não tem respostas")));
 }
 
 TEST_F(ComplaintMail, NoMailNoRecord)

@@ -54,7 +54,7 @@ Questionario::Questionario(const Item& paginaFinal)
 
     trvTopicoQuestoes->setFixedWidth(160);
     trvTopicoQuestoes->setStyleSheet("QListView { font-weight: bold }"
-                                     "QListView::item { color: #000080; padding: 7px }"
+                                     "QListView::item { color: #000080; padding: 7px; border: none }"
                                      "QListView::item:selected { color: #008000; background: #E2F2E2 }");
     on(trvTopicoQuestoes, &QListWidget::currentRowChanged, [this] { ExibePagina(trvTopicoQuestoes->currentRow()); });
     Row{trvTopicoQuestoes, share(1, Column{share(1, paginas), Row{btnAnterior, stretch(), btnProximo}})}.fill(this, 0);

@@ -1,10 +1,10 @@
 #include "service_orders/finders/ufrmLocalizaContrato.h"
 #include "service_orders/finders/ufrmLocalizaOS.h"
-#include "support/Gallery.h"
+#include "support/FormTest.h"
 
 namespace {
 
-class Finders : public Gallery {
+class Finders : public FormTest {
 protected:
     /// Works the finder, which the steps leave open, and then cancels it.
     template <class Finder>
@@ -53,8 +53,6 @@ TEST_F(Finders, FindsAnOrderInEveryMode)
         EXPECT_TRUE(user.grid(finder).rows().integers("idOS").contains(ofFirm.integer("idOS")));
         user.choose(finder, "cmbLocalizaPor", "Nome do Falecido");
         EXPECT_EQ(user.read(finder, "EdtTextoLocaliza"), ofFirm.text("cdCNPJ"));
-        user.search(finder, "", "silva");
-        photograph(finder);
 
         user.expect({info("Não foi localizada nenhuma OS.")});
         user.search(finder, "Código da OS/Venda", "abc");
@@ -120,8 +118,6 @@ TEST_F(Finders, ListsTheMembersThatEachModeFinds)
 
         user.expect({info("Nenhum Contrato foi localizado!")});
         findContracts(finder, "Nome", "quixadá");
-        findContracts(finder, "Nome", "ma");
-        photograph(finder);
     });
 }
 

@@ -1,6 +1,8 @@
 // The one place where the order editor learns of its detail pages and actions. Each subject has one line here, which
 // calls a function of its own files. The tabs follow AbaOS; the entries of a menu follow these lines.
 
+#include "service_orders/components/PaginaComponentes.h"
+#include "service_orders/documents/documentos.h"
 #include "service_orders/editor/EditorOS.h"
 #include "service_orders/instalments/parcelas.h"
 #include "service_orders/status/status.h"
@@ -9,4 +11,6 @@ void instalaAssuntos(EditorOS& editor)
 {
     instalaStatusEHistorico(editor);
     instalaParcelas(editor);
+    instalaComponentes(editor);
+    instalaDocumentos(editor);
 }

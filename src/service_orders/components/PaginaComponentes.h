@@ -1,0 +1,47 @@
+#pragma once
+
+#include "service_orders/editor/EditorOS.h"
+
+/// What the order supplies, the credits that pay for it, and what is left to pay.
+class PaginaComponentes : public DetailPage {
+public:
+    explicit PaginaComponentes(ContextoOS& contexto);
+
+    void refresh() override;
+
+private:
+    Item botoes();
+    Item usoFuturo();
+    Item totais();
+    /// However the action ends, the order is then shown as it is stored.
+    Handler recarregando(void (PaginaComponentes::*action)());
+
+    void MontaComponenteOS();
+    void MontaTaxasDoExequor();
+    void AtualizaTotais();
+
+    void btnIncluirComponenteClick();
+    void btnExcluirComponenteClick();
+    void btnDescontoCompClick();
+    void lsvComponentesDblClick();
+    void btnAddcreditoClick();
+    void btnRemoverCreditoClick();
+    void btnAplicarUpgradeClick();
+
+    ContextoOS& contexto;
+
+    Grid* lsvComponentes = named("lsvComponentes", grid()->keyedBy("idComponenteOS")->checkable()->lines(6));
+    Grid* lsvTaxasDoExequor = named("lsvTaxasDoExequor", grid()->lines(2));
+    Grid* lvUsoFuturo = named("lvUsoFuturo", grid()->keyedBy("idRegistro")->lines(2));
+    QWidget* pnlTaxas = group("Taxas do Exequor cadastradas no Contrato do cliente", lsvTaxasDoExequor);
+    QPushButton* btnCobertura = nullptr;
+    QLabel* lblPlano = named("lblPlano", note());
+    QLabel* lblTipoOs = named("lblTipoOs", note());
+    QLabel* LblSubTotal = named("LblSubTotal", label());
+    QLabel* LblCredito = named("LblCredito", label());
+    QLabel* lblCreditoDeTaxas = named("lblCreditoDeTaxas", label());
+    QLabel* lblVlDesconto = named("lblVlDesconto", label());
+    QLabel* LblTotal = named("LblTotal", heading());
+};
+
+void instalaComponentes(EditorOS& editor);

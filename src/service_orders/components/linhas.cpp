@@ -1,0 +1,271 @@
+#include "service_orders/components/linhas.h"
+
+#include "service_orders/ordem.h"
+
+namespace {
+
+constexpr int direitoDeMexerEmOSExecutada = 113052215;
+
+bool aceitaCorrecoes(const Record& os)
+{
+    const int status = os.integer("idStatusOS");
+    return status == StatusOS::Aberta ||
+           (status == StatusOS::Executada && Geral.Permitido(direitoDeMexerEmOSExecutada));
+}
+
+QList<int> idServicosDe(const Record& os)
+{
+    QList<int> keys;
+    for (const QString& key : os.text("idServicos").split(',', Qt::SkipEmptyParts))
+        keys << key.toInt();
+    return keys;
+}
+
+/// Prices rise with the year, and an order keeps those of its own.
+bool deOutroAno(const Record& os)
+{
+    return os.date("dtOS").year() != Geral.DataServidor().date().year();
+}
+
+// The credit that a fee of the contract frees for a service ------------------------------------
+
+enum class Carencia { DaAdesao, DoContrato };
+
+/// After a natural death it is that of the order type which the fee's age gives, counted from three months before
+/// the end of its waiting period; after any other, the full one. Nothing when no fee covers the service.
+std::optional<Decimal> creditoDaTaxa(const Record& os, const Value& idServico, Carencia carencia, const QString& trace)
+{
+    const bool daAdesao = carencia == Carencia::DaAdesao;
+    Sql query(R"(
+        select STO.vlCredito
+        from cntServicoContrato SC
+        join cntServico S on S.idServico = SC.idServico and S.flTaxaDoExequor
+        join cntServicoTaxaDoExequor ST on ST.idServicoTaxa = S.idServico
+        join funServicoTipoOS STO on STO.idServico = S.idServico
+        join funTipoOS T on T.idTipoOS = STO.idTipoOS and not T.flDesativado)");
+    query.addIf(daAdesao, R"(
+        join cntAdesoesServicoCliente A on A.idServicoContrato = SC.idServicoContrato
+                                       and A.idPessoa = ? and not A.flExcluido)",
+                os["idPessoaFalecida"]);
+    query.add("where SC.idContrato = ? and ST.idServico = ?", os["idContrato"], idServico);
+    if (os.flag("flNatural"))
+        query.add(
+            "and days_between(? - interval '3 months', getdate()) between T.qtDiasCarenciaDe and T.qtDiasCarenciaAte",
+            Sql(daAdesao ? "A.dtCarencia" : "SC.dtCarencia"));
+    else
+        query.add("and T.idTipoOS = ?", TipoOS::CreditoIntegral);
+    query.add("order by SC.idServicoContrato, STO.idServicoTipoOS limit 1");
+
+    const Record row = db.first(Geral.SalvaTextoSQL(query, trace));
+    return row ? std::optional(row.decimal("vlCredito")) : std::nullopt;
+}
+
+void somaAoCreditoDeTaxas(const Record& os, Decimal credito)
+{
+    db.call("SPUfunOS_vlCreditoTaxaDoExequor",
+            {{"@idOS", os["idOS"]},
+             {"@vlCreditoTaxaDoExequor", std::max<Decimal>(os.decimal("vlCreditoTaxaDoExequor") + credito, 0)}});
+}
+
+/// True when a fee pays for the component.
+bool creditaTaxa(const Record& os, const ComponenteEscolhido& escolhido, Carencia carencia, const QString& trace)
+{
+    const auto credito =
+        os.flag("flAssociado") ? creditoDaTaxa(os, escolhido.qry["idServico"], carencia, trace) : std::nullopt;
+    if (credito)
+        somaAoCreditoDeTaxas(os, *credito);
+    return credito.has_value();
+}
+
+// Writing a line ---------------------------------------------------------------------------------
+
+void InsereComponenteOS(int idOS, const ComponenteEscolhido& escolhido, const Params& proprios)
+{
+    const Value idComponenteOS =
+        db.call("SPIfunComponenteOs2", escolhido.parametros().set("@idOS", idOS).set(proprios))["@idComponenteOs"];
+    const Rows automaticos = db.query(R"(
+        select SC.idSubComponente, SC.nnQtdAutomatico, rtrim(C.nmComponente) as nmSubComponente
+        from funSubComponente SC
+        join vwComponente C on C.idComponente = SC.idSubComponente
+        where SC.idComponente = ? and SC.flLancamentoAutomatico
+        order by SC.idChaveSubComponente)",
+                                      escolhido.idComponente());
+    for (const Record& parte : automaticos) {
+        db.call("SPIfunSubComponenteOs", {{"@idComponenteOS", idComponenteOS},
+                                          {"@idSubComponente", parte["idSubComponente"]},
+                                          {"@qtSubComponenteOs", parte["nnQtdAutomatico"]}});
+        InsereHistoricoOS(idOS, "INSERÇÃO DE SUBCOMPONENTE(Automático): " + escolhido.NomeComponente() +
+                                    " - SubComponente: " + parte.text("nmSubComponente"));
+    }
+    InsereHistoricoOS(idOS, "INCLUSÃO DE COMPONENTE: " + escolhido.NomeComponente());
+}
+
+} // namespace
+
+Rows LeLinhasDaOS(int idOS)
+{
+    const Sql query(R"(
+        select L.*, rtrim(C.nmComponente) as nmComponente, C.idServico, C.flNaoComissionar, C.flCustoComissao,
+               L.qtComponente * L.vlComponente - L.vlDesconto as vlTotal,
+               coalesce(rtrim(U.nmPessoa), 'Sem ajuda de custo') as nmUsuarioComissiona,
+               T.dsServico as nmServicoTaxaDoExequor,
+               (select min(P.idComponenteOS)
+                from funComponenteOs P
+                join funComponente PC on PC.idComponente = P.idComponente and PC.flPacote
+                join funDescontoComponente D on D.idComponente = P.idComponente
+                where P.idOS = L.idOS and D.idComponenteSala = L.idComponente) as Presente
+        from funComponenteOs L
+        join vwComponente C on C.idComponente = L.idComponente
+        left join tbgPessoa U on U.idPessoa = L.idUsuarioComissiona
+        left join cntServico T on T.idServico = L.idServicoTaxaDoExequor
+        where L.idOS = ?
+        order by L.idComponenteOS)",
+                    idOS);
+    return db.query(Geral.SalvaTextoSQL(query, "CadOS_MontaComponenteOS.sql"));
+}
+
+void exigeNotaNaoEmitida(const Record& os)
+{
+    require(!os.flag("flEmitida"), "Nota Fiscal de Serviço Já emitida pra OS!\rInclusão/Edição Não Permitido.");
+}
+
+void exigeInclusaoPermitida(const Record& os)
+{
+    exigeNotaNaoEmitida(os);
+    require(os.integer("idStatusOS") == StatusOS::Aberta,
+            "Não é possível incluir componentes quando a OS está com o status definido como EXECUTADA ou CONCLUÍDA.",
+            Refusal::information);
+}
+
+void exigeExclusaoPermitida(const Record& os)
+{
+    exigeNotaNaoEmitida(os);
+    require(aceitaCorrecoes(os),
+            "Não é possível excluir um componentes quando a OS está com o status definido como EXECUTADA ou CONCLUÍDA.",
+            Refusal::information);
+}
+
+void exigeSubComponentesEditaveis(const Record& os)
+{
+    require(
+        aceitaCorrecoes(os),
+        "Não é possível editar os subcomponentes quando a OS está com o status definido como EXECUTADA ou CONCLUÍDA.",
+        Refusal::information);
+}
+
+EscolhaDeComponente escolhaDeInclusao(const Record& os)
+{
+    const Value creditoIntegral = db.value(R"(
+        select STO.vlCredito
+        from funServicoTipoOS STO
+        join cntServico S on S.idServico = STO.idServico and S.flUnico
+        where STO.idTipoOS = ? and STO.idServico = any(?)
+        order by STO.idServicoTipoOS)",
+                                           TipoOS::CreditoIntegral, idServicosDe(os));
+    return {.idOS = os.integer("idOS"),
+            .idTipoOS = os.integer("idTipoOS"),
+            .idServicos = idServicosDe(os),
+            .flTerceirizada = os.flag("flOSTerceirizada"),
+            .vlCredito = creditoIntegral.decimal()};
+}
+
+EscolhaDeComponente escolhaDeSegundoComponente(const Record& os, const ComponenteEscolhido& primeiro)
+{
+    return {.idOS = os.integer("idOS"),
+            .idTipoOS = os.integer("idTipoOS"),
+            .idServicos = idServicosDe(os),
+            .flSegundoComponente = true,
+            .idComponente = primeiro.idComponente(),
+            .vlCredito = os.decimal("vlCredito")};
+}
+
+EscolhaDeComponente escolhaDeDesconto(const Record& os, const Record& linha)
+{
+    return {.idTipoOS = os.integer("idTipoOS"),
+            .idServicos = idServicosDe(os),
+            .flTerceirizada = os.flag("flOSTerceirizada"),
+            .flAlteracao = true,
+            .idComponente = linha.integer("idComponente"),
+            .idUsuarioCadastro = linha.integer("idUsuarioComissiona"),
+            .Quantidade = linha.integer("qtComponente"),
+            .vlValorLivre = linha.decimal("vlComponente")};
+}
+
+ComponenteEscolhido IncluiComponenteOS(int idOS, ComponenteEscolhido escolhido)
+{
+    Transaction transaction(db);
+    const Record os = TravaOS(idOS);
+    exigeInclusaoPermitida(os);
+    ConfirmaEscolha(escolhaDeInclusao(os), escolhido);
+
+    if (creditaTaxa(os, escolhido, Carencia::DaAdesao, "CadOS_IncluirComponente_vlCredito.sql"))
+        escolhido.vlDesconto = 0;
+    Params proprios{{"@idEmpresaParceira", escolhido.idEmpresaParceira}};
+    if (!escolhido.qry.isNull("idServico") && deOutroAno(os))
+        proprios.set("@vlComponente", escolhido.qry["vlAntigo"]);
+    InsereComponenteOS(idOS, escolhido, proprios);
+    transaction.commit();
+    return escolhido;
+}
+
+void IncluiSegundoComponenteOS(int idOS, const ComponenteEscolhido& primeiro, const ComponenteEscolhido& segundo)
+{
+    Transaction transaction(db);
+    const Record os = TravaOS(idOS);
+    exigeInclusaoPermitida(os);
+    ConfirmaEscolha(escolhaDeSegundoComponente(os, primeiro), segundo);
+
+    creditaTaxa(os, segundo, Carencia::DoContrato, "CadOS_IncluirComponente_vlCreditoSegundoComponente.sql");
+    const bool segueOPrimeiro = segundo.qry.flag("flAtualizaValorComponente");
+    Params proprios{{"@flUnirComponente", true}};
+    if (segueOPrimeiro)
+        proprios.set(
+            {{"@vlComponente", metadeDe(primeiro.vlComponente())}, {"@vlDesconto", metadeDe(primeiro.vlDesconto)}});
+    else
+        proprios.set("@vlComponente", segundo.qry[deOutroAno(os) ? "vlAntigo" : "vlComponente"]);
+    InsereComponenteOS(idOS, segundo, proprios);
+    db.call("SPUfunComponenteOsUnir2", {{"@idComponente", primeiro.idComponente()},
+                                        {"@flAtualizaValor", segueOPrimeiro},
+                                        {"@idOS", idOS},
+                                        {"@flUnir", true}});
+    transaction.commit();
+}
+
+void ExcluiComponenteOS(int idOS, int idComponenteOS)
+{
+    Transaction transaction(db);
+    const Record os = TravaOS(idOS);
+    exigeExclusaoPermitida(os);
+
+    Record excluida;
+    QList<int> keys;
+    for (const Record& linha : LeLinhasDaOS(idOS)) {
+        const int key = linha.integer("idComponenteOS");
+        if (key == idComponenteOS)
+            excluida = linha;
+        if (key == idComponenteOS || linha.integer("Presente") == idComponenteOS)
+            keys << key;
+    }
+    require(bool(excluida), "Este componente não está mais na OS.");
+    require(
+        !db.exists("select from vwComponenteOS where idComponenteOS = any(?) and idMovimento is not null", keys),
+        "Não é possível excluir o componente, pois já existe um movimento\rregistrada para o mesmo no sistema Tramonte.");
+
+    if (const auto credito =
+            creditoDaTaxa(os, excluida["idServico"], Carencia::DaAdesao, "CadOS_ExcluirComponente_vlCredito.sql"))
+        somaAoCreditoDeTaxas(os, -*credito);
+    for (const int key : keys)
+        db.call("SPDfunComponenteOs_AtualizaValor", {{"@idComponenteOs", key}});
+    InsereHistoricoOS(idOS, "EXCLUSÃO DE COMPONENTE: " + excluida.text("nmComponente"));
+    transaction.commit();
+}
+
+void AlteraComponenteOSDesconto(int idOS, const Record& linha, Decimal vlDesconto)
+{
+    Transaction transaction(db);
+    exigeNotaNaoEmitida(TravaOS(idOS));
+    db.call("SPUfunComponenteOSDesconto", {{"@idComponenteOS", linha["idComponenteOS"]}, {"@vlDesconto", vlDesconto}},
+            "Tentativa de Dar Desconto falhou!");
+    InsereHistoricoOS(idOS, "ALTERAÇÃO DE DESCONTO COMPONENTE: " + linha.text("nmComponente"));
+    transaction.commit();
+}

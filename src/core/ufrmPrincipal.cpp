@@ -4,16 +4,39 @@ namespace {
 
 TfrmPrincipal* current = nullptr;
 
-/// The menu bar, from left to right. A menu that no area fills is not shown.
-const QStringList menuTitles = {"&Sistema",  "Ca&dastros",   "&OS",         "&Vendas", "&Financeiro",
-                                "A&nálises", "&Pós Serviço", "Ce&rimonial", "Acordos", "I&mpressão"};
+/// The menu bar, from left to right. The titles have no Alt letters: the forms use those.
+const QStringList menuTitles = {"Sistema",  "Cadastros",   "OS",         "Vendas",  "Financeiro",
+                                "Análises", "Pós Serviço", "Cerimonial", "Acordos", "Impressão"};
+
+/// A white "E" on the program's colour.
+QIcon emblem()
+{
+    QPixmap picture(64, 64);
+    picture.fill(Geral.CorSistema);
+    QPainter painter(&picture);
+    painter.setPen(Qt::white);
+    painter.setFont(QFont("Liberation Serif", 40, QFont::Bold));
+    painter.drawText(picture.rect(), Qt::AlignCenter, "E");
+    painter.end();
+    return picture;
+}
+
+/// Several areas fill one menu, so it is put in order: sub-menus first, then the entries, each by name.
+void sortByName(QMenu* menu)
+{
+    QList<QAction*> actions = menu->actions();
+    std::ranges::sort(actions, [](const QAction* a, const QAction* b) {
+        return bool(a->menu()) != bool(b->menu()) ? bool(a->menu()) : Value::compare(a->text(), b->text()) < 0;
+    });
+    menu->addActions(actions);
+}
 
 } // namespace
 
 TfrmPrincipal::TfrmPrincipal(const std::vector<Area>& areas)
 {
     current = this;
-    setWindowIcon(QIcon::fromTheme("view-calendar-journal"));
+    setWindowIcon(emblem());
     setContextMenuPolicy(Qt::NoContextMenu);
     setCentralWidget(mdi);
     mdi->setBackground(QColor(203, 211, 221));
@@ -25,7 +48,7 @@ TfrmPrincipal::TfrmPrincipal(const std::vector<Area>& areas)
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     for (const QString& title : menuTitles)
-        menus[QString(title).remove('&')] = menuBar()->addMenu(title);
+        menus[title] = menuBar()->addMenu(title);
     ::addAction(
         menus["Sistema"], "Sair", [this] { close(); }, "application-exit");
     for (const Area& area : areas) {
@@ -33,8 +56,10 @@ TfrmPrincipal::TfrmPrincipal(const std::vector<Area>& areas)
             addEntry(entry);
         checks.insert(checks.end(), area.checks.begin(), area.checks.end());
     }
-    for (QMenu* menu : std::as_const(menus))
+    for (QMenu* menu : std::as_const(menus)) {
+        sortByName(menu);
         menu->menuAction()->setVisible(!menu->isEmpty());
+    }
     toolBar->setVisible(!toolBar->actions().isEmpty());
     std::ranges::stable_sort(checks, {}, &StartupCheck::order);
 
@@ -56,18 +81,13 @@ TfrmPrincipal& TfrmPrincipal::instance()
     return *current;
 }
 
-/// Sub-menus come before the entries of their menu.
 QMenu* TfrmPrincipal::menuAt(const QString& path)
 {
     if (QMenu* known = menus.value(path))
         return known;
     if (!path.contains(" > "))
         return menus[path] = menuBar()->addMenu(path);
-    QMenu* parent = menuAt(path.section(" > ", 0, -2));
-    auto* menu = new QMenu(path.section(" > ", -1), parent);
-    const QList<QAction*> siblings = parent->actions();
-    const auto firstEntry = std::ranges::find_if(siblings, [](QAction* action) { return !action->menu(); });
-    parent->insertMenu(firstEntry == siblings.end() ? nullptr : *firstEntry, menu);
+    QMenu* menu = menuAt(path.section(" > ", 0, -2))->addMenu(path.section(" > ", -1));
     return menus[path] = menu;
 }
 

@@ -16,12 +16,13 @@ TfrmCad::TfrmCad(const QString& caption) : TfrmSimples(caption)
     tbtCancela = addToolButton("&Cancela", "dialog-cancel", [this] { tbtCancelaClick(); });
     tbtGrava = addToolButton("&Grava", "document-save", [this] {
         // The field that is being typed in has its say before the save, as if the user had left it.
-        if (QWidget* typing = focusWidget()) {
-            typing->clearFocus();
-            if (focusWidget() == typing)
-                return; // it has refused what it holds
-        }
+        const QPointer typing = focusWidget();
+        setFocus();
+        if (typing && typing != this && focusWidget() == typing)
+            return; // it has refused what it holds
         guarded([this] { tbtGravaClick(); }, "Aconteceu um erro ao tentar gravar: \r\r");
+        if (editando() && typing && focusWidget() == this)
+            typing->setFocus();
     });
     tbtExclui = addToolButton("E&xclui", "edit-delete", [this] { tbtExcluiClick(); });
     TfrmCad::Operacao(TOperacao::b);

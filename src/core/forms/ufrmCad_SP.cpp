@@ -60,6 +60,8 @@ TfrmCad_SP::TfrmCad_SP(const QString& caption, QString key) : TfrmCad(caption), 
     on(PGC, &QTabWidget::currentChanged, [this] {
         if (PGC->currentWidget() == tbsDados)
             tbsDadosShow();
+        else if (isVisible())
+            EdtTextoLocaliza->setFocus();
     });
 }
 

@@ -16,6 +16,16 @@ public:
             return false;
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
+
+    /// Combo boxes are as tall as edits, so that the captions of a row line up.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (type == CT_ComboBox || type == CT_LineEdit)
+            size.setHeight(option->fontMetrics.height() + 8);
+        return size;
+    }
 };
 
 QPalette housePalette(const QColor& accent)
@@ -42,6 +52,9 @@ Application::Application(int& argc, char** argv, const QString& title, const QCo
     setApplicationDisplayName(title);
     setStyle(new HouseStyle);
     setPalette(housePalette(accent));
+    QPalette forCombos = palette();
+    forCombos.setColor(QPalette::Disabled, QPalette::ButtonText, forCombos.color(QPalette::Disabled, QPalette::Text));
+    setPalette(forCombos, "QComboBox");
     setFont(QFont("Liberation Sans", 9));
     QIcon::setThemeSearchPaths(
         QIcon::themeSearchPaths() +

@@ -9,10 +9,10 @@ void Field::setCaption(const QString& caption)
 
 void Field::markCaption(bool atFault)
 {
-    QWidget* shown = label ? label : widget();
-    QPalette palette = shown->palette();
-    palette.setColor(QPalette::WindowText, atFault ? Qt::red : QApplication::palette().windowText().color());
-    shown->setPalette(palette);
+    QPalette palette;
+    if (atFault)
+        palette.setColor(QPalette::WindowText, Qt::red);
+    (label ? label : widget())->setPalette(palette);
 }
 
 QToolButton* Field::addButton(const QString& hint, Handler handler, const QString& icon)

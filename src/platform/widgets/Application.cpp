@@ -52,9 +52,6 @@ Application::Application(int& argc, char** argv, const QString& title, const QCo
     setApplicationDisplayName(title);
     setStyle(new HouseStyle);
     setPalette(housePalette(accent));
-    QPalette forCombos = palette();
-    forCombos.setColor(QPalette::Disabled, QPalette::ButtonText, forCombos.color(QPalette::Disabled, QPalette::Text));
-    setPalette(forCombos, "QComboBox");
     setFont(QFont("Liberation Sans", 9));
     QIcon::setThemeSearchPaths(
         QIcon::themeSearchPaths() +

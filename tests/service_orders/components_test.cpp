@@ -281,6 +281,7 @@ TEST_F(OrderComponents, PartsAreTakenWithinTheirQuantitiesAndGroups)
         user.select(offered, "nmGrupoComponente", "Urnas");
         user.choose(parts, "Urnas", urnaLuxo);
         user.choose(parts, "Homenagens", 1763);
+        user.find<KeyedCombo>(parts, "Coroas").setFocus();
         user.click(parts, "Inserir");
         EXPECT_TRUE(part(urnaLuxo) && part(1763));
         EXPECT_FALSE(offered.rows().texts("nmGrupoComponente").contains("Urnas"));

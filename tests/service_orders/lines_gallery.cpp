@@ -10,7 +10,7 @@ TEST_F(Gallery, OrderWithLinesAndCredit)
 {
     const int idOS = db.value(R"(
         select idOS from funOS left join funVendaOSCreditoFuturo R using (idOS)
-        order by idContrato is null, R.idRegistro, idOS)")
+        order by R.idRegistro, idOS)")
                          .integer();
     TfrmCadOS& form = AbreOS(idOS);
     user.page(form, "Dados");

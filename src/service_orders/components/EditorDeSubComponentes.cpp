@@ -82,6 +82,8 @@ void EditorDeSubComponentes::MontaQry()
         if (const OfertaDeSubComponente& oferta = ofertas[linha.index()]; oferta.idGrupoComponente > 0) {
             KeyedCombo* combo = combos.emplace_back(CriaComboGrupo(oferta));
             lsvSubComponente->setIndexWidget(lsvSubComponente->indexOf(linha), combo);
+            // Or the list would select the line whenever its combo box gets the focus.
+            combo->removeEventFilter(lsvSubComponente);
         }
     }
 }
@@ -89,11 +91,15 @@ void EditorDeSubComponentes::MontaQry()
 /// The chosen members go in when no line is selected, so choosing one leaves none selected.
 KeyedCombo* EditorDeSubComponentes::CriaComboGrupo(const OfertaDeSubComponente& grupo)
 {
-    Rows membros({"idSubComponente", "nmSubComponente"});
+    Rows membros({"idSubComponente", "nmSubComponente", "QtDisponivel"});
     for (const Record& membro : grupo.membros)
-        membros.append({membro["idSubComponente"], membro["nmSubComponente"]});
-    return choice(grupo.membros.front().text("nmGrupoComponente"), {}, membros, textos.escolhaDoGrupo)
-        ->onChosen([this] { lsvSubComponente->clearSelection(); });
+        membros.append({membro["idSubComponente"], membro["nmSubComponente"], membro["QtDisponivel"]});
+    KeyedCombo* combo = choice(grupo.membros.front().text("nmGrupoComponente"), {}, membros, textos.escolhaDoGrupo);
+    return combo->onChosen([this, combo] {
+        lsvSubComponente->clearSelection();
+        if (edtQtInsere->isBlank())
+            edtQtInsere->setText(combo->record().text("QtDisponivel"));
+    });
 }
 
 void EditorDeSubComponentes::grava(const std::function<void(const Rows&)>& change)

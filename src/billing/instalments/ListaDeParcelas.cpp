@@ -7,12 +7,12 @@ ListaDeParcelas::ListaDeParcelas(const std::vector<GridColumn>& outrasColunas)
                                     {"vlFatura", "Valor", 75, Format::money},
                                     {"nmFormaPagamento", "Forma de PGTO", 145},
                                     {"nnDocumento", "Nº Documento", 80},
-                                    {"nnNossoNumero", "Nosso Número", 100},
+                                    {"nnNossoNumero", "Nosso Número", 90},
                                     {"BancoBoleto", "Banco", 80},
                                     {"dtPago", "Pagamento", 80, Format::date},
                                     {"vlPago", "Valor Pago", 75, Format::money},
-                                    {"nmLogin", "Usuário", 80},
-                                    {"nmUsuario", "Nome do Usuário", 110}};
+                                    {"nmLogin", "Usuário", 70},
+                                    {"nmUsuario", "Nome do Usuário", 150}};
     colunas.insert(colunas.end(), outrasColunas.begin(), outrasColunas.end());
     LsvParcelas->setColumns(std::move(colunas));
     chbMarcarDesmarcarTodas->onClicked(

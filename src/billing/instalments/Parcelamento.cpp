@@ -1,5 +1,7 @@
 #include "billing/instalments/Parcelamento.h"
 
+#include "billing/slips/gerador.h"
+
 namespace {
 constexpr int direitoATodasAsFormas = 113052083;
 }
@@ -36,11 +38,14 @@ Sql Parcelamento::consulta(bool somenteAbertas) const
         join cntFatura F on F.idFatura = V.idFatura
         join tbgFormaPagamento FP on FP.idFormaPagamento = V.idFormaPagamento
         left join lateral (select * from vwBoletoUnificado where idFatura = F.idFatura
-                           order by idBoleto desc limit 1) B on true
+                           order by idBoleto desc limit 1) B
+               on F.dtPago is not null
+               or not exists (select from cntBoletoArquivoRemessa where idBoleto = B.idBoleto and cdMovimento = ?)
         left join vwUsuario U on U.idPessoa = F.idPessoaBaixa
         left join tbgFilial FB on FB.idFilial = F.idFilialBaixa
         where V.? = ? and not F.flExcluida)",
-              Sql::name(tabelas->chaveDoVinculo), Sql::name(tabelas->vinculo), Sql::name(tabelas->chaveDoDono), chave);
+              Sql::name(tabelas->chaveDoVinculo), Sql::name(tabelas->vinculo), MovimentoDeBoleto::Cancelamento,
+              Sql::name(tabelas->chaveDoDono), chave);
     return query.addIf(somenteAbertas, "and F.dtPago is null")
         .add("order by F.dtVencimento, F.cdReferencia, F.idFatura");
 }

@@ -16,6 +16,7 @@ public:
     /// The instalments that are not excluded, in due-date order. The columns are those of cntFatura, and
     /// idVinculo (the link's key), idFormaPagamento, nmFormaPagamento, nnDocumento, the newest slip's idBoleto,
     /// idBancoBoleto, BancoBoleto and nnNossoNumero, and the write-off's nmLogin, nmUsuario and nmFilial.
+    /// An open instalment whose slip was cancelled has none: no bank would take it.
     Sql consulta(bool somenteAbertas = false) const;
     Rows parcelas(bool somenteAbertas = false) const { return db.query(consulta(somenteAbertas)); }
 

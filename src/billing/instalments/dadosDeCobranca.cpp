@@ -13,6 +13,12 @@ QString ExigeCEPDeCobranca(int idLogradouro, const QString& cdCEP)
     return dialog.edtCEP->text();
 }
 
+void ExigeCEPDeCobranca(int idLogradouro)
+{
+    ExigeCEPDeCobranca(idLogradouro,
+                       db.value("select cdCEP from vwEndereco where idLogradouro = ?", idLogradouro).text());
+}
+
 void ExigeDocumentoDeCobranca(bool flPessoaFisica, const QString& cdCPFCNPJ, const QString& semCPF,
                               const QString& semCNPJ)
 {

@@ -6,6 +6,9 @@
 /// gives that; cancelling ends the action.
 QString ExigeCEPDeCobranca(int idLogradouro, const QString& cdCEP);
 
+/// The same, for the code that the street has now.
+void ExigeCEPDeCobranca(int idLogradouro);
+
 /// Ends the action with the message of the payer's kind unless the CPF, or the CNPJ, is valid.
 void ExigeDocumentoDeCobranca(bool flPessoaFisica, const QString& cdCPFCNPJ, const QString& semCPF,
                               const QString& semCNPJ);

@@ -156,6 +156,9 @@ QLabel* note(const QString& text, const QColor& colour)
 void setTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette;
+    // A read-only edit stays grey.
+    if (const auto* edit = qobject_cast<QLineEdit*>(widget); edit && edit->isReadOnly())
+        palette.setColor(QPalette::Base, edit->palette().color(QPalette::Base));
     if (colour.isValid())
         for (const auto role : {QPalette::WindowText, QPalette::Text})
             palette.setColor(role, colour);

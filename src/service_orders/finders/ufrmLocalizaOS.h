@@ -21,15 +21,11 @@ protected:
     /// Runs only with a row selected.
     virtual void BtnOKClick() { accept(); }
 
-private:
     enum Modo { Contrato, Codigo, CPF, CNPJ, Solicitante, Falecido };
 
     Modo modo() const { return Modo(cmbLocalizaPor->key()); }
-    Sql condicao(bool vendas) const;
-    Rows Localiza(bool vendas) const;
-    std::vector<GridColumn> colunas(bool vendas) const;
-    void cmbLocalizaPorChange();
-    void BtnLocalizaClick();
+    virtual Sql condicao(bool vendas) const;
+    virtual std::vector<GridColumn> colunas(bool vendas) const;
 
     RadioGroup* rgExequor = named("rgExequor", radio("", {}, {"OS", "Venda"}));
     KeyedCombo* cmbLocalizaPor =
@@ -38,4 +34,9 @@ private:
                                          "CNPJ do Solicitante", "Nome do Solicitante", "Nome do Falecido"}));
     TextoDePesquisa* EdtTextoLocaliza = named("EdtTextoLocaliza", new TextoDePesquisa);
     Grid* dbg = named("dbg", grid()->lines(12));
+
+private:
+    Rows Localiza(bool vendas) const;
+    void cmbLocalizaPorChange();
+    void BtnLocalizaClick();
 };

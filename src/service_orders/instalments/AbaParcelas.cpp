@@ -18,9 +18,7 @@ enum : int { Gera = 103110016, Inclui = 103110017, Exclui = 103110018, AlteraFor
 
 void ValidaDadosCobranca(const Record& os)
 {
-    const int idLogradouro = os.integer("idLogradouroSolicitante");
-    ExigeCEPDeCobranca(idLogradouro,
-                       db.value("select cdCEP from vwEndereco where idLogradouro = ?", idLogradouro).text());
+    ExigeCEPDeCobranca(os.integer("idLogradouroSolicitante"));
     const QString falta = "Para efeitos de cobrança, é obrigatório o fornecimento do %1 do solicitante.\r\r"
                           "Vá até a aba 'Ordem de Servico' e cadastre o %1. "
                           "Depois continue com o lançamento das parcelas.";

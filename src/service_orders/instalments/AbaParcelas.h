@@ -11,7 +11,7 @@ public:
     void refresh() override;
 
     const ListaDeParcelas lista{
-        {{"nmFilial", "Filial da Baixa", 100},
+        {{"nmFilial", "Filial da Baixa", 90},
          {"", "Acordo", 50, Format::yesNo, [](const Record& parcela) { return Value(!parcela.isNull("idAcordo")); }}}};
 
 private:

@@ -5,8 +5,8 @@
 
 /// What the slips collect: an order, a sale, an agreement.
 struct OrigemDosBoletos {
-    /// Finds it by the invoice `FT.idFatura`, and gives the columns idFilial (the branch that is printed), cdContrato,
-    /// dsServicos, dsComplemento and dsPontoRef. BoletosDeOS is an example.
+    /// Finds it by the invoice `FT.idFatura` of the slip `B`, and gives the columns idFilial (the branch that is
+    /// printed), cdContrato, dsServicos, dsComplemento and dsPontoRef. BoletosDeOS is an example.
     Sql consulta;
     /// The name under which the whole query is traced.
     QString arquivoSQL;

@@ -27,14 +27,6 @@ constexpr char clausulaDoUpgrade[] =
     "no óbito ocorrido antes do fim da carência de uma mudança de plano vale o crédito do plano anterior,\n"
     "mais o percentual da tabela da cláusula 9.2 sobre a diferença entre os planos.";
 
-ComponenteEscolhido escolheComponente(const EscolhaDeComponente& escolha)
-{
-    TfrmEscolherComponente chooser(escolha);
-    if (!chooser.ShowModal())
-        throw Cancelled();
-    return chooser.escolhido();
-}
-
 } // namespace
 
 void instalaComponentes(EditorOS& editor)

@@ -137,3 +137,11 @@ void TfrmEscolherComponente::btnOKClick()
     }
     accept();
 }
+
+ComponenteEscolhido escolheComponente(const EscolhaDeComponente& escolha)
+{
+    TfrmEscolherComponente chooser(escolha);
+    if (!chooser.ShowModal())
+        throw Cancelled();
+    return chooser.escolhido();
+}

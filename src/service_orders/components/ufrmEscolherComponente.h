@@ -41,3 +41,6 @@ private:
     TFloatEdt* EdtVlDesconto = named("EdtVlDesconto", money("Desconto"));
     KeyedCombo* cmbUsuario = named("cmbUsuario", choice("Vendido Por:"));
 };
+
+/// Shows the chooser. Cancelling it ends the action.
+ComponenteEscolhido escolheComponente(const EscolhaDeComponente& escolha);

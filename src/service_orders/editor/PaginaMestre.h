@@ -34,3 +34,10 @@ TextEdit* textoDaOS(const QString& caption, const QString& column, int maxLength
 Record pessoaDaOS(int idPessoa);
 /// Refuses a person whose death is on record.
 void recusaFalecida(const Record& pessoa);
+
+/// The same row of whoever is picked in the registry; nothing when it is closed without a choice.
+template <class Cadastro>
+Record escolhePessoa(const LookupEdit* atual)
+{
+    return pessoaDaOS(Cadastro().EscolheAPartirDe(atual->key()).integer("idPessoa"));
+}

@@ -1,6 +1,5 @@
 #include "service_orders/editor/PaginaSolicitante.h"
 
-#include "registries/ufrmCadLogradouro.h"
 #include "registries/ufrmCadParentesco.h"
 #include "registries/ufrmCadPessoaFisica.h"
 #include "registries/ufrmCadPessoaJuridica.h"
@@ -27,33 +26,22 @@ Item acompanhante(const QString& numero)
                share(2, parentesco("idParentescoContato" + numero))};
 }
 
-/// Nothing when the registry is closed without a choice.
-template <class Cadastro>
-Record escolhePessoa(const LookupEdit* atual)
-{
-    return pessoaDaOS(Cadastro().EscolheAPartirDe(atual->key()).integer("idPessoa"));
-}
-
 } // namespace
 
 PaginaSolicitante::PaginaSolicitante(RascunhoOS& rascunho) : PaginaMestre(rascunho)
 {
-    rgTipoPessoaNFSe->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     const Item solicitante = montaSolicitante();
     const Group residencia{"Endereço do Solicitante", endereco,
                            Row{EdtNnEndereco, EdtDsComplemento, edtPontoReferencia}};
     const Group acompanhantes{"Acompanhamento do Serviço", acompanhante("1"), acompanhante("2")};
-    grpNFSe = group("Destinatário Nota Fiscal de Serviço",
-                    Column{Row{rgTipoPessoaNFSe, edtDestinatario}, edtEnderecoNFSe,
-                           Row{edtnnEnderecoNFSe, edtdsComplementoNFSe, edtdsPontoRefNFSe}});
-    Column{solicitante, residencia, Row{share(1, acompanhantes), share(1, grpNFSe)}}.fill(this, 0);
+    Column{solicitante, residencia, Row{share(1, acompanhantes), share(1, destinatario.grpNFSe)}}.fill(this, 0);
 
-    espelhaNoDestinatario(EdtNnEndereco, edtnnEnderecoNFSe);
-    espelhaNoDestinatario(EdtDsComplemento, edtdsComplementoNFSe);
-    espelhaNoDestinatario(edtPontoReferencia, edtdsPontoRefNFSe);
+    destinatario.exigeDoEscolhido = recusaFalecida;
+    destinatario.espelha(EdtNnEndereco, EdtDsComplemento, edtPontoReferencia,
+                         [&rascunho] { return rascunho.incluindo; });
     endereco->escolhido.listen([this](int idLogradouro) {
         if (this->rascunho.incluindo)
-            RetornaEnderecoNFSe(idLogradouro);
+            destinatario.RetornaEnderecoNFSe(idLogradouro);
     });
 }
 
@@ -88,9 +76,7 @@ void PaginaSolicitante::carregou(const Record& os)
     const int idMae = os.integer("idMaeSolicitante");
     edtNmMaeSolicitante->set(idMae, pessoaDaOS(idMae).text("nmPessoa"));
 
-    RetornaDestinatario(pessoaDaOS(os.integer("idPessoaNFSe")));
-    RetornaEnderecoNFSe(os.integer("idLogradouroNFSe"));
-    grpNFSe->setEnabled(!os.flag("flEmitida"));
+    destinatario.mostra(os);
 }
 
 /// A firm has no kinship or mother on its sheet, but the order keeps those that it has.
@@ -99,8 +85,6 @@ void PaginaSolicitante::completa(Params& valores) const
     valores.set("@idParentescoSolicitante", cmbParentesco->value())
         .set("@idMaeSolicitante", edtNmMaeSolicitante->value());
 }
-
-// The requester -----------------------------------------------------------------------------------------------------
 
 void PaginaSolicitante::btnSolicitanteClick()
 {
@@ -113,7 +97,7 @@ void PaginaSolicitante::btnSolicitanteClick()
     VerificaFaturasAbertasSolicitante(edtNmSolicitante->key());
     edtNmSolicitante->setFocus();
     if (rascunho.incluindo)
-        RetornaDestinatario(pessoa);
+        destinatario.RetornaDestinatario(pessoa);
 }
 
 void PaginaSolicitante::BtnPessoaJuridicaClick()
@@ -123,7 +107,7 @@ void PaginaSolicitante::BtnPessoaJuridicaClick()
         return;
     RetornaPessoaJuridica(firma);
     if (rascunho.incluindo)
-        RetornaDestinatario(firma);
+        destinatario.RetornaDestinatario(firma);
 }
 
 void PaginaSolicitante::btnMaeSolicitanteClick()
@@ -148,46 +132,4 @@ void PaginaSolicitante::RetornaPessoaJuridica(const Record& firma)
     EdtPessoaJuridica->set(firma.integer("idPessoa"), firma.text("nmPessoa"));
     EdtRazaoSocial->setValue(firma["nmRazaoSocial"]);
     EdtCNPJ->setValue(firma["documento"]);
-}
-
-// The recipient of the service invoice, who on a new order follows the requester ------------------------------------
-
-void PaginaSolicitante::espelhaNoDestinatario(TextEdit* origem, TextEdit* destino)
-{
-    on(origem, &QLineEdit::textChanged, [=, this] {
-        if (rascunho.incluindo)
-            destino->setValue(origem->text());
-    });
-}
-
-void PaginaSolicitante::edtDestinatarioRightButtonClick()
-{
-    const Record pessoa = rgTipoPessoaNFSe->index() == Fisica ? escolhePessoa<TfrmCadPessoaFisica>(edtDestinatario)
-                                                              : escolhePessoa<TfrmCadPessoaJuridica>(edtDestinatario);
-    if (!pessoa)
-        return;
-    RetornaDestinatario({});
-    recusaFalecida(pessoa);
-    RetornaDestinatario(pessoa);
-}
-
-void PaginaSolicitante::edtEnderecoNFSeRightButtonClick()
-{
-    if (const Record logradouro = Geral.CriaFormSP<TfrmCadLogradouro>())
-        RetornaEnderecoNFSe(logradouro.integer("idLogradouro"));
-}
-
-void PaginaSolicitante::RetornaDestinatario(const Record& pessoa)
-{
-    rgTipoPessoaNFSe->setIndex(pessoa && !pessoa.flag("flPessoaFisica") ? Juridica : Fisica);
-    edtDestinatario->set(pessoa.integer("idPessoa"),
-                         pessoa ? pessoa.text("nmPessoa") + " | " + pessoa.text("documento") : "");
-}
-
-void PaginaSolicitante::RetornaEnderecoNFSe(int idLogradouro)
-{
-    const Value texto =
-        db.value("select concat_ws(', ', nmLogradouro, nmBairro, nmCidadeUF) from vwEndereco where idLogradouro = ?",
-                 idLogradouro);
-    edtEnderecoNFSe->set(idLogradouro, texto.text());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service_orders/editor/DestinatarioNFSe.h"
 #include "service_orders/editor/Endereco.h"
 #include "service_orders/editor/PaginaMestre.h"
 
@@ -27,12 +28,6 @@ private:
     void RetornaSolicitante(const Record& pessoa);
     void RetornaPessoaJuridica(const Record& firma);
 
-    void espelhaNoDestinatario(TextEdit* origem, TextEdit* destino);
-    void edtDestinatarioRightButtonClick();
-    void edtEnderecoNFSeRightButtonClick();
-    void RetornaDestinatario(const Record& pessoa);
-    void RetornaEnderecoNFSe(int idLogradouro);
-
     QTabWidget* PgcPessoa = nullptr;
     LookupEdit* edtNmSolicitante =
         lookup("Nome do Solicitante", "idPessoaSolicitante", {}, [this] { btnSolicitanteClick(); });
@@ -54,13 +49,6 @@ private:
     TextEdit* EdtDsComplemento = textoDaOS("Complemento", "dsComplementoEndereco", 50);
     TextEdit* edtPontoReferencia = textoDaOS("Ponto de referência", "dsPontoRefEndereco", 80);
 
-    QGroupBox* grpNFSe = nullptr;
-    RadioGroup* rgTipoPessoaNFSe = named("rgTipoPessoaNFSe", radio({}, {}, {"Física", "Juridica"}));
-    LookupEdit* edtDestinatario =
-        lookup("Nome do Destinatário", "idPessoaNFSe", {}, [this] { edtDestinatarioRightButtonClick(); });
-    LookupEdit* edtEnderecoNFSe =
-        lookup("Endereço Destinatário", "idLogradouroNFSe", {}, [this] { edtEnderecoNFSeRightButtonClick(); });
-    TextEdit* edtnnEnderecoNFSe = textoDaOS("Número", "nnEnderecoNFSe", 10);
-    TextEdit* edtdsComplementoNFSe = textoDaOS("Complemento", "dsComplementoNFSe", 100);
-    TextEdit* edtdsPontoRefNFSe = textoDaOS("Ponto de referência", "dsPontoRefNFSe", 100);
+    DestinatarioNFSe destinatario{
+        {.endereco = "Endereço Destinatário", .numero = "Número", .pontoRef = "Ponto de referência"}};
 };

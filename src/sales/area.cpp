@@ -1,6 +1,12 @@
 #include "sales/area.h"
 
+#include "sales/printing/ufrmImpFichaDeVenda.h"
+#include "sales/ufrmCadVenda.h"
+
 Area salesArea()
 {
-    return {};
+    return {{
+        entry<TfrmCadVenda>("Vendas", "Vendas de Componentes", 0).onToolBar("wallet-open", "Vendas"),
+        entry<TfrmImpFichaDeVenda>("Vendas", "Ficha de Venda", 113052116),
+    }};
 }

@@ -2,6 +2,20 @@
 
 #include "core/uGeral.h"
 
+namespace {
+
+/// Without blanks and control characters at either end.
+QString aparado(QStringView texto)
+{
+    while (!texto.isEmpty() && texto.front() <= u' ')
+        texto = texto.sliced(1);
+    while (!texto.isEmpty() && texto.back() <= u' ')
+        texto.chop(1);
+    return texto.toString();
+}
+
+} // namespace
+
 Report CriaRelatorio(const QString& modelo)
 {
     Report report(modelo);
@@ -58,7 +72,7 @@ int AddTabelaExcel(Sheet& Planilha, int Linha, const Rows& rows, const std::vect
         for (const Record& row : rows) {
             const Value value = row[coluna.campo];
             AddConteudoExcel(Planilha, Linha + 1 + row.index(), Coluna,
-                             value.type() == Value::Type::text ? value.text().trimmed() : value, coluna.formato);
+                             value.type() == Value::Type::text ? aparado(value.text()) : value, coluna.formato);
         }
     }
     return Linha + rows.size();

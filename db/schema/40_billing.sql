@@ -115,6 +115,7 @@ create table cntFatura (
 create index on cntFatura (dtVencimento);
 create index on cntFatura (dtPago) where dtPago is not null;
 create index on cntFatura (idContrato, dtVencimento) where dtPago is null and not flExcluida;
+create index on cntFatura (dtVencimento) where dtPago is null and not flExcluida and not flPlano; -- open instalments
 
 -- The services billed by a plan invoice.
 create table cntServicoFatura (

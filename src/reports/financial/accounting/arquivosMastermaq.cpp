@@ -49,14 +49,14 @@ QString dinheiro(Decimal valor)
 QStringList cliente(const Record& os)
 {
     return {
-        brancos(171),                                                    // 1
-        esquerda(os.text("nmPessoa"), 40),                               // 172
-        brancos(2),                                                      // 212
-        esquerda(os.text("nmLogradouro"), 40),                           // 214
-        esquerda(os.text("nmCidade"), 20),                               // 254
-        esquerda(os.text("cdCEP"), 8),                                   // 274
-        esquerda(os.text("sgEstado"), 2),                                // 282
-        esquerda(os.text(os.isNull("idPF") ? "cdCNPJ" : "cdCPF"), 18),   // 284
+        brancos(171),                                                  // 1
+        esquerda(os.text("nmPessoa"), 40),                             // 172
+        brancos(2),                                                    // 212
+        esquerda(os.text("nmLogradouro"), 40),                         // 214
+        esquerda(os.text("nmCidade"), 20),                             // 254
+        esquerda(os.text("cdCEP"), 8),                                 // 274
+        esquerda(os.text("sgEstado"), 2),                              // 282
+        esquerda(os.text(os.isNull("idPF") ? "cdCNPJ" : "cdCPF"), 18), // 284
     };
 }
 

@@ -14,7 +14,8 @@ TfrmExportacaoMastermaq::TfrmExportacaoMastermaq() : TfrmSimples("Exportação E
     closesOnEscape = false;
     periodo->messages("A data inicial digitada é inválida!", "A data final digitada é inválida!");
     cbbCmbFilialOrigem->setMaxVisibleItems(12);
-    edtCaminho->addButton(pedidoDePasta, [this] { escolhePasta(); }, "folder-open");
+    edtCaminho->addButton(
+        pedidoDePasta, [this] { escolhePasta(); }, "folder-open");
     setContents(Column{
         edtCaminho,
         Group{"Data da OS:", Row{periodo, stretch()}},

@@ -47,7 +47,8 @@ Sql Inadimplencia::ranking(bool alfabetico) const
         from (?) D
         group by nmFilial
         order by ?)",
-               parcelas(diaSeguinteAoFim("'infinity'")), Sql(alfabetico ? "nmFilial" : "vlTotalFaturas desc, nmFilial"));
+               parcelas(diaSeguinteAoFim("'infinity'")),
+               Sql(alfabetico ? "nmFilial" : "vlTotalFaturas desc, nmFilial"));
 }
 
 /// The service collects the invoice as it stands, whatever the agreement had set for it.
@@ -83,8 +84,8 @@ Sql Inadimplencia::historicoDeCobranca(const QList<int>& cdOS)
 /// A row for each invoice. Each half holds all the filters itself: outside the union they would reach no index.
 Sql Inadimplencia::parcelas(const Sql& limite) const
 {
-    const Sql proprias = emAberto(
-        Sql("A.idAcordo is null and days_between(A.dtVencimento, getdate()) > ?", diasDeTolerancia()));
+    const Sql proprias =
+        emAberto(Sql("A.idAcordo is null and days_between(A.dtVencimento, getdate()) > ?", diasDeTolerancia()));
     const Sql acordadas = emAberto(Sql("A.idAcordo is not null and A.dtVencimento + interval '1 day' < getdate()"));
     return Sql(R"(
         select X.*, false as flAcordo, X.dtFatura as dtVencimento, X.vlLancado as vlFatura
@@ -96,11 +97,13 @@ Sql Inadimplencia::parcelas(const Sql& limite) const
         from (?) X
         join funFaturaAcordoOS AO on AO.idFatura = X.idFatura
         where AO.dtVencimento >= ? and AO.dtVencimento < ?)",
-               proprias, de, limite, Sql().addIf(!incluiCincoAnos, "and X.dtFatura > ?", haCincoAnos()), acordadas,
-               de, limite);
+               proprias, de, limite, Sql().addIf(!incluiCincoAnos, "and X.dtFatura > ?", haCincoAnos()), acordadas, de,
+               limite);
 }
 
 /// The open invoices of the chosen orders that have an open invoice A as late as `atraso` says.
+/// Leaving the plans' monthly fees out reaches the small index of open instalments, and "offset 0" makes the planner
+/// look up the order of each one, where it would rather read every order's links.
 Sql Inadimplencia::emAberto(const Sql& atraso) const
 {
     return Sql(R"(
@@ -109,11 +112,11 @@ Sql Inadimplencia::emAberto(const Sql& atraso) const
                O.nnEnderecoSolicitante, O.dsComplementoEndereco, O.dsPontoRefEndereco,
                FL.nmFilial, P.nmPessoa, P.cdTelefones
         from cntFatura F
-        join funFaturaOS FO on FO.idFatura = F.idFatura
+        cross join lateral (select idOS from funFaturaOS where idFatura = F.idFatura offset 0) FO
         join funOS O on O.idOS = FO.idOS
         join tbgFilial FL on FL.idFilial = O.idFilialDestino
         join tbgPessoa P on P.idPessoa = O.idPessoaSolicitante
-        where F.dtPago is null and not F.flExcluida and O.idLogradouroSolicitante is not null
+        where F.dtPago is null and not F.flExcluida and not F.flPlano and O.idLogradouroSolicitante is not null
           and (O.idFilialDestino = any(?) or O.idFilialCadastro = any(?)) ?
           and exists (select from funFaturaOS L join cntFatura A on A.idFatura = L.idFatura
                       where L.idOS = O.idOS and A.dtPago is null and not A.flExcluida and ?))",

@@ -41,7 +41,8 @@ QString listaDeChaves(const QList<int>& chaves)
 } // namespace
 
 TfrmImpInadimplencia::TfrmImpInadimplencia()
-    : TfrmRelatorio("Relatório de Inadimplência"), CmbCidades(comboFilter("Cidade", "-- TODAS AS CIDADES", cidades())),
+    : TfrmRelatorio("Relatório de Inadimplência"),
+      CmbCidades(comboFilter("Cidade", "-- TODAS AS CIDADES", cidades())),
       CmbBairros(comboFilter("Bairro", "-- TODOS OS BAIRROS", bairrosDe(0))),
       cmbDistrito(comboFilter("Distrito", "-- TODOS OS DISTRITOS", distritosDe(0))),
       cbbUsuario(comboFilter("Atendente", "-- TODOS OS ATENDENTES", atendentes()))
@@ -59,7 +60,8 @@ TfrmImpInadimplencia::TfrmImpInadimplencia()
             share(1, Group{"Ranking", chbRankingAlfabetico})},
     });
     preferredSize = {1000, 520};
-    addExcel("Excel Monest", [this] { return MontaPlanilha(); }, "Gerando Relatorio e Excel\rAguarde...");
+    addExcel(
+        "Excel Monest", [this] { return MontaPlanilha(); }, "Gerando Relatorio e Excel\rAguarde...");
     addPreview({Export::pdf, Export::rtf, Export::jpeg}, [this] { return MontaRelatorio(); });
 }
 
@@ -120,7 +122,8 @@ Report TfrmImpInadimplencia::modeloComDados() const
         return CriaRelatorio("InadimplenciaOS_Sintetico.fr3").data("frxDBDataset1_Maior90", parcelas);
     return CriaRelatorio("InadimplenciaOS_Analitico.fr3")
         .data("frxDBDataset1_Maior90", parcelas)
-        .data("frxDBDataset1_HistoricoCobranca", db.query(Inadimplencia::historicoDeCobranca(parcelas.integers("cdOS"))));
+        .data("frxDBDataset1_HistoricoCobranca",
+              db.query(Inadimplencia::historicoDeCobranca(parcelas.integers("cdOS"))));
 }
 
 Workbook TfrmImpInadimplencia::MontaPlanilha() const

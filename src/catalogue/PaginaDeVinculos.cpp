@@ -13,6 +13,17 @@ void gravaTudo(const Handler& writes, const QString& seFalhar, Refusal::Icon ico
     }
 }
 
+void comoErro(const Handler& passos, const QString& prefixo)
+{
+    try {
+        passos();
+    } catch (const Refusal&) {
+        throw;
+    } catch (const Error& erro) {
+        throw Refusal(prefixo + messageOf(erro));
+    }
+}
+
 PaginaDeVinculos::PaginaDeVinculos(const TfrmCad_SP& cadastro, const QString& chave, const QString& adicionar,
                                    const QString& remover)
     : cadastro(cadastro),

@@ -5,6 +5,8 @@
 /// Runs the writes of one action, whole or not at all. With `seFalhar`, that is what the user reads when the
 /// database refuses or fails.
 void gravaTudo(const Handler& writes, const QString& seFalhar = {}, Refusal::Icon icon = Refusal::error);
+/// Any failure of the steps reads as the prefix and its reason.
+void comoErro(const Handler& passos, const QString& prefixo = "ERRO: ");
 
 /// A detail page that lists what is linked to the registry's record, with a button that adds and one that removes.
 ///

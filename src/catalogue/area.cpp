@@ -1,5 +1,9 @@
 #include "catalogue/area.h"
 
+#include "catalogue/components/ufrmCadComponente.h"
+#include "catalogue/components/ufrmCadDescontoAcordoOS.h"
+#include "catalogue/components/ufrmCadDescontoGrupo.h"
+#include "catalogue/components/ufrmCadGrupoComponente.h"
 #include "catalogue/coverages/ufrmCadCoberturaPlano.h"
 #include "catalogue/credits/ufrmCadServicoTipoOS.h"
 #include "catalogue/credits/ufrmDefinirCreditos.h"
@@ -20,7 +24,10 @@ Area catalogueArea()
     const QString catalogue = "Cadastros > Catálogo";
     return {{
         entry<TfrmCadCoberturaPlano>(catalogue, "Coberturas dos Serviços", 113052342),
+        entry<TfrmCadComponente>(catalogue, "Componentes", 102040900),
         entry<TfrmDefinirCreditos>(catalogue, "Definir valores dos Créditos", 104310000),
+        entry<TfrmCadDescontoGrupo>(catalogue, "Desconto Por Grupo", 113052218),
+        entry<TfrmCadGrupoComponente>(catalogue, "Grupos de Componentes", 102041000),
         entry<TfrmCadServicoPrestado>(catalogue, "Serviço Prestado", 106290000),
         entry<TfrmCadServicoTipoOS>(catalogue, "Serviços por Tipo de OS", 102040800),
         entry<TfrmCadBanco>(tables, "Bancos", 113052254),
@@ -31,6 +38,7 @@ Area catalogueArea()
         entry<TfrmCadStatusOS>(tables, "Status de OS", 102040600),
         entry<TfrmCadTipoFalecido>(tables, "Tipo de Falecido", 102041200),
         entry<TfrmCadTipoAjudaDeCusto>(tables, "Tipos de de Ajuda de Custo", 113052338),
+        entry<TfrmCadDescontoAcordoOS>("Acordos", "Desconto Acordos OS", 113052235),
         entry<TfrmListaFiliaisSemPisoCerimonial>("Cerimonial", "Filiais Sem Valor de Piso", 113052263),
     }};
 }

@@ -7,18 +7,6 @@ namespace {
 /// The width of `nmTermoCancelamento`. A stored name that its column cut short would no longer be its file's.
 constexpr int maiorNome = 150;
 
-/// Any failure reads "ERRO: " and its reason.
-void comoErro(const Handler& passos)
-{
-    try {
-        passos();
-    } catch (const Refusal&) {
-        throw;
-    } catch (const Error& erro) {
-        throw Refusal("ERRO: " + messageOf(erro));
-    }
-}
-
 void postaNoSite(const QList<FormPart>& campos)
 {
     const QString pagina = serviceUrl("Sites", "Upload", "/adm/Upload.aspx");

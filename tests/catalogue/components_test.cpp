@@ -2,6 +2,7 @@
 #include "catalogue/components/ufrmCadComponenteMultiplo.h"
 #include "catalogue/components/ufrmCadSubComponente.h"
 #include "catalogue/components/ufrmDuplicarComponente.h"
+#include "catalogue/components/ufrmEscolherServicoDesconto.h"
 #include "catalogue/components/ufrmHistoricoComponente.h"
 #include "catalogue/components/ufrmImportaSubComponentes.h"
 #include "catalogue/components/ufrmIncluirImagemComponente.h"
@@ -337,4 +338,41 @@ TEST_F(Components, APictureIsDownloadedIntoTheChosenFolderAndDeletedWithItsFile)
     user.click(page, "Excluir");
     EXPECT_EQ(list.count(), 0);
     EXPECT_THAT(storedObjects(), IsEmpty());
+}
+
+TEST_F(Components, APackageIsBuiltCopiedAndDeletedThroughTheFormsAlone)
+{
+    user.click(form, "Inclui");
+    user.choose(form, "Tipo", "Serviço");
+    user.choose(form, "Componente", serviceWithoutComponent);
+    user.check(form, "Pacote");
+    user.click(form, "Grava");
+    const int package = form.ChaveID;
+
+    user.expect({dialog<TfrmCadSubComponente>([&](auto& link) {
+                     user.choose(link, "Sub Componente", cortejo);
+                     user.type(link, "Quantidade", "1");
+                     user.expect({info("Salvo com Sucesso")});
+                     user.click(link, "Gravar");
+                 }),
+                 dialog<TfrmEscolherServicoDesconto>([&](auto& chooser) {
+                     user.tick(user.grid(chooser), "nome", "Plano Ouro");
+                     user.type(chooser, "Desconto ( % )", "15");
+                     user.click(chooser, "Gravar");
+                 }),
+                 picture(9), duplicateFor("Itens", 1), info("Componente Duplicado com Sucesso!")});
+    for (const char* page : {"SubComponentes", "Descontos", "Imagens"})
+        user.click(user.page(form, page), "Incluir");
+    user.menu(form, "Duplicar");
+    EXPECT_NE(form.ChaveID, package);
+    EXPECT_EQ(user.read(form, "Pacote"), "Marcado");
+    EXPECT_EQ(user.grid(user.page(form, "SubComponentes")).count(), 1);
+    EXPECT_EQ(user.grid(user.page(form, "Descontos")).count(), 1);
+
+    user.expect({yes("excluir este cadastro?"), yes("excluir este cadastro?"), error("Tentativa de Excluir falhou!")});
+    for (const int key : {package, int(cortejo)}) {
+        form.Localiza(key);
+        user.click(form, "Exclui");
+    }
+    EXPECT_EQ(count("funComponente where idComponente = ?", package), 0);
 }

@@ -137,13 +137,14 @@ SQL
         done
 }
 
+# Where a cluster of this name is kept: a place that its owner can reach.
+data_folder() {
+    if [ "$(id -u)" = 0 ]; then echo "/var/lib/postgresql/$1"; else echo "${XDG_DATA_HOME:-$HOME/.local/share}/$1"; fi
+}
+
 # The demo's cluster, with the database "exequor". Its data outlive the run, until the schema changes.
 start_demo() {
-    if [ "$(id -u)" = 0 ]; then
-        demo=${EXEQUOR_DEMO:-/var/lib/postgresql/exequor-demo}
-    else
-        demo=${EXEQUOR_DEMO:-${XDG_DATA_HOME:-$HOME/.local/share}/exequor-demo}
-    fi
+    demo=${EXEQUOR_DEMO:-$(data_folder exequor-demo)}
     start_cluster "$demo"
     export PGDATABASE=exequor
 

@@ -66,13 +66,17 @@ void AddRodapeExcel(Sheet& Planilha, int Linha, int Coluna, const CellContent& C
 
 int AddTabelaExcel(Sheet& Planilha, int Linha, const Rows& rows, const std::vector<ColunaExcel>& colunas)
 {
-    int Coluna = 0;
+    std::vector<int> fields;
     for (const ColunaExcel& coluna : colunas) {
-        AddCabecalhoExcel(Planilha, Linha, ++Coluna, coluna.titulo);
-        for (const Record& row : rows) {
-            const Value value = row[coluna.campo];
-            AddConteudoExcel(Planilha, Linha + 1 + row.index(), Coluna,
-                             value.type() == Value::Type::text ? aparado(value.text()) : value, coluna.formato);
+        fields.push_back(rows.indexOf(coluna.campo));
+        AddCabecalhoExcel(Planilha, Linha, int(fields.size()), coluna.titulo);
+    }
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < std::ssize(colunas); ++column) {
+            const Value value = rows.at(row, fields[column]);
+            AddConteudoExcel(Planilha, Linha + 1 + row, column + 1,
+                             value.type() == Value::Type::text ? aparado(value.text()) : value,
+                             colunas[column].formato);
         }
     }
     return Linha + rows.size();

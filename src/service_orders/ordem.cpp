@@ -30,12 +30,12 @@ Record LeOS(int idOS)
                 where idOS = OS.idOS and idTipoArquivo = ?
                 order by idArquivoOS desc limit 1) as nmArquivoCertidao
         from funOS OS
+        join vwPessoa PS on PS.idPessoa = OS.idPessoaSolicitante
         join funTipoOS T on T.idTipoOS = OS.idTipoOS
         join funStatusOS S on S.idStatusOS = OS.idStatusOS
         join tbgFilial FP on FP.idFilial = OS.idFilialCadastro
         join tbgFilial FL on FL.idFilial = OS.idFilialDestino
         join tbgPessoa PA on PA.idPessoa = OS.idUsuarioCadastro
-        join vwPessoa PS on PS.idPessoa = OS.idPessoaSolicitante
         join tbgPessoa PF on PF.idPessoa = OS.idPessoaFalecida
         left join tbgPessoaFisica PFF on PFF.idPessoa = OS.idPessoaFalecida
         left join funCausaMorte CM on CM.idCausaMorte = OS.idCausaMorte

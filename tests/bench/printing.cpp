@@ -93,7 +93,12 @@ TEST_F(Printing, Preview)
                 shown = std::make_unique<ReportPreview>(reportOf(rows), Exports{Export::pdf}, nullptr);
                 shown->grab();
             },
-            [&] { shown.reset(); }, 5);
+            [&] {
+                // Both sizes pay for fresh memory, as a user's first run does.
+                shown.reset();
+                malloc_trim(0);
+            },
+            5);
     };
     const double small = firstPage(10'000);
     double large = 0;

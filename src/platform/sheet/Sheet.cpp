@@ -70,20 +70,34 @@ void Sheet::write(int row, int column, const CellContent& content, const CellSty
 {
     if (row < 1 || column < 1)
         throw Error(QString("A planilha não tem a linha %1, coluna %2.").arg(row).arg(column));
-    Cell cell{content, style};
-    if (auto* value = std::get_if<Value>(&cell.content); value && style.format == SheetFormat::text)
-        *value = value->text();
-    rows[row].insert_or_assign(column, std::move(cell));
+    rows.resize(std::max(rows.size(), size_t(row)));
+    std::vector<Cell>& cells = rows[row - 1];
+    if (cells.empty() && row > 1)
+        cells.reserve(rows[row - 2].size());
+    cells.resize(std::max(cells.size(), size_t(column)));
+    if (const auto* value = std::get_if<Value>(&content)) {
+        cells[column - 1] = {style.format == QLatin1String(SheetFormat::text) ? value->text() : *value, placeOf(style)};
+    } else {
+        cells[column - 1] = {Null, placeOf(style), int(formulas.size())};
+        formulas.push_back(std::get<Formula>(content));
+    }
+}
+
+int Sheet::placeOf(const CellStyle& style)
+{
+    const auto known = std::find(styles.rbegin(), styles.rend(), style);
+    if (known != styles.rend())
+        return int(styles.rend() - known) - 1;
+    styles.push_back(style);
+    return int(styles.size()) - 1;
 }
 
 Value Sheet::valueAt(int row, int column) const
 {
-    const auto cells = rows.find(row);
-    if (cells == rows.end() || !cells->second.contains(column))
+    if (row < 1 || row > std::ssize(rows) || column < 1 || column > std::ssize(rows[row - 1]))
         return Null;
-    const CellContent& content = cells->second.at(column).content;
-    const auto* formula = std::get_if<Formula>(&content);
-    return formula ? formula->valueIn(*this) : std::get<Value>(content);
+    const Cell& cell = rows[row - 1][column - 1];
+    return cell.formula >= 0 ? formulas[cell.formula].valueIn(*this) : cell.value;
 }
 
 void Sheet::fitColumns()
@@ -93,9 +107,14 @@ void Sheet::fitColumns()
     for (const CellRange& range : merged)
         spanning.emplace(range.firstRow, range.firstColumn);
     widths.clear();
-    for (const auto& [row, cells] : rows)
-        for (const auto& [column, cell] : cells)
-            if ((cells.size() > 1 || cell.style.fill.isValid()) && !spanning.contains({row, column}))
-                widths[column] =
-                    std::clamp(widthOf(valueAt(row, column), cell.style, fontSize), widths[column], widest);
+    for (int row = 1; row <= std::ssize(rows); ++row) {
+        const std::vector<Cell>& cells = rows[row - 1];
+        const bool isAlone = std::ranges::count_if(cells, [](const Cell& cell) { return cell.style >= 0; }) == 1;
+        for (int column = 1; column <= std::ssize(cells); ++column) {
+            if (cells[column - 1].style < 0 || spanning.contains({row, column}))
+                continue;
+            if (const CellStyle& style = styles[cells[column - 1].style]; !isAlone || style.fill.isValid())
+                widths[column] = std::clamp(widthOf(valueAt(row, column), style, fontSize), widths[column], widest);
+        }
+    }
 }

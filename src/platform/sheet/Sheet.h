@@ -20,6 +20,8 @@ struct CellStyle {
     QString format;
     Qt::Alignment align;
     bool wrap = false;
+
+    bool operator==(const CellStyle&) const = default;
 };
 
 /// Rows and columns count from 1.
@@ -63,16 +65,12 @@ using CellContent = std::variant<Value, Formula>;
 /// A worksheet on A4 paper. Rows and columns count from 1.
 class Sheet {
 public:
-    struct Cell {
-        CellContent content;
-        CellStyle style;
-    };
-
     explicit Sheet(QString name) : name(std::move(name)) {}
 
     void write(int row, int column, const CellContent& content, const CellStyle& style = {});
     /// The range shows its first cell.
     void merge(CellRange range) { merged.push_back(range); }
+    bool hasMergedCells() const { return !merged.empty(); }
     /// In characters.
     void setWidth(int column, double width) { widths[column] = width; }
     /// Gives each column the width of what it holds now. Titles, being alone on their rows, do not count.
@@ -90,7 +88,19 @@ public:
 private:
     friend class SheetWriter;
 
-    std::map<int, std::map<int, Cell>> rows;
+    /// A large sheet has very many cells but few styles and formulas, so a cell holds only their places.
+    struct Cell {
+        Value value;
+        /// -1 in a cell that was never written.
+        int style = -1;
+        int formula = -1;
+    };
+
+    int placeOf(const CellStyle& style);
+
+    std::vector<std::vector<Cell>> rows;
+    std::vector<CellStyle> styles;
+    std::vector<Formula> formulas;
     std::map<int, double> widths;
     std::vector<CellRange> merged;
 };

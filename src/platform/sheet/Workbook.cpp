@@ -13,9 +13,9 @@ void check(lxw_error error)
 }
 
 /// Days since the spreadsheets' epoch, which holds from March 1900 on.
-double serialOf(const QDateTime& moment)
+double serialOf(QDate date, QTime time)
 {
-    return double(QDate(1899, 12, 30).daysTo(moment.date())) + moment.time().msecsSinceStartOfDay() / 86'400'000.0;
+    return double(QDate(1899, 12, 30).daysTo(date)) + time.msecsSinceStartOfDay() / 86'400'000.0;
 }
 
 bool isDate(const Value& value)
@@ -47,43 +47,55 @@ public:
         for (const CellRange& range : sheet.merged)
             check(worksheet_merge_range(page, range.firstRow - 1, range.firstColumn - 1, range.lastRow - 1,
                                         range.lastColumn - 1, "", formatFor({})));
-        for (const auto& [row, cells] : sheet.rows)
-            for (const auto& [column, cell] : cells)
-                check(writeCell(row - 1, column - 1, cell));
+        for (lxw_row_t row = 0; row < sheet.rows.size(); ++row)
+            for (lxw_col_t column = 0; column < sheet.rows[row].size(); ++column)
+                if (const Sheet::Cell& cell = sheet.rows[row][column]; cell.style >= 0)
+                    check(writeCell(row, column, cell));
     }
 
 private:
+    enum Kind { other, day, moment };
+
     lxw_error writeCell(lxw_row_t row, lxw_col_t column, const Sheet::Cell& cell)
     {
-        if (const auto* formula = std::get_if<Formula>(&cell.content))
-            return worksheet_write_formula_num(page, row, column, formula->text().toUtf8().constData(),
-                                               formatFor(cell.style), formula->valueIn(sheet).toDouble());
-        const Value& value = std::get<Value>(cell.content);
+        if (cell.formula >= 0) {
+            const Formula& formula = sheet.formulas[cell.formula];
+            return worksheet_write_formula_num(page, row, column, formula.text().toUtf8().constData(),
+                                               formatOf(cell, other), formula.valueIn(sheet).toDouble());
+        }
+        const Value& value = cell.value;
         if (value.isNumber())
-            return worksheet_write_number(page, row, column, value.decimal().toDouble(), formatFor(cell.style));
+            return worksheet_write_number(page, row, column, value.decimal().toDouble(), formatOf(cell, other));
         if (isDate(value)) {
-            CellStyle style = cell.style;
-            if (style.format.isEmpty())
-                style.format = value.time() == QTime(0, 0) ? SheetFormat::date : SheetFormat::dateTime;
-            return worksheet_write_number(page, row, column, serialOf(value.dateTime()), formatFor(style));
+            const QTime time = value.type() == Value::Type::date ? QTime(0, 0) : value.time();
+            return worksheet_write_number(page, row, column, serialOf(value.date(), time),
+                                          formatOf(cell, time == QTime(0, 0) ? day : moment));
         }
         constexpr int longestText = 32'767;
         return worksheet_write_string(page, row, column, value.text().left(longestText).toUtf8().constData(),
-                                      formatFor(cell.style));
+                                      formatOf(cell, other));
+    }
+
+    /// A date whose style has no format is given one.
+    lxw_format* formatOf(const Sheet::Cell& cell, Kind kind)
+    {
+        lxw_format*& format = formats[cell.style][kind];
+        if (!format) {
+            CellStyle style = sheet.styles[cell.style];
+            if (style.format.isEmpty() && kind != other)
+                style.format = kind == day ? SheetFormat::date : SheetFormat::dateTime;
+            format = formatFor(style);
+        }
+        return format;
     }
 
     lxw_format* formatFor(const CellStyle& style)
     {
         const auto rgb = [](const QColor& color) { return color.isValid() ? int(color.rgb() & 0xffffff) : -1; };
         const Qt::Alignment align = style.align ? style.align : sheet.align;
-        lxw_format*& format =
-            formats[{style.size, style.bold, rgb(style.color), rgb(style.fill), style.format, align, style.wrap}];
-        if (format)
-            return format;
-
         // To the library, 0 is no colour.
         const auto colorOf = [&](const QColor& color) { return rgb(color) ? rgb(color) : int(LXW_COLOR_BLACK); };
-        format = workbook_add_format(book);
+        lxw_format* format = workbook_add_format(book);
         format_set_font_name(format, sheet.font.toUtf8().constData());
         format_set_font_size(format, style.size > 0 ? style.size : sheet.fontSize);
         if (style.bold)
@@ -106,7 +118,7 @@ private:
     lxw_workbook* book;
     const Sheet& sheet;
     lxw_worksheet* page;
-    std::map<std::tuple<double, bool, int, int, QString, int, bool>, lxw_format*> formats;
+    std::vector<std::array<lxw_format*, 3>> formats{sheet.styles.size()};
 };
 
 Sheet& Workbook::addSheet(const QString& name)
@@ -118,8 +130,10 @@ Sheet& Workbook::addSheet(const QString& name)
 
 void Workbook::save(const QString& path) const
 {
-    std::unique_ptr<lxw_workbook, decltype(&lxw_workbook_free)> book(workbook_new(QFile::encodeName(path).constData()),
-                                                                     lxw_workbook_free);
+    // Streaming each row as it is written is quicker and needs no memory, but cannot go back to merge cells.
+    lxw_workbook_options options{.constant_memory = std::ranges::none_of(sheets, &Sheet::hasMergedCells)};
+    std::unique_ptr<lxw_workbook, decltype(&lxw_workbook_free)> book(
+        workbook_new_opt(QFile::encodeName(path).constData(), &options), lxw_workbook_free);
     for (const Sheet& sheet : sheets)
         SheetWriter(book.get(), sheet).write();
     check(workbook_close(book.release()));

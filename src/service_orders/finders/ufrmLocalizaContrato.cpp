@@ -81,11 +81,11 @@ Sql TfrmLocalizaContrato::Montaqry() const
                C.idStatusAdimplenciaComercial, A.nmStatusAdimplencia, T.flPessoaFisica
         from (?) M
         join cntContrato C on C.idContrato = M.idContrato
-        join vwPessoa P on P.idPessoa = M.idPessoa
-        join vwPessoa T on T.idPessoa = C.idPessoa
-        join vwEndereco E on E.idLogradouro = C.idLogradouroReside
+        cross join lateral (select * from vwPessoa where idPessoa = M.idPessoa limit 1) P
+        cross join lateral (select * from vwPessoa where idPessoa = C.idPessoa limit 1) T
+        cross join lateral (select * from vwEndereco where idLogradouro = C.idLogradouroReside limit 1) E
         join tbgFilial F on F.idFilial = C.idFilial
-        join vwQtdFaturaAbertaContrato Q on Q.idContrato = C.idContrato
+        cross join lateral (select * from vwQtdFaturaAbertaContrato where idContrato = C.idContrato limit 1) Q
         join comStatusAdimplencia A on A.idStatusAdimplencia = C.idStatusAdimplenciaComercial
         order by P.nmPessoa, C.idContrato, P.idPessoa)",
                membros());

@@ -48,6 +48,10 @@ QPalette housePalette(const QColor& accent)
 
 Application::Application(int& argc, char** argv, const QString& title, const QColor& accent) : QApplication(argc, argv)
 {
+    // Without TZ, the C library looks at the zone file again for every date that is read.
+    if (!qEnvironmentVariableIsSet("TZ") && QFile::exists("/etc/localtime"))
+        qputenv("TZ", ":/etc/localtime");
+
     setApplicationName(title);
     setApplicationDisplayName(title);
     setStyle(new HouseStyle);

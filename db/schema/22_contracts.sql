@@ -36,6 +36,7 @@ create table cntContrato (
     dtNovaAdesao timestamp(3), -- of a contract taken up again
     dtAssinaturaContrato timestamp(3),
     dtCarencia timestamp(3), -- the end of the waiting period
+    dtReinicioCarencia timestamp(3), -- when an exemption last made that period start again
     idLogradouroReside integer references tbgLogradouro,
     nnEnderecoReside varchar(50),
     dsComplementoReside varchar(255),

@@ -20,15 +20,17 @@ PaginaAnexosDispensa::PaginaAnexosDispensa(ContextoDispensa& contexto) : context
     lsvAnexos->setColumns({{{}, "Nome do arquivo", 350, Format::plain, nomeDe}, {"dsTamanho", "Tamanho", 80}});
     lsvAnexos->onActivated([this] { mniVisualizarClick(); });
     QMenu* menu = contextMenu(lsvAnexos);
-    ::addAction(menu, "Visualizar", [this] { mniVisualizarClick(); }, "document-preview");
+    ::addAction(
+        menu, "Visualizar", [this] { mniVisualizarClick(); }, "document-preview");
     menu->addSeparator();
-    ::addAction(menu, "Baixar", [this] { mniBaixarClick(); }, "download");
+    ::addAction(
+        menu, "Baixar", [this] { mniBaixarClick(); }, "download");
 }
 
 void PaginaAnexosDispensa::refresh()
 {
-    lsvAnexos->setRows(db.query("select * from audArquivoDispensa where idDispensa = ? order by nmArquivo",
-                                contexto.idDispensa()));
+    lsvAnexos->setRows(
+        db.query("select * from audArquivoDispensa where idDispensa = ? order by nmArquivo", contexto.idDispensa()));
 }
 
 void PaginaAnexosDispensa::ocupado(QPushButton* botao, const Handler& transferencia)

@@ -54,7 +54,8 @@ void PaginaDadosDispensa::btnContratoClick()
 void PaginaDadosDispensa::MontaMotivo()
 {
     Sql motivos("select idMotivo, trim(nmMotivo) from audMotivo");
-    motivos.addIf(contexto.incluindo(), "where not flDesativado and getdate() between dtInicioVigencia and dtFimVigencia");
+    motivos.addIf(contexto.incluindo(),
+                  "where not flDesativado and getdate() between dtInicioVigencia and dtFimVigencia");
     cmbMotivo->fill(db.query(motivos.add("order by nmMotivo")), "-- SELECIONE UM MOTIVO --");
     cmbMotivo->selectKey(contexto.dispensa.integer("idMotivo"));
     cmbMotivoChange();

@@ -55,7 +55,9 @@ void PaginaVariaveisDispensa::carrega()
     AutorizadoEspecialmente = contexto.dispensa.flag("flAutorizacaoEspecial");
 
     const auto status = StatusDispensa(contexto.dispensa.integer("idStatusDispensa"));
-    const QString fez = status == StatusDispensa::Realizada ? "aprovou" : status == StatusDispensa::Negada ? "negou" : "";
+    const QString fez = status == StatusDispensa::Realizada ? "aprovou"
+                        : status == StatusDispensa::Negada  ? "negou"
+                                                            : "";
     lblAprovouNegou->setText(
         fez.isEmpty() ? "" : contexto.usuario("Usuário que " + fez + " a Dispensa:", "nmUsuarioAprovouNegou"));
     lblAutorizacaoEspecial->setText(contexto.usuario("Usuário Autorização Especial:", "nmUsuarioAutorizacaoEspecial"));
@@ -88,7 +90,8 @@ void PaginaVariaveisDispensa::lista()
 {
     Rows rows({"idVariavelMotivo", "nmVariavel", "encontrado", "operador", "esperado", "veredito"});
     for (const VariavelAvaliada& item : avaliada.variaveis())
-        rows.append({item.idVariavelMotivo, item.nmVariavel, item.encontrado, item.operador, item.esperado, item.veredito});
+        rows.append(
+            {item.idVariavelMotivo, item.nmVariavel, item.encontrado, item.operador, item.esperado, item.veredito});
     lsvVariaveis->setRows(rows);
 }
 

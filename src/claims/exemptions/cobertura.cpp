@@ -9,8 +9,9 @@ constexpr char porVencimento[] = "order by F.dtVencimento, F.cdReferencia, F.idF
 
 Sql mensalidadesEmAberto(int idContrato)
 {
-    return Sql("from cntFatura F where F.idContrato = ? and F.idTipoFatura = ? and F.dtPago is null and not F.flExcluida",
-               idContrato, TipoFatura::Mensalidade);
+    return Sql(
+        "from cntFatura F where F.idContrato = ? and F.idTipoFatura = ? and F.dtPago is null and not F.flExcluida",
+        idContrato, TipoFatura::Mensalidade);
 }
 
 /// For a band, the fee of the current month is in arrears too.

@@ -62,9 +62,10 @@ Sql TfrmCadDispensa::MontaQry(bool PreencherCampos) const
         join tbgRegional R on R.idRegional = F.idRegional
         join vwEndereco E on E.idLogradouro = C.idLogradouroReside
         where true)");
-    query.addIf(!PreencherCampos && cmbStatusPesquisa->key() > 0, "and D.idStatusDispensa = ?", cmbStatusPesquisa->key());
-    return lista(query, PreencherCampos, "D.idDispensa", "D.idStatusDispensa, coalesce(D.dtConcluida, D.dtDispensa) desc",
-                 30);
+    query.addIf(!PreencherCampos && cmbStatusPesquisa->key() > 0, "and D.idStatusDispensa = ?",
+                cmbStatusPesquisa->key());
+    return lista(query, PreencherCampos, "D.idDispensa",
+                 "D.idStatusDispensa, coalesce(D.dtConcluida, D.dtDispensa) desc", 30);
 }
 
 void TfrmCadDispensa::RetornaDados()
@@ -101,7 +102,8 @@ void TfrmCadDispensa::montaPaginas()
 {
     dados = new PaginaDadosDispensa(contexto);
     faturas = new PaginaFaturasDispensa(contexto, [this] { btnGravarFaturasClick(); });
-    variaveis = new PaginaVariaveisDispensa(contexto, [this] { btnEfetuarClick(); }, [this] { btnNegarClick(); });
+    variaveis = new PaginaVariaveisDispensa(
+        contexto, [this] { btnEfetuarClick(); }, [this] { btnNegarClick(); });
     addPage("Dados da Dispensa", dados);
     addPage("Faturas", share(1, faturas));
     addPage("Variáveis", share(1, variaveis));

@@ -71,8 +71,9 @@ VariavelAvaliada itemDe(const Record& variavel, const QString& encontrado, bool 
 VariavelAvaliada avalia(const Record& variavel, const AlvoDasVariaveis& alvo)
 {
     const QString encontrado = db.first(ComandoDaVariavel(variavel.text("dsComando"), alvo)).text("resultado");
-    VariavelAvaliada item = itemDe(
-        variavel, encontrado, ComparaValores(encontrado, variavel.text("cdOperador"), variavel.text("dsValorEsperado")));
+    VariavelAvaliada item =
+        itemDe(variavel, encontrado,
+               ComparaValores(encontrado, variavel.text("cdOperador"), variavel.text("dsValorEsperado")));
     if (variavel.flag("flAutorizacaoEspecial")) {
         item.idVariavelEspecial = variavel.integer("idVariavel");
         item.veredito = !alvo.autorizacaoEspecial   ? AutorizacaoEspecial

@@ -303,7 +303,8 @@ QList<int> Grid::checkedKeys() const
 
 bool Grid::isChecked(const Record& record) const
 {
-    return record && table->ticks.at(record.index());
+    // A style may ask about a row that is only being tried out, before it is listed.
+    return record && record.index() < count() && table->ticks.at(record.index());
 }
 
 void Grid::setChecked(const Record& record, bool checked)

@@ -1,0 +1,298 @@
+#include "ExemptionTest.h"
+#include "billing/slips/uBoletoUnificado.h"
+#include "claims/exemptions/ufrmAutorizacaoEspecialDispensa.h"
+#include "claims/exemptions/ufrmEscolherStatusDispensa.h"
+#include "core/documents/ufrmVerArquivosNaNuvem.h"
+#include "platform/values/files.h"
+#include "support/outside.h"
+
+namespace {
+
+class ExemptionForm : public ExemptionTest {
+protected:
+    /// A new request for the contract, with the first fees ticked.
+    TfrmCadDispensa& typing(Motive motive, int feeCount = 2)
+    {
+        auto& form = Geral.CriaForm<TfrmCadDispensa>();
+        user.click(form, "Inclui");
+        user.expect({dialog<TfrmLocalizaContrato>([&](auto& finder) {
+            user.type(finder, "edtLocaliza", QString::number(contract));
+            user.clickBeside(finder, "edtLocaliza");
+            user.select(user.grid(finder), "idContrato", contract);
+            user.doubleClick(user.grid(finder));
+        })});
+        user.clickBeside(form, "idContrato");
+        user.choose(form, "idMotivo", motive);
+        if (feeCount > 0)
+            user.check(form, "Exibir Todas as Faturas Abertas");
+        for (const int fee : fees.first(feeCount))
+            user.tick(user.grid(form, "lsvFaturas"), "idFatura", fee);
+        return form;
+    }
+
+    void click(QWidget& form, const QString& button, std::vector<Answer> answers)
+    {
+        user.expect(std::move(answers));
+        user.click(form, button);
+    }
+
+    void approveByHand(QWidget& form)
+    {
+        user.page(form, "Variáveis");
+        user.select(user.grid(form, "lsvVariaveis"), "nmVariavel", "Comprovante conferido pela auditoria");
+        user.click(form, "Aprovar Variável");
+    }
+
+    const Answer toFile = yes("Deseja EFETUAR a Dispensa?"), toExecute = yes("Deseja realmente EFETUAR a Dispensa?"),
+                 executed = info("Dispensa efetuada com sucesso!");
+};
+
+TEST_F(ExemptionForm, ExecutesAtOnceWhenEveryCheckPasses)
+{
+    const int street = db.value("select idLogradouroReside from cntContrato where idContrato = ?", contract).integer();
+    for (const int fee : {fees[0], fees[2]}) {
+        ASSERT_TRUE(GeraBoleto(BancoBoleto::Bradesco, {fee, street, true, "José", "52998224725", "12", 1}).emitido);
+        db.run("insert into caixaDebito (idFatura) values (?)", fee);
+    }
+    auto& form = typing(Courtesy);
+    user.type(form, "dsObservacaoAuditoria", "cliente antigo");
+    click(form, "Grava", {toFile, executed});
+
+    EXPECT_EQ(feeStates(), "ww....");
+    EXPECT_EQ(request().text("dsObservacaoAuditoria"), "Aprovação automática - cliente antigo");
+    EXPECT_EQ(request().date("dtAdesao"), QDate(2020, 2, 5));
+    EXPECT_EQ(form.QRY().text("nmStatusDispensa"), "Realizada");
+    for (const char* table : {"cntBoleto", "cntDebito"})
+        EXPECT_EQ(
+            db.query("select idFatura from ? where idFatura = any(?)", Sql::name(table), fees).integers("idFatura"),
+            QList{fees[2]})
+            << table;
+}
+
+TEST_F(ExemptionForm, DeniesAtOnceWhenACheckFails)
+{
+    addCheck(AlwaysFails, 14);
+    click(typing(AlwaysFails), "Grava", {toFile, error("Dispensa negada!")});
+
+    const QString failed =
+        db.value("select idVariavelMotivo from audVariavelMotivo where idMotivo = 5 and idVariavel = 1").text();
+    EXPECT_EQ(status(), 3);
+    EXPECT_EQ(request().text("dsObservacaoAuditoria"), "Reprovação automática -  (IDs: " + failed + ")");
+    EXPECT_EQ(feeStates(), "......");
+}
+
+TEST_F(ExemptionForm, ABandedRequestWaitsForTheAuditAndKeepsItsBand)
+{
+    db.run(
+        "insert into audVariavelMotivo (idMotivo, idVariavel, cdOperador, dsValorEsperado) values (3, 3, '=', 'Sim')");
+    db.run("update cntContrato set flGeraBoleto = true");
+    auto& form = typing(Courtesy, 6);
+    user.choose(form, "idMotivo", Banded);
+    click(form, "Grava", {error("Esta dispensa não possui faturas!")});
+    user.page(form, "Faturas");
+    EXPECT_FALSE(user.canUse(form, "lsvFaturas"));
+    click(form, "Grava", {toFile});
+    EXPECT_EQ(status(), 1);
+
+    db.run("update audMotivoReceberDispensar set qtdReceber = 0");
+    user.click(form, "Altera");
+    click(form, "Efetuar Dispensa", {info("variável de aprovação manual pendente")});
+    click(form, "Aprovar Variável", {error("Selecione uma Variável com Aprovação Manual!")});
+    approveByHand(form);
+    click(form, "Efetuar Dispensa",
+          {toExecute, info("Faturas atualizadas com sucesso!"), info("lembre-se de atualizar os Boletos!"), executed});
+    EXPECT_EQ(feeStates(), "ww....");
+    EXPECT_EQ(count("cntFatura where idContrato = ? and vlFatura = 39.90", contract), 4);
+    EXPECT_EQ(user.read(form, "cmbStatusPesquisa"), "Aberta");
+}
+
+TEST_F(ExemptionForm, StoresNothingOfARequestThatIsIncompleteOrDeclined)
+{
+    auto& form = Geral.CriaForm<TfrmCadDispensa>();
+    user.click(form, "Inclui");
+    click(form, "Grava", {info("Nenhum contrato selecionado!")});
+    user.click(form, "Cancela");
+
+    db.run("delete from segUsuarioGrupo where idGrupo = 14");
+    typing(Courtesy);
+    user.expect({info("Apenas o CPD pode solicitar a PEA.")});
+    user.choose(form, "idMotivo", Pea);
+    click(form, "Grava", {error("Informe o motivo da dispensa.")});
+
+    user.choose(form, "idMotivo", 19);
+    auto& employees = user.find<KeyedCombo>(form, "idFuncionarioComissao");
+    EXPECT_EQ(employees.count(), 1 + count("dbFolha.vwCarreiraAtiva where idCargo = 223"));
+    user.choose(form, "idMotivo", Collection);
+    EXPECT_EQ(employees.count(), 1 + count("dbFolha.vwCarreiraAtiva where idCargo <> 153"));
+    click(form, "Grava", {error("Informe o representante.")});
+
+    user.choose(form, "idMotivo", Courtesy);
+    failStatementWith("SPIaudFaturaDispensa");
+    click(form, "Grava", {toFile, error("Aconteceu um erro ao tentar gravar")});
+    EXPECT_TRUE(form.editando());
+    click(form, "Grava", {no("Deseja EFETUAR a Dispensa?")});
+    EXPECT_FALSE(request());
+}
+
+TEST_F(ExemptionForm, CountsTheOpenRequestsAgainAfterTheQuestion)
+{
+    const Answer whileAnotherFiles{"the question",
+                                   [&](QDialog& box) { return filed(ManualCheck) && toFile.give(box); }};
+    click(typing(Courtesy), "Grava", {whileAnotherFiles, error("Existe(m) dispensa(s) com o status Aberta")});
+    EXPECT_EQ(count("audDispensa where idContrato = ?", contract), 1);
+}
+
+TEST_F(ExemptionForm, ACommandThatFailsBlocksTheExecution)
+{
+    db.run("update audVariavel set dsComando = 'select 1 / 0 as resultado' where idVariavel = 2");
+    auto& form = typing(Courtesy);
+    click(form, "Grava", {toFile, error("ACONTECEU UM ERRO")});
+    user.click(form, "Altera");
+    user.expect({error("ACONTECEU UM ERRO")});
+    user.page(form, "Variáveis");
+    click(form, "Efetuar Dispensa", {error("ERRO ao efetuar a Dispensa!")});
+    EXPECT_EQ(status(), 1);
+    EXPECT_EQ(feeStates(), "......");
+}
+
+TEST_F(ExemptionForm, TheHighestManagerAuthorisesForAll)
+{
+    for (const int special : {69, 16, 14})
+        addCheck(ManualCheck, special);
+    const int key = filed(ManualCheck);
+    auto& form = altering(key);
+    const auto manager = [&](const QString& button) {
+        return dialog<TfrmAutorizacaoEspecialDispensa>([&, button](auto& window) {
+            EXPECT_EQ(window.windowTitle(), "Autorização Especial da Dispensa - Superintendente");
+            EXPECT_EQ(user.canUse(window, "Autorizar"), button != "Fechar");
+            user.click(window, button);
+        });
+    };
+    deny(103082100);
+    click(form, "Autorização Especial", {manager("Fechar")});
+    grant(103082100);
+    click(form, "Autorização Especial", {manager("Negar")});
+    user.click(form, "Cancela");
+    user.click(form, "Altera");
+    approveByHand(form);
+    click(form, "Efetuar Dispensa", {error("Esta dispensa possui variável reprovada!")});
+    click(form, "Autorização Especial", {manager("Autorizar")});
+    approveByHand(form);
+    click(form, "Efetuar Dispensa", {toExecute, executed});
+
+    EXPECT_EQ(request().integer("idUsuario"), 2);
+    EXPECT_EQ(request().integer("idUsuarioAprovouNegou"), 1);
+    EXPECT_EQ(request().dateTime("dtConcluida"), Geral.DataServidor());
+    EXPECT_EQ(count("audVariavelDispensa where idDispensa = ? and flAprovada", key), 5);
+
+    // From now on the checks are the stored ones, and the request is neither denied nor deleted.
+    db.run("update audVariavel set dsComando = 'nonsense'");
+    altering(key);
+    user.page(form, "Variáveis");
+    EXPECT_EQ(user.grid(form, "lsvVariaveis").count(), 5);
+    click(form, "Negar Dispensa", {info("já foi REALIZADA")});
+    user.click(form, "Grava");
+    EXPECT_EQ(request().dateTime("dtConcluida"), Geral.DataServidor());
+    form.Localiza(key);
+    click(form, "Exclui", {info("Não é possível excluir porque a dispensa já foi REALIZADA")});
+}
+
+TEST_F(ExemptionForm, ARequestWhoseMotiveWasWithdrawnCanOnlyBeDenied)
+{
+    const int key = filed(Withdrawn);
+    user.expect({info("Motivo desativado ou fora da vigência!")});
+    auto& form = altering(key);
+    click(form, "Efetuar Dispensa", {error("Informe o motivo da dispensa.")});
+    click(form, "Negar Dispensa", {yes("Deseja realmente NEGAR a Dispensa?"), error("Dispensa negada!")});
+    EXPECT_EQ(status(), 3);
+    EXPECT_EQ(request().integer("idMotivo"), Withdrawn);
+
+    form.Localiza(key);
+    click(form, "Exclui", {yes("Deseja realmente excluir")});
+    EXPECT_EQ(count("audFaturaDispensa where idDispensa = ?", key), 0);
+}
+
+TEST_F(ExemptionForm, OnlyTheInvoiceButtonRewritesTheSet)
+{
+    const int key = filed(ManualCheck);
+    const auto linkedAfter = [&](const QString& button) {
+        auto& form = altering(key);
+        user.check(form, "Exibir Todas as Faturas Abertas");
+        for (const int fee : {fees[0], fees[4]})
+            user.tick(user.grid(form, "lsvFaturas"), "idFatura", fee);
+        user.click(form, button);
+        return db.query("select idFatura from audFaturaDispensa where idDispensa = ? order by 1", key)
+            .integers("idFatura");
+    };
+    EXPECT_EQ(linkedAfter("Grava"), fees.first(2));
+    EXPECT_EQ(linkedAfter("Gravar Faturas"), (QList{fees[1], fees[4]}));
+
+    deny(DireitoDispensa::RegravarFaturas);
+    deny(DireitoDispensa::Auditar);
+    auto& form = altering(key);
+    user.page(form, "Faturas");
+    EXPECT_FALSE(user.canUse(form, "Gravar Faturas"));
+    EXPECT_FALSE(user.canUse(form, "Efetuar Dispensa"));
+}
+
+TEST_F(ExemptionForm, FindsRequestsAndChangesAStatusByHand)
+{
+    filed(Courtesy);
+    auto& form = Geral.CriaForm<TfrmCadDispensa>();
+    for (const char* option : {"Motivo", "Filial", "Regional", "Login", "Usuário"}) {
+        user.search(form, option, "");
+        EXPECT_EQ(user.grid(form).count(), count("audDispensa")) << option;
+    }
+    user.search(form, "Contrato", "90000");
+    user.expect({dialog<TfrmEscolherStatusDispensa>([&](auto& window) {
+                     user.choose(window, "Escolha um status:", "Realizada");
+                     user.click(window, "OK");
+                 }),
+                 info("Status alterado com sucesso!")});
+    user.menu(form, "Alterar o Status da Dispensa");
+    EXPECT_EQ(status(), 2);
+    EXPECT_EQ(feeStates(), "......");
+
+    deny(DireitoDispensa::AlterarStatus);
+    user.expect({error("Usuário sem permissão para alterar Status da Dispensa.")});
+    user.menu(form, "Alterar o Status da Dispensa");
+
+    user.choose(form, "cmbStatusPesquisa", "Aberta");
+    user.click(form, "BtnLocaliza");
+    EXPECT_EQ(user.grid(form).count(), 0);
+}
+
+TEST_F(ExemptionForm, AttachesShowsDownloadsAndDeletesAFile)
+{
+    auto& form = Geral.CriaForm<TfrmCadDispensa>();
+    form.Localiza(filed(ManualCheck));
+    form.mostraDados();
+    const QString chosen = fileWith("Relatório Março.pdf", samplePdf()), copy = fileWith("Relatorio_Marco.pdf", "old");
+    click(form, "Anexar", {file(chosen)});
+    EXPECT_EQ(storedObjects(), QStringList{"financeiro-dispensas/310620100000000-Relatorio_Marco.pdf"});
+
+    Grid& files = user.grid(form, "lsvAnexos");
+    click(form, "Excluir", {info("Selecione o Anexo que deseja excluir!")});
+    {
+        const RefusingStore refusing;
+        click(form, "Anexar", {file(chosen), error("Falha ao anexar arquivos!")});
+        files.selectFirst();
+        user.expect({file(folder.path()), error("ERRO: ")});
+        user.menu(form, "Baixar");
+        click(form, "Excluir", {yes("excluir o anexo"), error("ERRO: ")});
+        EXPECT_EQ(readFile(copy), "old");
+        EXPECT_EQ(files.count(), 1);
+    }
+    files.selectFirst();
+    user.expect({file(folder.path()), info("Download Concluído!")});
+    user.menu(form, "Baixar");
+    EXPECT_EQ(readFile(copy), readFile(chosen));
+
+    user.doubleClick(files);
+    EXPECT_TRUE(dynamic_cast<TfrmVerArquivosNaNuvem*>(mainWindow->MDIChildren().back()));
+    click(form, "Excluir", {yes("excluir o anexo")});
+    EXPECT_EQ(files.count(), 0);
+    EXPECT_TRUE(storedObjects().isEmpty());
+}
+
+} // namespace

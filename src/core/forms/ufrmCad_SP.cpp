@@ -256,7 +256,7 @@ void TfrmCad_SP::tbtAlteraClick()
     ChaveID = exigeRegistro().integer(keyColumn);
     listBeforeAlter = dbg->rows();
     abreLista(true);
-    require(bool(QRY()), "Este registro não existe mais.");
+    require(QRY().integer(keyColumn) == ChaveID, "Este registro não existe mais.");
     Operacao(TOperacao::u);
 }
 

@@ -1,0 +1,120 @@
+#include "claims/insurance/ufrmConfirmaEntregaCartaoSinistro.h"
+#include "core/documents/ufrmVerArquivosNaNuvem_Sinistro.h"
+#include "service_orders/ufrmCadOS.h"
+#include "support/FormTest.h"
+#include "support/outside.h"
+
+namespace {
+
+/// The only claim is one that the user has filed, not attended yet.
+class Claims : public FormTest {
+protected:
+    Claims()
+    {
+        db.run("delete from funAnaliseSinistro where idAnaliseSinistro <> ?", claim["idAnaliseSinistro"]);
+        db.run("delete from funHistoricoAnaliseSinistro");
+        db.run("update funAnaliseSinistro set idStatus = 1, idUsuarioAtualiza = 1");
+    }
+
+    QWidget& attending()
+    {
+        auto& form = user.open("Monitoramento de OS Seguradas");
+        user.grid(form).selectFirst();
+        user.click(form, "Atendimento");
+        return form;
+    }
+    void record(QWidget& form, const QString& option)
+    {
+        user.choose(form, "Opções de Atendimento", option);
+        user.type(form, "Observação", "Passo " + option);
+        user.click(form, "Gravar");
+    }
+    static QString steps()
+    {
+        return db
+            .value(
+                "select string_agg(idStatusAnterior || '>' || idStatusNovo, ' ' order by idHistorico) from funHistoricoAnaliseSinistro")
+            .text();
+    }
+
+    const Record claim = db.first(R"(select idAnaliseSinistro, idOS, cdOS, nmPessoa
+                                     from funAnaliseSinistro join funOS using (idOS) join vwPessoa on idPessoa = idPessoaFalecida
+                                     where not flOSDeMembro and idOS in (select idOS from funDocumentoSinistro) order by 1)");
+};
+
+} // namespace
+
+TEST_F(Claims, MoveThroughTheirStatusesUntilTheFilerConfirmsTheCard)
+{
+    VerificaOSSinstroConfirmacaoCartao();
+    for (const char* option : {"Com Pendência", "Na Seguradora", "Seguro Pago", "Encerrado", "Cartão Enviado"})
+        record(attending(), option);
+
+    logInAs("atendente");
+    VerificaOSSinstroConfirmacaoCartao();
+    logInAs("admin");
+    const auto describes = [this](const QString& text) {
+        return dialog<TfrmSimples>([this, text](auto& input) {
+            user.type(input, "descriação", text);
+            user.click(input, "OK");
+        });
+    };
+    user.expect({dialog<TfrmConfirmaEntregaCartaoSinistro>([&](auto& form) {
+        user.expect({error("Selecione a OS para Confirmar"), describes(" "), error("Informe uma breve descriação!"),
+                     describes("Entregue")});
+        user.click(form, "Confirmar");
+        user.grid(form).selectFirst();
+        user.click(form, "Confirmar");
+        user.click(form, "Confirmar");
+        EXPECT_EQ(user.grid(form).count(), 0);
+        form.reject();
+    })});
+    VerificaOSSinstroConfirmacaoCartao();
+    EXPECT_EQ(steps(), "1>4 4>3 3>2 2>8 8>6 6>5");
+}
+
+TEST_F(Claims, AStepIsWrittenWithItsHistoryOrNotAtAll)
+{
+    QWidget& form = attending();
+    user.expect(
+        {error("Selecione o Novo Status!"), error("Informe uma breve Descrição!"), error("Erro ao Gravar os Dados")});
+    user.click(form, "Gravar");
+    user.choose(form, "Opções de Atendimento", "Encerrado");
+    user.click(form, "Gravar");
+    failStatementWith("SPIfunHistoricoAnaliseSinistro");
+    record(form, "Encerrado");
+    EXPECT_EQ(count("funAnaliseSinistro where idStatus = 1"), 1);
+
+    otherWorkstation()->run("update funAnaliseSinistro set idStatus = 7");
+    user.click(form, "Gravar");
+    EXPECT_EQ(steps(), "7>8");
+}
+
+TEST_F(Claims, AreFoundAndOpenTheirOrderAndDocuments)
+{
+    auto& form = user.open("Monitoramento de OS Seguradas");
+    user.expect({error("Selecione a OS que deseja Fazer o Atendimento!")});
+    user.click(form, "Revisar OS");
+    user.type(form, "Nome do Falecido(a)", claim.text("nmPessoa").mid(3).toLower());
+    for (const auto& [code, found] : {std::pair{1, 0}, {claim.integer("cdOS"), 1}}) {
+        user.type(form, "Código O.S.", QString::number(code));
+        user.click(form, "Atualizar");
+        EXPECT_EQ(user.grid(form).count(), found);
+    }
+    user.grid(form).selectFirst();
+    user.click(form, "Revisar OS");
+    EXPECT_EQ(Geral.CriaForm<TfrmCadOS>().QRY()["idOS"], claim["idOS"]);
+
+    for (const QString& name :
+         db.query("update funDocumentoSinistro set idStatusDocumentoSinistro = 1 where idOS = ? returning nmArquivo",
+                  claim["idOS"])
+             .texts("nmArquivo"))
+        storeObject("arquivos-documentos/" + name, samplePdf());
+    user.click(attending(), "Ver Anexos");
+    auto& viewer = dynamic_cast<TfrmVerArquivosNaNuvem_Sinistro&>(*mainWindow->MDIChildren().back());
+    user.expect({info("Aprovado com sucesso"), info("Não existem anexos na OS em atendimento!")});
+    user.click(viewer, "Aprovar Anexo");
+    EXPECT_EQ(count("funDocumentoSinistro where idOS = ? and idStatusDocumentoSinistro = 4", claim["idOS"]), 1);
+    db.run("delete from funDocumentoSinistro");
+    user.click(form, "Ver Anexos");
+}

@@ -54,6 +54,8 @@ build_options=()
 use_sanitizers() {
     build_dir=$root/build/sanitized
     build_options=(-DEXEQUOR_SANITIZE=ON)
+    export ASAN_OPTIONS=allow_addr2line=1:external_symbolizer_path=/usr/bin/addr2line
+    export LSAN_OPTIONS=print_suppressions=0:suppressions=$root/tests/foreign-leaks.txt
 }
 
 # build TARGET...

@@ -20,3 +20,30 @@ begin
     assert (select bool_and((F.vlPago is not distinct from 0) = (D.idStatusDispensa = 2))
             from audDispensa D join audFaturaDispensa using (idDispensa) join cntFatura F using (idFatura)), 'waivers';
 end $$;
+
+-- A request and a claim are filed, and sent again only while that makes sense.
+do $$
+declare
+    chosen integer := (select min(idOS) from funOS
+                       where idOS not in (select idOS from funAnaliseOS union select idOS from funAnaliseSinistro));
+    request integer;
+    answer integer;
+begin
+    call SPIfunAnaliseOS2("@idanalise" => request, "@idos" => chosen, "@idusuariosolicita" => 1,
+                          "@dtsolicitacao" => getdate(), "@idstatus" => 1, "@flprioridade" => true,
+                          "@Retorno" => answer);
+    call SPUFunRetornoAnaliseOS(chosen, answer);
+    assert answer = -1, 'a request that was not refused';
+    call SPUFunAnaliseOS(request, 1, getdate(), true, 4, 'NÃO', 'admin', answer);
+    call SPUFunRetornoAnaliseOS(chosen, answer);
+    assert (select idStatus = 1 and not flRejeitada and idStatusFinanceiro = 1
+            from funAnaliseOS where idAnalise = request), 'a refused request';
+
+    call SPIfunAnaliseSinistro("@idanalisesinistro" => request, "@idos" => chosen, "@idstatus" => 1,
+                               "@idusuarioatualiza" => 1, "@Retorno" => answer);
+    call SPUfunAnaliseSinistro(chosen, 2, 7, answer);
+    assert (select idStatus = 7 and idUsuarioAtualiza = 2 from funAnaliseSinistro where idOS = chosen), 'a claim';
+    call SPUfunAnalise_Status_descricao(request, 5, null, answer);
+    call SPUfunAnaliseSinistro(chosen, 2, 7, answer);
+    assert answer = -1, 'a finished claim';
+end $$;

@@ -2,7 +2,12 @@
 
 namespace {
 
-/// Keeps a figure clear of the text that begins the next column.
+/// Keeps a figure, or its title, clear of the text that begins the next column.
+QString padded(const QString& text, int alignment)
+{
+    return alignment & Qt::AlignRight ? text + QString(2, QChar::Nbsp) : text;
+}
+
 class PaddedCells : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -11,8 +16,7 @@ private:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (option->displayAlignment & Qt::AlignRight)
-            option->text += QString(2, QChar::Nbsp);
+        option->text = padded(option->text, option->displayAlignment);
     }
 };
 
@@ -53,9 +57,10 @@ public:
     {
         if (orientation != Qt::Horizontal || section >= columnCount())
             return {};
+        const int side = alignment(recordAt(0), columns[section]);
         if (role == Qt::TextAlignmentRole)
-            return alignment(recordAt(0), columns[section]);
-        return role == Qt::DisplayRole ? columns[section].title : QVariant();
+            return side;
+        return role == Qt::DisplayRole ? padded(columns[section].title, side) : QVariant();
     }
 
     QVariant data(const QModelIndex& index, int role) const override

@@ -227,6 +227,12 @@ bool TfrmCadOS::FormCloseQuery()
     return Secundaria || askYesNo("Deseja fechar a tela do Cadastro de OS?");
 }
 
+void TfrmCadOS::preenchePesquisa(const QString& cdOS)
+{
+    cmbLocalizaPor->setCurrentIndex(0);
+    EdtTextoLocaliza->setText(cdOS);
+}
+
 TfrmCadOS& AbreOS(int idOS)
 {
     auto& form = Geral.CriaForm<TfrmCadOS>();

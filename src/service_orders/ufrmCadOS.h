@@ -10,6 +10,9 @@ class TfrmCadOS : public TfrmCad_SPMestreDetalhe, public EditorOS {
 public:
     TfrmCadOS();
 
+    /// Fills in the search by order number, without running it.
+    void preenchePesquisa(const QString& cdOS);
+
     void addAba(AbaOS aba, const QString& caption, DetailPage* page) override;
     QAction* addAcao(MenuOS menu, const QString& caption, Handler handler, const QString& icon) override;
     QToolButton* addBotao(const QString& caption, const QString& icon, Handler handler) override;

@@ -184,6 +184,8 @@ TEST_F(Analyses, TheBranchCarriesOutWhatWasDecided)
     followUp(exemption, {option("Dispensa", "Ok")});
     EXPECT_TRUE(dynamic_cast<TfrmCadDispensa*>(mainWindow->MDIChildren().back()));
     EXPECT_EQ(history("SOLICITADO DISPENSA: OS FORA DE ATUAÇÃO."), 1);
+    followUp(exemption, {option("Dispensa", "Ok")});
+    EXPECT_EQ(mainWindow->MDIChildren().size(), 4u) << "each exemption gets a window of its own";
 
     db.run("update cntFatura set flExcluida = true where idContrato = ?", order["idContrato"]);
     db.run(

@@ -102,8 +102,12 @@ TEST_F(Claims, AreFoundAndOpenTheirOrderAndDocuments)
         EXPECT_EQ(user.grid(form).count(), found);
     }
     user.grid(form).selectFirst();
+    auto& orders = Geral.CriaForm<TfrmCadOS>();
+    user.choose(orders, "Localizar por", "Data da OS");
     user.click(form, "Revisar OS");
-    EXPECT_EQ(Geral.CriaForm<TfrmCadOS>().QRY()["idOS"], claim["idOS"]);
+    EXPECT_EQ(orders.QRY()["idOS"], claim["idOS"]);
+    EXPECT_EQ(user.read(orders, "Localizar por"), "Nº da OS");
+    EXPECT_EQ(user.read(orders, "Texto a localizar"), claim.text("cdOS"));
 
     for (const QString& name :
          db.query("update funDocumentoSinistro set idStatusDocumentoSinistro = 1 where idOS = ? returning nmArquivo",

@@ -4,6 +4,7 @@
 #include "claims/analyses/analises.h"
 #include "claims/exemptions/ufrmCadDispensa.h"
 #include "core/relatorios.h"
+#include "core/ufrmPrincipal.h"
 #include "reports/frame/listas.h"
 #include "service_orders/ufrmCadOS.h"
 #include "service_orders/ufrmOpcaoAnalise.h"
@@ -95,7 +96,8 @@ void TfrmSolicitacoesUsuario::LSVDblClick()
         if (confirmaOpcao(TfrmOpcaoAnalise::Recibo))
             ImprimeRecibo(idOS);
     } else if (confirmaOpcao(TfrmOpcaoAnalise::Dispensa)) {
-        Geral.CriaForm<TfrmCadDispensa>();
+        // Always a new window: one that is open may hold another family's request.
+        TfrmPrincipal::instance().showChild(std::make_unique<TfrmCadDispensa>());
         InsereHistoricoOS(idOS, "SOLICITADO DISPENSA: OS FORA DE ATUAÇÃO.");
     }
 }

@@ -49,8 +49,10 @@ TfrmAnaliseSinistro::TfrmAnaliseSinistro()
     pnlAtendimento = panel(Row{Column{lblOS, rgOpcoes}, edtObs,
                                Column{button("Gravar", "document-save", [this] { btnGravarClick(); }),
                                       button("Ver Anexos", "mail-attachment", [this] { btnAnexosClick(); })}});
-    QPushButton* btnAbrirOS =
-        button("Revisar OS", "document-open", [this] { AbreOS(exigeSelecionada().integer("idOS")); });
+    QPushButton* btnAbrirOS = button("Revisar OS", "document-open", [this] {
+        const Record sinistro = exigeSelecionada();
+        AbreOS(sinistro.integer("idOS")).preenchePesquisa(sinistro.text("cdOS"));
+    });
     setContents(Column{
         pnlFiltros,
         share(1, lvAnalise),

@@ -26,6 +26,10 @@ int main(int argc, char** argv)
 
     TfrmPrincipal window(allAreas());
     window.showMaximized();
-    later(&window, [&] { window.FormActivate(); });
+    // The checks ask the server, and the user should not wait for them in front of an empty frame.
+    onEvent(&window, QEvent::Paint, [&, painted = false]() mutable {
+        if (!std::exchange(painted, true))
+            later(&window, [&] { window.FormActivate(); });
+    });
     return application.exec();
 }

@@ -2,7 +2,7 @@
 
 #include "claims/analyses/analises.h"
 #include "claims/analyses/ufrmInformacoesAdicionaisAnalise.h"
-#include "claims/legenda.h"
+#include "core/forms/legenda.h"
 
 using namespace StatusAnalise;
 

@@ -1,8 +1,8 @@
 #include "claims/insurance/ufrmAnaliseSinistro.h"
 
 #include "claims/insurance/sinistros.h"
-#include "claims/legenda.h"
 #include "core/documents/ufrmVerArquivosNaNuvem_Sinistro.h"
+#include "core/forms/legenda.h"
 #include "core/ufrmPrincipal.h"
 #include "service_orders/ufrmCadOS.h"
 

@@ -1,5 +1,6 @@
 #include "post_service/worklist/ufrmSolicitacaoPosServico.h"
 
+#include "core/forms/legenda.h"
 #include "core/relatorios.h"
 #include "post_service/calls/ufrmAtendimentoPosServicoNovo.h"
 #include "post_service/chaves.h"
@@ -10,41 +11,20 @@ namespace {
 constexpr int direitoAlterar = 113052232, direitoAlterarConcluido = 113052237, direitoImprimir = 113052241;
 constexpr QRgb corEmAtendimento = 0x0061C0;
 
-struct Situacao {
-    const char *icone, *legenda;
-    QList<int> status;
-};
-
-const Situacao situacoes[] = {
-    {"emblem-question", "Não Atendida", {StatusPosOS::Nenhum}},
-    {"emblem-success", "Atendida", {StatusPosOS::Concluido, StatusPosOS::ConcluidoSemQuestionario}},
-    {"emblem-warning", "Pendente", {StatusPosOS::Pendente}},
-    {"emblem-error",
-     "Não Atende / Telefone Inválido / Caixa Postal /  Rejeitado",
+const Legenda legenda = {
+    {"Não Atendida", "emblem-question", {StatusPosOS::Nenhum}},
+    {"Atendida", "emblem-success", {StatusPosOS::Concluido, StatusPosOS::ConcluidoSemQuestionario}},
+    {"Pendente", "emblem-warning", {StatusPosOS::Pendente}},
+    {"Não Atende / Telefone Inválido / Caixa Postal /  Rejeitado",
+     "emblem-error",
      {StatusPosOS::NaoAtende, StatusPosOS::TelefoneInvalido, StatusPosOS::CaixaPostal, StatusPosOS::Rejeitado}},
 };
 
 RowStyle estiloDe(const Record& os)
 {
     RowStyle estilo{.text = os.flag("flAtendimento") ? QColor(corEmAtendimento) : QColor()};
-    for (const Situacao& situacao : situacoes)
-        if (situacao.status.contains(os.integer("idPosOSStatus")))
-            estilo.icon = situacao.icone;
+    estilo.icon = iconeDe(legenda, os.integer("idPosOSStatus"));
     return estilo;
-}
-
-Item legenda()
-{
-    std::vector<Item> itens;
-    for (const Situacao& situacao : situacoes) {
-        QLabel* icone = label();
-        icone->setPixmap(QIcon::fromTheme(situacao.icone).pixmap(16));
-        QLabel* texto = label(situacao.legenda);
-        texto->setContentsMargins(0, 0, 14, 0);
-        itens.insert(itens.end(), {icone, texto});
-    }
-    itens.emplace_back(boldLabel("Em Atendimento", corEmAtendimento));
-    return Row(itens);
 }
 
 std::vector<GridColumn> colunas()
@@ -96,7 +76,7 @@ TfrmSolicitacaoPosServico::TfrmSolicitacaoPosServico() : TfrmSimples("Solicitaç
         share(2, callCenter.lista),
         Row{boldLabel("Auditoria Em Atendimento Via WhatsApp"), stretch(), mensagens.lblQuantidade},
         share(1, mensagens.lista),
-        legenda(),
+        Row{mostraLegenda(legenda), boldLabel("Em Atendimento", corEmAtendimento), stretch()},
     });
     preferredSize = {1320, 570};
 }

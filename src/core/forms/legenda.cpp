@@ -1,4 +1,4 @@
-#include "claims/legenda.h"
+#include "core/forms/legenda.h"
 
 Item mostraLegenda(const Legenda& legenda)
 {

@@ -9,7 +9,7 @@ insert into funStatusOS (idStatusOS, nmStatusOS, flAtiva) values
 insert into tbgFormaPagamento (idFormaPagamento, nmFormaPagamento, dsFormaPagamento, qtMaximaDeParcelas,
                                flAvista, flGeraNumeroDocumento, flExigeCPF, flExequor, flAcordoOS) values
     (1, 'ESPÉCIE', 'Dinheiro, no caixa da filial', 1, true, false, false, true, true),
-    (4, 'BOLETO À VISTA', 'Um só boleto bancário', 1, true, true, true, true, true),
+    (4, 'BOLETO BANCÁRIO', 'Boleto bancário', 1, true, true, true, true, true),
     (6, 'NOTA PROMISSÓRIA', 'Parcelas garantidas por nota promissória', 12, false, true, true, true, false),
     (13, 'BOLETO PARCELADO', 'Um boleto bancário por parcela', 12, false, true, true, true, true),
     (14, 'BOLETO DE ACORDO', 'Boletos de uma dívida renegociada', 24, false, true, true, false, true),

@@ -152,6 +152,32 @@ TEST_F(Services, FailedUploadKeepsTheAttachmentThatWasThere)
     EXPECT_EQ(storedObjects(), QStringList{"adm-servicos/250305101530250-Preco.pdf"});
 }
 
+TEST_F(Services, AMissingStoreSettingIsNamedAndNothingIsWritten)
+{
+    Geral.Ini.WriteString("Armazenamento", "Bucket", "");
+    auto& form = openOn(plano);
+    user.click(form, "Altera");
+    user.check(form, "Exibir na tabela de preços");
+    user.expect({file(fileWith("Preço.pdf", "1")), error("Bucket")});
+    user.clickBeside(form, "nmAnexo");
+    user.click(form, "Grava");
+    EXPECT_EQ(stored(plano).text("nmAnexoCompleto"), "");
+}
+
+TEST_F(Services, OneThatNobodyHoldsIsDeletedWithItsLinks)
+{
+    const int unused =
+        db.value("insert into cntServico (dsServico, idGrupoServico) values ('Avulso', 1) returning idServico")
+            .integer();
+    db.run("insert into cntServicoEmpresa (idServico, idEmpresa) values (?, 1)", unused);
+    const Answer sure = yes("Deseja realmente excluir");
+    user.expect({sure, error("Tentativa de Excluir falhou!"), sure});
+    for (const int idServico : {plano, unused})
+        user.click(openOn(idServico), "Exclui");
+    EXPECT_TRUE(stored(plano));
+    EXPECT_FALSE(stored(unused));
+}
+
 TEST_F(Services, TermHasARowOnlyWhileTheSiteHasItsFile)
 {
     WebServer site;

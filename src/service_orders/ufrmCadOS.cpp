@@ -1,6 +1,7 @@
 #include "service_orders/ufrmCadOS.h"
 
 #include "service_orders/contrato/avisos.h"
+#include "service_orders/editor/PaginaEmPartes.h"
 
 namespace {
 
@@ -108,8 +109,22 @@ void TfrmCadOS::montaPaginasMestres()
 
 void TfrmCadOS::addAba(AbaOS aba, const QString& caption, DetailPage* page)
 {
-    const auto place = abas.insert(aba).first;
-    pgcDados->insertTab(QtdAbasFixas() + int(std::distance(abas.begin(), place)), page, caption);
+    const auto [place, nova] = abas.try_emplace(aba, page);
+    const int tab = QtdAbasFixas() + int(std::distance(abas.begin(), place));
+    if (nova) {
+        pgcDados->insertTab(tab, page, caption);
+        return;
+    }
+    auto* partes = dynamic_cast<PaginaEmPartes*>(place->second);
+    if (!partes) {
+        partes = new PaginaEmPartes;
+        const QString primeira = pgcDados->tabText(tab);
+        pgcDados->removeTab(tab);
+        partes->addParte(place->second);
+        pgcDados->insertTab(tab, partes, primeira);
+        place->second = partes;
+    }
+    partes->addParte(page);
 }
 
 QAction* TfrmCadOS::addAcao(MenuOS menu, const QString& caption, Handler handler, const QString& icon)

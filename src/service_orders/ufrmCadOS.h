@@ -3,8 +3,6 @@
 #include "service_orders/editor/EditorOS.h"
 #include "service_orders/editor/FichaOS.h"
 
-#include <set>
-
 /// The order editor's shell: the list, the tool bar and the sequence of a save.
 class TfrmCadOS : public TfrmCad_SPMestreDetalhe, public EditorOS {
 public:
@@ -44,7 +42,7 @@ private:
     QToolButton* tbtMembro = nullptr;
     std::map<MenuOS, QToolButton*> menus;
     std::vector<QToolButton*> botoes;
-    std::set<AbaOS> abas;
+    std::map<AbaOS, DetailPage*> abas;
     QVBoxLayout* paineis = new QVBoxLayout;
 };
 

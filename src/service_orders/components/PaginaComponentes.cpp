@@ -29,13 +29,16 @@ constexpr char clausulaDoUpgrade[] =
 
 } // namespace
 
-void instalaComponentes(EditorOS& editor)
+PaginaComponentes& instalaComponentes(EditorOS& editor)
 {
-    editor.addAba(AbaOS::Componentes, "Componentes", new PaginaComponentes(editor.contexto));
+    auto* pagina = new PaginaComponentes(editor.contexto);
+    editor.addAba(AbaOS::Componentes, "Componentes", pagina);
+    return *pagina;
 }
 
 PaginaComponentes::PaginaComponentes(ContextoOS& contexto) : contexto(contexto)
 {
+    botoesDeOutros->setContentsMargins({});
     lsvComponentes->setColumns({{"nmComponente", "Componente", 260},
                                 {"qtComponente", "Quantidade", 60},
                                 {"vlComponente", "Valor", 70, Format::money},
@@ -67,6 +70,7 @@ Item PaginaComponentes::botoes()
         botao(Direito::IncluiComponente, "Incluir Comp.", "list-add", &PaginaComponentes::btnIncluirComponenteClick),
         botao(Direito::ExcluiComponente, "Excluir Comp.", "list-remove", &PaginaComponentes::btnExcluirComponenteClick),
         botao(Direito::DaDesconto, "Desconto Comp.", "document-edit", &PaginaComponentes::btnDescontoCompClick),
+        botoesDeOutros,
         stretch(),
         btnCobertura,
         hinted(clausulaDoUpgrade,
@@ -106,6 +110,16 @@ Item PaginaComponentes::totais()
     QWidget* box = group("Totais", linhas);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance('0') * 40);
     return Column{share(1, Row{box})};
+}
+
+QPushButton* PaginaComponentes::addBotao(const QString& caption, const QString& icon, Handler handler)
+{
+    QPushButton* botao = button(caption, icon, [this, handler = std::move(handler)] {
+        guarded(handler);
+        contexto.recarrega();
+    });
+    botoesDeOutros->addWidget(botao);
+    return botao;
 }
 
 Handler PaginaComponentes::recarregando(void (PaginaComponentes::*action)())

@@ -9,6 +9,11 @@ public:
 
     void refresh() override;
 
+    /// A button of another subject, after the page's own, such as that of the help cost. Its handler reads the line
+    /// in view through `lista`, and the page shows the order anew after it, however it ends.
+    QPushButton* addBotao(const QString& caption, const QString& icon, Handler handler);
+    Grid* lista() const { return lsvComponentes; }
+
 private:
     Item botoes();
     Item usoFuturo();
@@ -30,6 +35,7 @@ private:
 
     ContextoOS& contexto;
 
+    QHBoxLayout* botoesDeOutros = new QHBoxLayout;
     Grid* lsvComponentes = named("lsvComponentes", grid()->keyedBy("idComponenteOS")->checkable()->lines(6));
     Grid* lsvTaxasDoExequor = named("lsvTaxasDoExequor", grid()->lines(2));
     Grid* lvUsoFuturo = named("lvUsoFuturo", grid()->keyedBy("idRegistro")->lines(2));
@@ -44,4 +50,5 @@ private:
     QLabel* LblTotal = named("LblTotal", heading());
 };
 
-void instalaComponentes(EditorOS& editor);
+/// Gives the page back, for the subjects that add to it.
+PaginaComponentes& instalaComponentes(EditorOS& editor);

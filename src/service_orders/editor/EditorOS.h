@@ -27,7 +27,8 @@ public:
     ContextoOS contexto;
 
     /// The page says by `applies` whether the current order has it, and is refreshed whenever it is in view and the
-    /// order is read.
+    /// order is read. Several subjects may share a tab, such as "Detalhamento": each one's page then stands under those
+    /// added before it, in the order of their lines in assuntos.cpp, and the first one's caption names the tab.
     virtual void addAba(AbaOS aba, const QString& caption, DetailPage* page) = 0;
     /// The handler runs with the list's current order freshly loaded, and not at all when there is none. A menu
     /// without actions has no button.

@@ -1,5 +1,6 @@
 // The one place where the order editor learns of its detail pages and actions. Each subject has one line here, which
-// calls a function of its own files. The tabs follow AbaOS; the entries of a menu follow these lines.
+// calls a function of its own files. The tabs follow AbaOS; the entries of a menu, and the parts of a shared tab,
+// follow these lines. A page that offers others a place is handed to them here.
 
 #include "service_orders/components/PaginaComponentes.h"
 #include "service_orders/documents/documentos.h"
@@ -11,6 +12,6 @@ void instalaAssuntos(EditorOS& editor)
 {
     instalaStatusEHistorico(editor);
     instalaParcelas(editor);
-    instalaComponentes(editor);
+    [[maybe_unused]] PaginaComponentes& componentes = instalaComponentes(editor);
     instalaDocumentos(editor);
 }

@@ -1,5 +1,6 @@
 -- Every right that the program tests. A name with no colon is a menu entry.
 insert into segOperacao (cdOperacao, nmOperacao) values
+    (12050717, 'OS Fora de Atuação'),
     (102022000, 'Cerimonial: escolher o cerimonialista'),
     (102031014, 'Dispensa: efetuar ou negar'),
     (102031015, 'Histórico de Cobrança'),

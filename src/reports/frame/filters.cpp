@@ -120,6 +120,13 @@ Sql HoursFilter::whereEachDay(const char* column) const
     return Sql(start->time() < end->time() ? "and ? and ?" : "and (? or ?)", fromStart, untilEnd);
 }
 
+Sql HoursFilter::whereWithinEachDay(const char* column) const
+{
+    if (!isOn())
+        return {};
+    return Sql("and ?::time >= ?::time and ?::time < ?::time", Sql(column), start->time(), Sql(column), end->time());
+}
+
 QString HoursFilter::caption(const QString& wording) const
 {
     return wording.arg(formatTime(start->time()), formatTime(end->time()));

@@ -65,6 +65,9 @@ public:
     Sql where(const char* column, const PeriodFilter* period) const;
     /// The same hours on every day, both included. When the end is not after the start they span midnight.
     Sql whereEachDay(const char* column) const;
+    /// The same hours on every day, from the start until, but not including, the end. They never span midnight,
+    /// so an end that is not after the start lets nothing through.
+    Sql whereWithinEachDay(const char* column) const;
     QString caption(const QString& wording) const;
 
     void check() const override;

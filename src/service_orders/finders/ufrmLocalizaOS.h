@@ -26,6 +26,8 @@ protected:
     Modo modo() const { return Modo(cmbLocalizaPor->key()); }
     virtual Sql condicao(bool vendas) const;
     virtual std::vector<GridColumn> colunas(bool vendas) const;
+    /// The orders, or the sales, that the condition finds.
+    virtual Rows Localiza(bool vendas) const;
 
     RadioGroup* rgExequor = named("rgExequor", radio("", {}, {"OS", "Venda"}));
     KeyedCombo* cmbLocalizaPor =
@@ -36,7 +38,6 @@ protected:
     Grid* dbg = named("dbg", grid()->lines(12));
 
 private:
-    Rows Localiza(bool vendas) const;
     void cmbLocalizaPorChange();
     void BtnLocalizaClick();
 };

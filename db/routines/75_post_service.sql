@@ -2,7 +2,7 @@
 
 call plain_procedures('funTipoAssunto', keep => '{9}');
 call plain_procedures('funTipoInclusao', keep => '{1,2}');
-call plain_insert('SPIfunInformacaoExtra', 'funInformacaoExtra');
+call plain_procedures('funInformacaoExtra');
 
 -- Scripts --------------------------------------------------------------------------------------
 

@@ -81,3 +81,9 @@ QColor corDeNome(const QString& nome)
     }
     return {};
 }
+
+QColor EscureceCor(const QColor& cor, int percentual)
+{
+    const auto escurece = [percentual](int canal) { return (canal * (100 - percentual) + 50) / 100; };
+    return {escurece(cor.red()), escurece(cor.green()), escurece(cor.blue())};
+}

@@ -6,3 +6,6 @@
 QStringList nomesDeCores();
 /// In any letter case. An unknown or empty name gives the invalid colour, which paints as ordinary text.
 QColor corDeNome(const QString& nome);
+
+/// By that many percent, towards black.
+QColor EscureceCor(const QColor& cor, int percentual);

@@ -31,6 +31,16 @@ std::optional<QString> TGeral::InputComMascara(const QString& Titulo, const QStr
     return edit->text();
 }
 
+std::optional<QString> TGeral::InputBox(const QString& Titulo, const QString& Mensagem)
+{
+    TfrmSimples dialog(Titulo);
+    TextEdit* edit = text(Mensagem);
+    dialog.setContents(Column{edit, dialog.okCancel([&] { dialog.accept(); })});
+    if (!dialog.ShowModal())
+        return {};
+    return edit->text();
+}
+
 std::vector<Record> TGeral::EscolherItensDoListView(const QString& Caption, const QString& Mensagem,
                                                     const QStringList& Colunas, const QList<int>& LarguraColunas,
                                                     const Sql& Select, bool ExibirCheckboxes)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "post_service/calls/PainelDeNotas.h"
+#include "core/PainelDeNotas.h"
 
 /// The steps of a call, one page at a time: the eight of its script, and a last one that the form supplies.
 class Questionario : public QWidget {

@@ -15,9 +15,3 @@ QString nomeDoRelatorio(int idOS, QString Cliente)
     static const QRegularExpression reservados(R"([/\\:*?"<>|\p{Cc}])");
     return QString("%1-%2.pdf").arg(idOS).arg(Cliente.replace(reservados, "_"));
 }
-
-QColor EscureceCor(const QColor& cor, int percentual)
-{
-    const auto escurece = [percentual](int canal) { return (canal * (100 - percentual) + 50) / 100; };
-    return {escurece(cor.red()), escurece(cor.green()), escurece(cor.blue())};
-}

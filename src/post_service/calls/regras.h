@@ -8,5 +8,3 @@ QString nomeCurto(const QString& nome);
 
 /// "123-Maria da Silva.pdf". Nothing in the name can lead out of its folder.
 QString nomeDoRelatorio(int idOS, QString Cliente);
-
-QColor EscureceCor(const QColor& cor, int percentual);

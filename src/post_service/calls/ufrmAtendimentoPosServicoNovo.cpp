@@ -3,6 +3,7 @@
 #include "post_service/calls/regras.h"
 #include "post_service/calls/ufrmRejeicaoReagendarPosOS.h"
 #include "post_service/chaves.h"
+#include "service_orders/notes/informacaoExtra.h"
 
 namespace {
 
@@ -253,15 +254,14 @@ void TfrmAtendimentoPosServicoNovo::GravaTipoReclamacao(int idTipoAssunto, bool 
 
 void TfrmAtendimentoPosServicoNovo::GravaElogioReclamacao(int idTipoAssunto)
 {
-    db.call("SPIfunInformacaoExtra",
-            {{"@idOS", idOS},
-             {"@idTipoAssunto", idTipoAssunto},
-             {"@idTipoInclusao", questionario->VerificaReclamacao() ? idTipoInclusaoReclamacao : idTipoInclusaoElogio},
-             {"@nmCliente", dados["nmCliente"]},
-             {"@dsInformacao", questionario->observacaoDaNota()},
-             {"@vlNota", questionario->notas().vlNota()},
-             {"@dtRegistro", Geral.DataServidor()},
-             {"@idUsuario", Geral.idUsuario},
-             {"@idFilial", dados["idFilialCadastro"]}},
-            "Erro ao inserir Elogios e Reclamações");
+    InsereInforExtra(
+        {.idOS = idOS,
+         .idTipoInclusao = questionario->VerificaReclamacao() ? idTipoInclusaoReclamacao : idTipoInclusaoElogio,
+         .idTipoAssunto = idTipoAssunto,
+         .nmCliente = dados.text("nmCliente"),
+         .dsInformacao = questionario->observacaoDaNota(),
+         .vlNota = questionario->notas().vlNota(),
+         .idUsuario = Geral.idUsuario,
+         .idFilial = dados["idFilialCadastro"]},
+        "Erro ao inserir Elogios e Reclamações");
 }

@@ -6,6 +6,7 @@
 #include "service_orders/documents/documentos.h"
 #include "service_orders/editor/EditorOS.h"
 #include "service_orders/instalments/parcelas.h"
+#include "service_orders/notes/notas.h"
 #include "service_orders/status/status.h"
 
 void instalaAssuntos(EditorOS& editor)
@@ -14,4 +15,5 @@ void instalaAssuntos(EditorOS& editor)
     instalaParcelas(editor);
     [[maybe_unused]] PaginaComponentes& componentes = instalaComponentes(editor);
     instalaDocumentos(editor);
+    instalaNotas(editor);
 }

@@ -1,6 +1,6 @@
-#include "post_service/calls/PainelDeNotas.h"
+#include "core/PainelDeNotas.h"
 
-#include "post_service/calls/regras.h"
+#include "core/cores.h"
 
 namespace {
 

@@ -1,0 +1,10 @@
+#include "service_orders/notes/notas.h"
+
+#include "service_orders/notes/PaginaInforExtras.h"
+#include "service_orders/notes/observacoes.h"
+
+void instalaNotas(EditorOS& editor)
+{
+    editor.addPainel(new PainelObservacoes(editor.contexto));
+    editor.addAba(AbaOS::InforExtras, "Infor. Extras", new PaginaInforExtras(editor.contexto));
+}

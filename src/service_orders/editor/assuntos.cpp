@@ -2,6 +2,7 @@
 // calls a function of its own files. The tabs follow AbaOS; the entries of a menu, and the parts of a shared tab,
 // follow these lines. A page that offers others a place is handed to them here.
 
+#include "service_orders/ceremonial/PaginaCerimonial.h"
 #include "service_orders/components/PaginaComponentes.h"
 #include "service_orders/documents/documentos.h"
 #include "service_orders/editor/EditorOS.h"
@@ -16,4 +17,5 @@ void instalaAssuntos(EditorOS& editor)
     [[maybe_unused]] PaginaComponentes& componentes = instalaComponentes(editor);
     instalaDocumentos(editor);
     instalaNotas(editor);
+    instalaCerimonial(editor);
 }

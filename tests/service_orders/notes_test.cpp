@@ -130,6 +130,24 @@ TEST_F(OrderNotes, ObservationsOfTheFirstPage)
     EXPECT_TRUE(history().isEmpty());
 }
 
+TEST_F(OrderNotes, DetailObservationsStayOnceTheOrderIsExecuted)
+{
+    page = &user.page(*form, "Detalhamento");
+    click("Incluir Observação", {typed("urna lacrada")});
+    click("Incluir Observação", {typed("flores brancas")});
+    Grid& list = user.grid(*page, "lsvObsDetalhamento");
+    EXPECT_EQ(list.rows().texts("dsObsDetalhamento"), QStringList({"urna lacrada", "flores brancas"}));
+    user.tick(list, "dsObsDetalhamento", "urna lacrada");
+
+    change("idStatusOS = 2");
+    click("Excluir Observação", {info("Não é possível Excluir Observações quando a OS estiver definida como "
+                                      "'EXECUTADA' ou 'CONCLUÍDA'.")});
+    EXPECT_EQ(count("funObsDetalhamento where idOS = ?", idOS), 2);
+    change("idStatusOS = 1");
+    click("Excluir Observação", {});
+    EXPECT_EQ(list.rows().texts("dsObsDetalhamento"), QStringList({"flores brancas"}));
+}
+
 TEST_F(OrderNotes, QuestionnaireIsStoredWholeAndReadAgain)
 {
     auto answer = [this](TfrmScript& script, const QString& question, const QString& text) {

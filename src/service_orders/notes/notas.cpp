@@ -6,5 +6,6 @@
 void instalaNotas(EditorOS& editor)
 {
     editor.addPainel(new PainelObservacoes(editor.contexto));
+    editor.addAba(AbaOS::Detalhamento, "Detalhamento", new PainelObsDetalhamento(editor.contexto));
     editor.addAba(AbaOS::InforExtras, "Infor. Extras", new PaginaInforExtras(editor.contexto));
 }

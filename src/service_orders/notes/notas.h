@@ -2,5 +2,6 @@
 
 class EditorOS;
 
-/// The observations of the first page and the page of praise, complaints and the order's questionnaire.
+/// The observations of the first page and of "Detalhamento", and the page of praise, complaints and the order's
+/// questionnaire.
 void instalaNotas(EditorOS& editor);

@@ -63,7 +63,7 @@ PainelObsDetalhamento::PainelObsDetalhamento(ContextoOS& contexto) : contexto(co
         .fill(this, 0);
 }
 
-void PainelObsDetalhamento::monta()
+void PainelObsDetalhamento::refresh()
 {
     lsvObsDetalhamento->setRows(db.query(R"(
         select O.idObsDetalhamento, O.dtCadastroObs, trim(O.dsObsDetalhamento) as dsObsDetalhamento,
@@ -86,7 +86,7 @@ void PainelObsDetalhamento::btnObservacaoIncluirClick()
              {"@idUsuarioCadastro", Geral.idUsuario},
              {"@idOS", contexto.idOS()}},
             "Tentativa de inserir falhou!");
-    monta();
+    refresh();
 }
 
 /// The ticked lines go without a question, all or none.
@@ -103,5 +103,5 @@ void PainelObsDetalhamento::btnObsservacaoExcluirClick()
                     "Tentativa de Excluir falhou!");
         transaction.commit();
     }
-    monta();
+    refresh();
 }

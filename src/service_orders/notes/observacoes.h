@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/forms/ufrmCad_SPMestreDetalhe.h"
 #include "service_orders/editor/ContextoOS.h"
 
 /// The order's general observations, which are never changed or deleted.
@@ -17,11 +18,11 @@ private:
 };
 
 /// The observations that are printed on the order. They can no longer be deleted once it is executed.
-class PainelObsDetalhamento : public QWidget {
+class PainelObsDetalhamento : public DetailPage {
 public:
     explicit PainelObsDetalhamento(ContextoOS& contexto);
 
-    void monta();
+    void refresh() override;
 
 private:
     void btnObservacaoIncluirClick();

@@ -13,8 +13,10 @@ struct MenuEntry {
     QString form;
     Handler open;
 
-    QString icon = {}, toolBarCaption = {};
+    QString icon = {}, toolBarCaption = {}, toolBarHint = {};
     int toolBarTag = 0;
+    /// Registered under its right, but shown to nobody in the menu.
+    bool visible = true;
 
     /// Also a button of the main tool bar, under the same right unless it has its own.
     MenuEntry onToolBar(const QString& iconName, const QString& buttonCaption, int ownTag = -1) &&
@@ -22,6 +24,17 @@ struct MenuEntry {
         icon = iconName;
         toolBarCaption = buttonCaption;
         toolBarTag = ownTag < 0 ? Tag : ownTag;
+        return std::move(*this);
+    }
+    MenuEntry hinted(const QString& hint) &&
+    {
+        toolBarHint = hint;
+        return std::move(*this);
+    }
+    /// Not in the menu: its tool bar button, or TfrmPrincipal::openHidden, opens it under its right.
+    MenuEntry hidden() &&
+    {
+        visible = false;
         return std::move(*this);
     }
 };

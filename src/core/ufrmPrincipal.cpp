@@ -93,13 +93,24 @@ QMenu* TfrmPrincipal::menuAt(const QString& path)
 
 void TfrmPrincipal::addEntry(const MenuEntry& entry)
 {
-    if (!entry.path.isEmpty())
+    if (!entry.visible)
+        hiddenEntries.insert(entry.caption, entry);
+    else if (!entry.path.isEmpty())
         tagged(entry.Tag, ::addAction(menuAt(entry.path), entry.caption, entry.open, entry.icon));
     if (!entry.toolBarCaption.isEmpty()) {
         QAction* shortcut =
             tagged(entry.toolBarTag, toolBar->addAction(QIcon::fromTheme(entry.icon), entry.toolBarCaption));
+        shortcut->setToolTip(entry.toolBarHint.isEmpty() ? entry.toolBarCaption : entry.toolBarHint);
         on(shortcut, &QAction::triggered, entry.open);
     }
+}
+
+void TfrmPrincipal::openHidden(const QString& caption)
+{
+    const auto entry = hiddenEntries.constFind(caption);
+    require(entry != hiddenEntries.cend(), "Não há a opção \"" + caption + "\".");
+    require(Geral.Permitido(entry->Tag), "Sem permissão para abrir \"" + caption + "\".");
+    entry->open();
 }
 
 void TfrmPrincipal::buildStatusBar()

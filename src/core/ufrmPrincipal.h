@@ -14,6 +14,8 @@ public:
     /// Shows a form inside the main window, which deletes it when it closes. See also TGeral::CriaForm.
     TfrmSimples& showChild(std::unique_ptr<TfrmSimples> form);
     void bringForward(TfrmSimples& form);
+    /// Opens an entry that the menu does not show, when the user holds its right.
+    void openHidden(const QString& caption);
 
     /// The first-activation checks. One that fails does not keep the others from running.
     void FormActivate();
@@ -27,5 +29,6 @@ private:
     QMdiArea* mdi = new QMdiArea;
     QToolBar* toolBar = addToolBar("Atalhos");
     QHash<QString, QMenu*> menus;
+    QHash<QString, MenuEntry> hiddenEntries;
     std::vector<StartupCheck> checks;
 };

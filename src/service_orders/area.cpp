@@ -1,12 +1,18 @@
 #include "service_orders/area.h"
 
 #include "service_orders/instalments/verificaValores.h"
+#include "service_orders/requests/ufrmExclusaoOS.h"
+#include "service_orders/requests/ufrmImpSolicitacoesExclusoes.h"
+#include "service_orders/reversal/ufrmEstornoParcelamento.h"
 #include "service_orders/ufrmCadOS.h"
 
 Area serviceOrdersArea()
 {
     return {{
                 entry<TfrmCadOS>("OS", "Ordens de Serviço", 0).onToolBar("document-edit", "OS"),
+                entry<TfrmExclusaoOS>("OS", "Solicitações de Exclusão de OS", 113052080),
+                entry<TfrmImpSolicitacaoExclusoes>("Impressão > OS", "Solicitações de Exclusões de OS", 113052081),
+                entry<TfrmEstornoParcelamento>("Financeiro", "Estornar Parcelas", 102031030).hidden(),
             },
             {{20, VerificaOSValores}}};
 }

@@ -2,13 +2,19 @@
 
 #include "core/forms/ufrmSimples.h"
 
-QString PedeMotivo(const QString& titulo, const QString& pergunta, const QString& seCurto)
+QString PedeTexto(const QString& titulo, const QString& pergunta)
 {
     TfrmSimples dialog(titulo);
     TextEdit* edtMotivo = named("edtMotivo", text(pergunta));
     dialog.setContents(Column{edtMotivo, dialog.okCancel([&] { dialog.accept(); })});
     if (!dialog.ShowModal())
         throw Cancelled();
-    require(edtMotivo->text().size() >= 20, seCurto);
     return edtMotivo->text();
+}
+
+QString PedeMotivo(const QString& titulo, const QString& pergunta, const QString& seCurto)
+{
+    const QString motivo = PedeTexto(titulo, pergunta);
+    require(motivo.size() >= 20, seCurto);
+    return motivo;
 }

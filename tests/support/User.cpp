@@ -223,6 +223,16 @@ TfrmSimples& User::openEntry(const QString& caption)
     return *static_cast<TfrmSimples*>(frame->widget());
 }
 
+TfrmSimples& User::openHiddenEntry(const QString& caption)
+{
+    TfrmPrincipal& main = TfrmPrincipal::instance();
+    main.openHidden(caption);
+    settle();
+    const QMdiSubWindow* frame = main.findChild<QMdiArea*>()->currentSubWindow();
+    insist(frame && frame->isVisible(), caption + " opened no window");
+    return *static_cast<TfrmSimples*>(frame->widget());
+}
+
 QWidget* User::locate(QWidget& form, const QString& name, const Filter& filter)
 {
     const auto rank = [](const QWidget* widget) { return !widget ? -1 : widget->isVisible() + isReachable(widget); };

@@ -57,6 +57,13 @@ public:
         return dynamic_cast<Form&>(openEntry(menuCaption));
     }
 
+    /// The same for an entry that the menu shows to nobody. It refuses one that the user's rights do not open.
+    template <class Form = TfrmSimples>
+    Form& openHidden(const QString& menuCaption)
+    {
+        return dynamic_cast<Form&>(openHiddenEntry(menuCaption));
+    }
+
     void click(QWidget& form, const QString& button);
     /// Replaces the text of an edit or a memo key by key, and leaves the field.
     void type(QWidget& form, const QString& field, const QString& text);
@@ -114,6 +121,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void answer(QDialog& window);
     TfrmSimples& openEntry(const QString& caption);
+    TfrmSimples& openHiddenEntry(const QString& caption);
     QWidget* locate(QWidget& form, const QString& name, const Filter& filter);
     QWidget& require(QWidget& form, const QString& name, const Filter& filter);
     template <class Widget>

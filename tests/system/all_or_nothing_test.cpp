@@ -12,6 +12,8 @@
 #include "sales/SaleTest.h"
 #include "sales/instalments/faturamentoDaVenda.h"
 #include "service_orders/OrderEditor.h"
+#include "service_orders/requests/solicitacoes.h"
+#include "service_orders/reversal/estorno.h"
 
 namespace {
 
@@ -23,11 +25,27 @@ using Ledger = QList<int>;
 Ledger ledgerOf(Database& connection)
 {
     Sql counts("select 0");
-    for (const char* rows : {"funOS", "fisDestinatarioNFSe", "funHistoricoOS", "funHistoricoVenda", "cntFatura",
-                             "cntFatura where dtPago is not null", "cntFatura where flExcluida", "cntFaturaBAK",
-                             "cntServicoFatura", "funFaturaOS", "funFaturaVenda", "cntBoleto",
-                             "cntBoletoArquivoRemessa", "tbgPagamento", "funAcordoOS", "funFaturaAcordoOS",
-                             "funHistoricoCobrancaOS", "audVariavelDispensa", "audDispensa where idStatusDispensa = 1"})
+    for (const char* rows : {"funOS",
+                             "fisDestinatarioNFSe",
+                             "funHistoricoOS",
+                             "funHistoricoVenda",
+                             "cntFatura",
+                             "cntFatura where dtPago is not null",
+                             "cntFatura where flExcluida",
+                             "cntFaturaBAK",
+                             "cntServicoFatura",
+                             "funFaturaOS",
+                             "funFaturaVenda",
+                             "cntBoleto",
+                             "cntBoletoArquivoRemessa",
+                             "tbgPagamento",
+                             "funAcordoOS",
+                             "funFaturaAcordoOS",
+                             "funHistoricoCobrancaOS",
+                             "audVariavelDispensa",
+                             "audDispensa where idStatusDispensa = 1",
+                             "funSolicitacao where dtAtendida is not null",
+                             "cntEstorno"})
         counts.add(", (select count(*) from ?)", Sql(rows));
     const Rows row = connection.query(counts);
     Ledger ledger;
@@ -204,6 +222,29 @@ TEST_P(AllOrNothing, DeletingAnAgreement)
     sweep(1, [] {
         const OrderInDefault order;
         return [order, idAcordo = order.agree()] { ExcluiAcordo(order.id, idAcordo); };
+    });
+}
+
+TEST_P(AllOrNothing, GrantingADeletionRequest)
+{
+    sweep(1, [] {
+        const OrderToBill order;
+        ExcluiFatura(order.bill(500));
+        db.run("insert into funHistoricoCobrancaOS (idOS, dtHistoricoCobranca, idUsuario) values (?, getdate(), 1)",
+               order.id);
+        SolicitaExclusaoOS(order.id, "Lançada em duplicidade");
+        const int idSolicitacao = db.value("select max(idSolicitacao) from funSolicitacao").integer();
+        return [=] { AtendeSolicitacao(idSolicitacao, order.id, true, {}); };
+    });
+}
+
+TEST_P(AllOrNothing, ReversingAnInstalment)
+{
+    sweep(1, [] {
+        const OrderToBill order;
+        const int idFatura = order.bill(500);
+        order.pay(idFatura);
+        return [idFatura] { EstornaParcela(idFatura, "Baixada na OS errada"); };
     });
 }
 

@@ -8,6 +8,7 @@
 #include "service_orders/editor/EditorOS.h"
 #include "service_orders/instalments/parcelas.h"
 #include "service_orders/notes/notas.h"
+#include "service_orders/requests/solicitacoes.h"
 #include "service_orders/status/status.h"
 
 void instalaAssuntos(EditorOS& editor)
@@ -18,4 +19,5 @@ void instalaAssuntos(EditorOS& editor)
     instalaDocumentos(editor);
     instalaNotas(editor);
     instalaCerimonial(editor);
+    instalaSolicitacoes(editor);
 }

@@ -30,6 +30,31 @@ QStringList barcodesIn(const QString& pdfPath)
     return QString::fromUtf8(outputOf("zbarimg", arguments)).split('\n', Qt::SkipEmptyParts);
 }
 
+QStringList rtfLines(const QString& path)
+{
+    const QString html = QString::fromUtf8(outputOf("pandoc", {"--from", "rtf", "--to", "html", path}));
+    const auto plain = [](QString text) {
+        text.remove(QRegularExpression("<[^>]*>"));
+        return text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&").trimmed();
+    };
+    QStringList lines;
+    static const QRegularExpression block(R"(<tr[^>]*>(.*?)</tr>|<p>(.*?)</p>)",
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cell(R"(<td[^>]*>(.*?)</td>|<td[^>]*/>)",
+                                         QRegularExpression::DotMatchesEverythingOption);
+    for (const QRegularExpressionMatch& found : block.globalMatch(html)) {
+        if (found.capturedLength(2) > 0 || found.captured(1).isEmpty()) {
+            lines << plain(found.captured(2));
+            continue;
+        }
+        QStringList cells;
+        for (const QRegularExpressionMatch& column : cell.globalMatch(found.captured(1)))
+            cells << plain(column.captured(1));
+        lines << cells.join('|');
+    }
+    return lines;
+}
+
 QString ReadSheet::row(int number) const
 {
     QStringList values;

@@ -7,6 +7,9 @@ QStringList pdfPages(const QString& path);
 /// What zbar decodes on the pages at 300 dpi: "I2/5:0123", "QR-Code:text".
 QStringList barcodesIn(const QString& pdfPath);
 
+/// The paragraphs and table rows of a word-processor file, by pandoc: a row's cells parted by "|".
+QStringList rtfLines(const QString& path);
+
 /// A cell by openpyxl.
 struct ReadCell {
     /// "text", "number", "date" or "formula".

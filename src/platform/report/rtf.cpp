@@ -127,13 +127,21 @@ private:
         QByteArray edges =
             "\\trowd" + word("trgaph", twips(padding)) + word("trleft", twips(line.cells[0].left - padding));
         QByteArray cells;
-        double edge = 0;
+        double edge = line.cells[0].left - padding;
         for (const Cell& cell : line.cells) {
-            edge = std::max(edge + padding, cell.left + cell.width + padding);
-            if (line.fill.isValid())
-                edges += word("clcbpat", numberOf(line.fill));
-            edges += word("cellx", twips(edge));
-            cells += "\\pard\\intbl\\sb30\\sa30" + content(cell) + "\\cell";
+            // A cell over several columns is written as that many merged cells, so that a word processor that
+            // reads the table counts its columns as the report has them.
+            const int span = line.isTableRow ? std::max(cell.span, 1) : 1;
+            const double start = edge, end = std::max(edge + span * padding, cell.left + cell.width + padding);
+            for (int part = 1; part <= span; ++part) {
+                edge = start + (end - start) * part / span;
+                if (line.fill.isValid())
+                    edges += word("clcbpat", numberOf(line.fill));
+                if (span > 1)
+                    edges += part == 1 ? "\\clmgf" : "\\clmrg";
+                edges += word("cellx", twips(edge));
+                cells += "\\pard\\intbl\\sb30\\sa30" + (part == 1 ? content(cell) : QByteArray()) + "\\cell";
+            }
         }
         return edges + '\n' + cells + "\\row\n";
     }

@@ -216,8 +216,10 @@ TEST_F(Reports, WhatIsHiddenIsInNoExport)
     preview.save(Export::jpeg, file("a.jpg"));
 
     EXPECT_THAT(pdfPages(file("a.pdf"))[0], AllOf(HasText("Tianguá"), Not(HasText("Segredo"))));
-    EXPECT_THAT(QString(readFile(file("a.rtf"))),
-                AllOf(HasText("Tiangu\\u225?"), HasText("Item \\{1\\}"), Not(HasText("Segredo"))));
+    // A word processor finds the preview's table in the text file, the total under its column.
+    EXPECT_EQ(rtfLines(file("a.rtf")),
+              QStringList({"Ordens", "Filial|Data|Item {1}", "Sobral|01/03/2025|10,50", "Sobral|01/03/2025|20,00",
+                           "Tianguá|02/03/2025|", "Crato|03/03/2025|5,00", "Total||35,50"}));
     const ReadSheet sheet = readSheet(file("a.xlsx"));
     EXPECT_EQ(sheet.row(3), "Filial|Data|Item {1}");
     EXPECT_EQ(sheet.row(4), "Sobral|2025-03-01 00:00:00|10.5");

@@ -17,6 +17,7 @@ class ItauApi : public SlipTest {
 protected:
     static constexpr char tokenPath[] = "/api/oauth/token",
                           registerPath[] = "/pix_recebimentos_conciliacoes/v2/boletos_pix";
+    const QString pix = pixPayload("spi-qrcode.bancoitau.com.br/documentos/7c1e");
 
     ItauApi()
     {
@@ -34,10 +35,11 @@ protected:
         switchOn(9054);
 
         bank.answer(tokenPath, {.body = R"({"access_token": "token-itau", "expires_in": 300})"});
-        bank.answer(registerPath, {.body = R"({"data": {"dados_qrcode": {"emv": "carga", "location": "local"},
+        bank.answer(registerPath,
+                    {.body = R"({"data": {"dados_qrcode": {"emv": ")" + pix.toUtf8() + R"(", "location": "local"},
             "dado_boleto": {"dados_individuais_boleto": [{"codigo_barras": ")" +
-                                           QByteArray(44, '3') + R"(", "numero_linha_digitavel": ")" +
-                                           QByteArray(47, '4') + R"("}]}}})"});
+                             QByteArray(44, '3') + R"(", "numero_linha_digitavel": ")" + QByteArray(47, '4') +
+                             R"("}]}}})"});
     }
 
     WebServer bank{WebServer::tlsWithClientCertificate};
@@ -51,7 +53,9 @@ TEST_F(ItauApi, RegistersASlipAndStoresTheAnswer)
 
     const Record slip = slipOf(request);
     EXPECT_EQ(movementsOf(key), "PX@1");
-    EXPECT_EQ(slip.text("codQrCode") + slip.text("codUrlQrCode"), "cargalocal");
+    EXPECT_EQ(slip.text("codQrCode"), pix);
+    EXPECT_TRUE(hasItsCrc(slip.text("codQrCode")));
+    EXPECT_EQ(slip.text("codUrlQrCode"), "local");
     EXPECT_EQ(slip.text("cdCodBarras"), QString(44, '3'));
     EXPECT_EQ(slip.text("dsLinhaDigitavel"), "44444.44444 44444.444444 44444.444444 4 44444444444444");
 
@@ -206,6 +210,7 @@ TEST_F(BVApi, GivesTheSlipItsBarcode)
     EXPECT_EQ(slip.text("cdCodBarras"), LoopbackBV::barcode);
     EXPECT_EQ(slip.text("dsLinhaDigitavel"), LinhaDigitavel(LoopbackBV::barcode));
     EXPECT_EQ(slip.text("codUrlQrCode").size(), 3000);
+    EXPECT_EQ(slip.text("codQrCode"), LoopbackBV::pix);
 
     const QString expected = R"({"numeroConvenio":6001,"identificadorNossoNumero":"0000000001",
         "beneficiarioOriginal":{"tipo":"J","numeroDocumento":"%1"},

@@ -55,11 +55,43 @@ inline void switchOn(int idParametro)
     db.run("update cntParametro set vlBoolean = true where idParametro = ?", idParametro);
 }
 
+/// The CRC-16/CCITT-FALSE that closes a PIX code, worked out here apart from the program's own.
+inline QString pixCrc(const QString& text)
+{
+    quint16 crc = 0xFFFF;
+    for (const char byte : text.toUtf8()) {
+        crc ^= quint16(quint8(byte)) << 8;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 0x8000 ? quint16(crc << 1) ^ 0x1021 : quint16(crc << 1);
+    }
+    return QString("%1").arg(crc, 4, 16, QChar('0')).toUpper();
+}
+
+/// A dynamic PIX code as the banks' web services hand it over: its objects, then "6304" and the CRC.
+inline QString pixPayload(const QString& location)
+{
+    const auto object = [](const char* id, const QString& value) {
+        return id + QString("%1").arg(value.toUtf8().size(), 2, 10, QChar('0')) + value;
+    };
+    const QString text = object("00", "01") + object("01", "12") +
+                         object("26", object("00", "br.gov.bcb.pix") + object("25", location)) + object("52", "0000") +
+                         object("53", "986") + object("58", "BR") + object("59", "FUNERARIA EXEMPLO") +
+                         object("60", "FORTALEZA") + object("62", object("05", "***")) + "6304";
+    return text + pixCrc(text);
+}
+
+/// Whether a printed or stored PIX code ends in the CRC of all that comes before it.
+inline bool hasItsCrc(const QString& code)
+{
+    return code.size() > 8 && code.mid(code.size() - 8, 4) == "6304" && code.right(4) == pixCrc(code.chopped(4));
+}
+
 /// BV on the loopback address, with a credential for account 6. It takes whatever it is sent.
 struct LoopbackBV : WebServer {
     static constexpr char tokenPath[] = "/auth/oauth/v2/token", registerPath[] = "/v1/atacado/cobranca/boletos/incluir",
                           cancelPath[] = "/v1/atacado/cobranca/boletos/atualizar";
     static constexpr char barcode[] = "65591165600000150500000006001500000000000100";
+    inline static const QString pix = pixPayload("qrpix.bv.com.br/qr/v2/cobv/5d8a1b2c3e4f");
 
     LoopbackBV() : WebServer(tls)
     {
@@ -73,8 +105,8 @@ struct LoopbackBV : WebServer {
         answer(registerPath, {.body = R"({"boletoPagamento": {"numeroCodigoBarras": ")" + QByteArray(barcode) + R"(",
             "numeroLinhaDigitavel": "65590000020600150000500000001008116560000015050",
             "dataVencimentoTitulo": "2026-12-10T00:00:00", "valorTitulo": 150.5,
-            "pix": {"qrCode": {"text": "pix-do-bv", "base64text": ")" +
-                                      QByteArray(3000, 'Q') + R"("}}}})"});
+            "pix": {"qrCode": {"text": ")" +
+                                      pix.toUtf8() + R"(", "base64text": ")" + QByteArray(3000, 'Q') + R"("}}}})"});
         answer(cancelPath, {.body = R"({"retorno": {"codigo": 0}})"});
     }
 };

@@ -37,7 +37,10 @@ TEST_F(Gallery, SlipOfEachBank)
         QStringList expected{"I2/5:" + slip.text("cdCodBarras")};
         if (idBanco == BancoBoleto::Safra || idBanco == BancoBoleto::BV)
             expected << "QR-Code:" + slip.text("codQrCode");
-        EXPECT_THAT(barcodesIn(path), testing::UnorderedElementsAreArray(expected)) << name;
+        const QStringList printed = barcodesIn(path);
+        EXPECT_THAT(printed, testing::UnorderedElementsAreArray(expected)) << name;
+        for (const QString& code : printed.filter(QRegularExpression("^QR-Code:")))
+            EXPECT_TRUE(hasItsCrc(code.mid(8))) << name << ": " << code.toStdString();
     }
 }
 

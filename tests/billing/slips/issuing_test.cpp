@@ -199,6 +199,7 @@ TEST_F(SlipIssue, SafraBuildsItsOwnPixCode)
     EXPECT_EQ(slipOf(request).text("codQrCode"), "00020101021226750014br.gov.bcb.pix2553" + location +
                                                      "5204000053039865802BR5910EXEQUOR SA6009SAO PAULO62070503***"
                                                      "63047585");
+    EXPECT_TRUE(hasItsCrc(slipOf(request).text("codQrCode")));
 }
 
 TEST_F(SlipIssue, TheCemeteryAccountKeepsADiscountAndServesAnyAccount)

@@ -7,6 +7,26 @@ namespace {
 /// Stands in the text where a value goes. It is a character that SQL cannot contain.
 constexpr QChar slot = QChar(0);
 
+bool inWord(QChar c)
+{
+    return c.isLetterOrNumber() || c == '_' || c == '$';
+}
+
+/// An `E'...'` text, in which a backslash escapes the next character.
+qsizetype escapedTextLength(const QString& text, qsizetype at)
+{
+    qsizetype end = at + 2;
+    while (end < text.size()) {
+        if (text[end] == '\\')
+            end += 2;
+        else if (text[end] == '\'' && end + 1 < text.size() && text[end + 1] == '\'')
+            end += 2;
+        else if (text[end++] == '\'')
+            break;
+    }
+    return std::min(end, text.size()) - at;
+}
+
 /// The length of the quoted text or comment that starts at `at`; 1 when none does.
 qsizetype tokenLength(const QString& text, qsizetype at)
 {
@@ -15,6 +35,15 @@ qsizetype tokenLength(const QString& text, qsizetype at)
         return (end < 0 ? text.size() : end + closer.size()) - at;
     };
     const QStringView rest = QStringView(text).mid(at);
+    const bool startsWord = at == 0 || !inWord(text[at - 1]);
+    if (startsWord && rest.size() > 1 && (rest.front() == 'E' || rest.front() == 'e') && rest[1] == '\'')
+        return escapedTextLength(text, at);
+    if (startsWord && rest.front() == '$') {
+        // A dollar-quoted text: $$...$$ or $tag$...$tag$. A tag does not begin with a digit, so $1 is no quote.
+        static const QRegularExpression opener(R"(\G\$([A-Za-z_][A-Za-z0-9_]*)?\$)");
+        if (const auto match = opener.match(text, at); match.hasMatch())
+            return through(match.captured(0), at + match.capturedLength());
+    }
     if (rest.front() == '\'' || rest.front() == '"')
         return through(rest.left(1), at + 1);
     if (rest.startsWith(u"--"))
@@ -72,8 +101,10 @@ Sql Sql::piece(const QList<int>& keys)
 Sql Sql::piece(const QStringList& texts)
 {
     QStringList items;
+    // The server's text cannot hold a NUL, which would also end the list's text there: it is dropped, as from a
+    // single text.
     for (QString text : texts)
-        items << '"' + text.replace('\\', "\\\\").replace('"', "\\\"") + '"';
+        items << '"' + text.remove(QChar(0)).replace('\\', "\\\\").replace('"', "\\\"") + '"';
     return of({QString('{' + items.join(',') + '}'), Bound::texts});
 }
 

@@ -17,6 +17,18 @@ TEST(Sql, TakesValuesOnlyOutsideQuotesAndComments)
               "select $1::text, ':not'");
 }
 
+TEST(Sql, SkipsDollarQuotesAndEscapedTexts)
+{
+    const auto named = [](const QString& name) { return name; };
+    for (const QString& quoted :
+         {R"($$ :a ? ' $$)", R"($q$ :a $$ ? $q$)", R"(E'it\'s :a ?')", R"(e'\\' || ':a')", R"(E'a''b :a')"}) {
+        EXPECT_EQ(Sql::stored("select " + quoted + ", :b", named).text(), "select " + quoted + ", $1") << quoted;
+        EXPECT_EQ(Sql::stored("select " + quoted + ", :b", named).values().size(), 1u) << quoted;
+    }
+    EXPECT_EQ(Sql::stored("select a$b, :x, $1", named).text(), "select a$b, $1, $1");
+    EXPECT_EQ(Sql("select $$?$$, E'\\'?', ?", 1).text(), "select $$?$$, E'\\'?', $1");
+}
+
 using Connection = DatabaseTest;
 
 TEST_F(Connection, ValuesComeBackAsTheyWent)
@@ -29,6 +41,12 @@ TEST_F(Connection, ValuesComeBackAsTheyWent)
 
     const QStringList texts = {"a,b", "\"", "\\", "NULL", ""};
     EXPECT_EQ(db.query("select unnest(?) t", texts).texts("T"), texts);
+    const QString withNul = QString("a") + QChar(0) + "b";
+    EXPECT_EQ(db.query("select unnest(?) t", QStringList{withNul, "c"}).texts("t"), (QStringList{"ab", "c"}));
+    EXPECT_EQ(db.value("select ?::text", withNul).text(), "ab");
+    EXPECT_EQ(
+        db.value(Sql::stored("select $x$:a$x$ || E'\\':b' || :b", [](const QString& name) { return name; })).text(),
+        ":a':bb");
     EXPECT_THROW(db.first("select 1 a where false").integer("b"), Error);
 }
 

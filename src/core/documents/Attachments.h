@@ -14,7 +14,8 @@ struct Attachment {
 };
 
 /// The files of one kind of record: a folder of the object store. The rows that list them are the caller's,
-/// written by a handler inside a transaction, at the moment that leaves no row without its file.
+/// written by a handler inside a transaction. Adding and replacing leave no row without its file; a removal does
+/// when the commit that follows the file's deletion fails.
 ///
 ///     const Attachment file = Anexos::OS.prepare(path);
 ///     Anexos::OS.attach(file, [&] { insertRow(file.storedName, file.size); }, "Erro ao anexar arquivo.");
@@ -39,8 +40,9 @@ public:
     /// The old file goes only once the swap is committed.
     void replace(const QString& oldStoredName, const Attachment& file, const Handler& swapRows,
                  const QString& whenRefused = {}) const;
-    /// The file stays when the row cannot go, and the row when the file cannot. No transaction should be open:
-    /// its rollback would not bring the file back.
+    /// The file stays when the row cannot go, and the row when the file cannot. The file is deleted before the row's
+    /// deletion is committed, so a commit that fails leaves the row without it. No transaction should be open: its
+    /// rollback would not bring the file back.
     void remove(const QString& storedName, const Handler& deleteRow, const QString& whenRefused = {}) const;
     /// Deletes a file that no row names any more, and minds no failure.
     void discard(const QString& storedName) const;

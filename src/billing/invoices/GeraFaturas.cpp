@@ -116,6 +116,15 @@ int AlteraFatura(int idFatura, Params fatura)
     return idFatura;
 }
 
+/// The note is for whoever looks at the workstation later. A settings file that cannot be written, such as a
+/// read-only one shared by all users, loses the note and leaves the caller to tell of the failure.
+void anotaErro(const QString& mensagem) noexcept
+try {
+    Geral.Ini.WriteString("Administrativo", "Erro em " + QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss"),
+                          "HOUVE UM ERRO: \r\r" + mensagem);
+} catch (...) {
+}
+
 } // namespace
 
 bool GeraFaturas(int idContrato, TipoFatura idTipoFatura, QDate DataIni, QDate DataFim, bool AposUltimaPaga,
@@ -148,7 +157,6 @@ try {
     transaction.commit();
     return true;
 } catch (const std::exception& error) {
-    Geral.Ini.WriteString("Administrativo", "Erro em " + QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss"),
-                          "HOUVE UM ERRO: \r\r" + messageOf(error));
+    anotaErro(messageOf(error));
     return false;
 }

@@ -132,3 +132,15 @@ TEST_F(Generation, AFailureWritesNothingAndSparesTheCallersTransaction)
     services = {};
     EXPECT_FALSE(generate());
 }
+
+TEST_F(Generation, AFailureIsToldEvenWhenTheSettingsFileCannotBeWritten)
+{
+    const QString shared = Geral.Ini.FileName();
+    Geral.Ini = IniFile(shared + "/Config.ini"); // a file's path as its folder: nothing can be written there
+    failStatementWith("SPIcntServicoFatura");
+    bool generated = true;
+    EXPECT_NO_THROW(generated = generate());
+    EXPECT_FALSE(generated);
+    EXPECT_TRUE(fees().isEmpty());
+    EXPECT_FALSE(QFileInfo(shared).isDir());
+}

@@ -70,10 +70,15 @@ void TfrmBaixaParcelasPai::BtnBaixarClick()
     require(marcadasDesdeAPrimeira(*lsv),
             "Não é possível registrar o pagamento porque existem faturas anteriores em aberto!", lsv,
             Refusal::information);
+    // One that fails stops the rest: paying the next would leave an older one open before it.
     int baixadas = 0;
-    for (const Record& parcela : lsv->checked())
-        if (parcela.isNull("dtPago") && guarded([&] { baixaParcela(parcela); }, "Erro: \r\r"))
-            ++baixadas;
+    for (const Record& parcela : lsv->checked()) {
+        if (!parcela.isNull("dtPago"))
+            continue;
+        if (!guarded([&] { baixaParcela(parcela); }, "Erro: \r\r"))
+            break;
+        ++baixadas;
+    }
     showInformation(QString("%1 fatura(s) baixada(s).").arg(baixadas));
     MontaParcelas();
 }

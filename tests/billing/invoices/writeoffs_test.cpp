@@ -101,19 +101,23 @@ TEST_F(WriteOffs, OrdersAreFoundByEachOption)
     descendants<QTabWidget>(&form).front()->setCurrentIndex(1);
 }
 
-TEST_F(WriteOffs, APaymentMadeElsewhereOrAFailedCancellationIsNotCounted)
+TEST_F(WriteOffs, TheFirstFailureStopsTheRest)
 {
     const Billed order = Billed::order();
     auto& form = instalmentsOf<TfrmBaixaParcelas>(order, "Localizar OS");
     otherWorkstation()->run("update cntFatura set dtPago = getdate(), vlPago = 99 where idFatura = ?",
                             order.invoices[0]);
     user.check(form, "Marcar / Desmarcar todos");
-    failStatementWith("braBoleto");
-    user.expect({error("ERRO ao baixar a fatura '001'"), error("ERRO: "),
-                 error("ERRO ao cancelar boletos da fatura '002'"), info("1 fatura(s) baixada(s).")});
+    user.expect({error("ERRO ao baixar a fatura '001'"), info("0 fatura(s) baixada(s).")});
     user.click(form, "Baixar");
     EXPECT_EQ(order.invoice(0).decimal("vlPago"), 99);
-    EXPECT_EQ(order.open(), QStringList{"002"});
+    EXPECT_EQ(order.open(), (QStringList{"002", "003"}));
+
+    user.check(form, "Marcar / Desmarcar todos");
+    failStatementWith("braBoleto");
+    user.expect({error("ERRO: "), error("ERRO ao cancelar boletos da fatura '002'"), info("0 fatura(s) baixada(s).")});
+    user.click(form, "Baixar");
+    EXPECT_EQ(order.open(), (QStringList{"002", "003"}));
 }
 
 TEST_F(WriteOffs, ASalesHiddenButtonCancelsOnlyTheNewestSlipOfItsOwnLink)

@@ -288,7 +288,8 @@ void TfrmConfigurarAcordoPAI::MontaFaturasDoAcordo()
 Rows TfrmConfigurarAcordoPAI::faturasComBoleto() const
 {
     const Rows faturas = db.query(
-        "select idFatura, idBoleto from vwFaturaComAcordoOS where idAcordo = ? and idBoleto > 0 order by idFatura",
+        R"(select idFatura, idBancoBoleto, idBoleto from vwFaturaComAcordoOS
+           where idAcordo = ? and idBoleto > 0 order by idFatura)",
         idAcordo);
     require(!faturas.isEmpty(), "Verifique a forma de pagamento. Não existe boleto para impressão.", btnImprimirBoleto,
             Refusal::information);
@@ -297,7 +298,10 @@ Rows TfrmConfigurarAcordoPAI::faturasComBoleto() const
 
 void TfrmConfigurarAcordoPAI::btnImprimirBoletoClick()
 {
-    ImprimeBoletos(this, faturasComBoleto().integers("idBoleto"), BoletosDeAcordoDeOS());
+    QList<BoletoEscolhido> boletos;
+    for (const Record& fatura : faturasComBoleto())
+        boletos << BoletoEscolhido::de(fatura);
+    ImprimeBoletos(this, boletos, BoletosDeAcordoDeOS());
 }
 
 void TfrmConfigurarAcordoPAI::btnLinkClick()

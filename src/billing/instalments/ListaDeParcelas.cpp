@@ -52,22 +52,22 @@ std::vector<Record> ListaDeParcelas::paraAlterar() const
     return marcadas;
 }
 
-QList<int> ListaDeParcelas::paraImprimirBoletos() const
+QList<BoletoEscolhido> ListaDeParcelas::paraImprimirBoletos() const
 {
     const std::vector<Record> marcadas = LsvParcelas->checked();
     require(!marcadas.empty(), "Selecione no mínimo uma parcela para poder imprimir o seu boleto!",
             Refusal::information);
-    QList<int> idBoletos;
+    QList<BoletoEscolhido> boletos;
     for (const Record& parcela : marcadas) {
         require(parcela.isNull("dtPago"),
                 "Foi selecionada alguma parcela paga, por isso não é possível imprimir um boleto para ela.",
                 LsvParcelas, Refusal::information);
-        idBoletos << parcela.integer("idBoleto");
+        boletos << BoletoEscolhido::de(parcela);
     }
-    require(!idBoletos.contains(0),
+    require(std::ranges::none_of(boletos, [](const BoletoEscolhido& boleto) { return boleto.idBoleto == 0; }),
             "Foi selecionada alguma parcela que não é de boleto bancário. Verifique a forma de pagamento.", LsvParcelas,
             Refusal::information);
-    return idBoletos;
+    return boletos;
 }
 
 QList<int> ListaDeParcelas::paraImprimirRecibos() const

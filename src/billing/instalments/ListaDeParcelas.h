@@ -1,5 +1,6 @@
 #pragma once
 
+#include "billing/slips/impressao.h"
 #include "platform/widgets/widgets.h"
 
 /// The instalments of an order or a sale (the rows of Parcelamento), to tick for an action. Each `para...` gives what
@@ -20,8 +21,7 @@ public:
     /// Invoice keys. Whether they may be deleted is for ExigeExcluiveis to say.
     QList<int> paraExcluir() const;
     std::vector<Record> paraAlterar() const;
-    /// Slip keys.
-    QList<int> paraImprimirBoletos() const;
+    QList<BoletoEscolhido> paraImprimirBoletos() const;
     /// Invoice keys.
     QList<int> paraImprimirRecibos() const;
 

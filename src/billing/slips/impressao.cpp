@@ -19,8 +19,14 @@ Sql ordemDaFatura(const char* servico)
                servico);
 }
 
-Sql consultaDosBoletos(const QList<int>& idBoletos, const Sql& origem)
+Sql consultaDosBoletos(const QList<BoletoEscolhido>& escolhidos, const Sql& origem)
 {
+    QList<int> idFaturas, idBancos, idBoletos;
+    for (const BoletoEscolhido& boleto : escolhidos) {
+        idFaturas << boleto.idFatura;
+        idBancos << boleto.idBanco;
+        idBoletos << boleto.idBoleto;
+    }
     return Sql(R"(
         select B.*, O.*, FT.cdReferencia,
                FL.nmFilial || coalesce(' - ' || VW.sgEstado, '') as nmFilial,
@@ -39,12 +45,17 @@ Sql consultaDosBoletos(const QList<int>& idBoletos, const Sql& origem)
         join tbgEmpresa E on E.idEmpresa = FL.idEmpresa
         left join tbgImagem I on I.idImagem = E.idImagemLogomarca
         left join vwEndereco VW on VW.idLogradouro = FL.idLogradouro
-        where B.idBoleto = any(?)
+        where (B.idFatura, B.idBancoBoleto, B.idBoleto) in (select * from unnest(?, ?, ?))
         order by FT.dtVencimento, FT.cdReferencia, B.idBoleto)",
-               origem, idBoletos);
+               origem, idFaturas, idBancos, idBoletos);
 }
 
 } // namespace
+
+BoletoEscolhido BoletoEscolhido::de(const Record& linha)
+{
+    return {linha.integer("idFatura"), linha.integer("idBancoBoleto"), linha.integer("idBoleto")};
+}
 
 OrigemDosBoletos BoletosDeOS()
 {
@@ -56,13 +67,13 @@ OrigemDosBoletos BoletosDeAcordoDeOS()
     return {ordemDaFatura("Acordo de OS: "), "Venda_BoletoExequor.sql"};
 }
 
-Report RelatorioDeBoletos(const QList<int>& idBoletos, const OrigemDosBoletos& origem)
+Report RelatorioDeBoletos(const QList<BoletoEscolhido>& escolhidos, const OrigemDosBoletos& origem)
 {
     Report relatorio = CriaRelatorio("BoletoUnificado.fr3");
 
     Transaction transaction(db);
     const Rows boletos =
-        db.query(Geral.SalvaTextoSQL(consultaDosBoletos(idBoletos, origem.consulta), origem.arquivoSQL));
+        db.query(Geral.SalvaTextoSQL(consultaDosBoletos(escolhidos, origem.consulta), origem.arquivoSQL));
     require(!boletos.isEmpty(), "Verifique a forma de pagamento. Não existe boleto para impressão.",
             Refusal::information);
     for (const Record& boleto : boletos)
@@ -73,7 +84,7 @@ Report RelatorioDeBoletos(const QList<int>& idBoletos, const OrigemDosBoletos& o
     return relatorio;
 }
 
-void ImprimeBoletos(QWidget* form, const QList<int>& idBoletos, const OrigemDosBoletos& origem)
+void ImprimeBoletos(QWidget* form, const QList<BoletoEscolhido>& boletos, const OrigemDosBoletos& origem)
 {
-    RelatorioDeBoletos(idBoletos, origem).preview(form);
+    RelatorioDeBoletos(boletos, origem).preview(form);
 }

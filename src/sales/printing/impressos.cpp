@@ -117,22 +117,14 @@ void ImprimeReciboDaVenda(QWidget* form, int idVenda, const QList<int>& idFatura
         .preview(form);
 }
 
-/// A slip's key alone does not name it: another bank's table may hold the same one, of another payer.
 void ImprimeBoletosDaVenda(QWidget* form, const ListaDeParcelas& lista)
 {
-    const QList<int> idBoletos = lista.paraImprimirBoletos();
-    QList<int> idBancos;
-    for (const Record& parcela : lista.LsvParcelas->checked())
-        idBancos << parcela.integer("idBancoBoleto");
-
     const Sql venda(R"(
         select V.idFilialVende as idFilial, V.cdVenda, V.dtVenda, ' Venda: ' || V.cdVenda as cdContrato,
                'Venda: ' || V.cdVenda as dsServicos, V.dsComplementoReside as dsComplemento,
                V.dsPontoRefReside as dsPontoRef
         from funFaturaVenda FV
         join funVenda V on V.idVenda = FV.idVenda
-        where FV.idFatura = FT.idFatura
-          and (B.idBancoBoleto, B.idBoleto, FT.idFatura) in (select * from unnest(?, ?, ?)))",
-                    idBancos, idBoletos, lista.LsvParcelas->checkedKeys());
-    ImprimeBoletos(form, idBoletos, {venda, "Venda_BoletoExequor.sql"});
+        where FV.idFatura = FT.idFatura)");
+    ImprimeBoletos(form, lista.paraImprimirBoletos(), {venda, "Venda_BoletoExequor.sql"});
 }

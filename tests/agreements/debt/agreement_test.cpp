@@ -161,10 +161,14 @@ TEST_F(Agreement, TakesThePlaceOfTheDebt)
                     "Acordo de OS - Família d'Ávila"),
               1);
 
+    // Written by another system, with the same key as one of the agreement's slips.
+    db.run("insert into itauBoleto (idBoleto, idFatura) select min(idBoleto), ? from cntBoleto where idFatura = any(?)",
+           order.owed[0], owed.integers("idFatura"));
     QString text;
     click("Imprimir Boleto", {preview("BoletoUnificado.fr3", text)});
     EXPECT_THAT(text, HasText("Acordo de OS: " + order.code));
     EXPECT_EQ(count("cntBoleto where flImpresso and idFatura = any(?)", owed.integers("idFatura")), 3);
+    EXPECT_EQ(count("itauBoleto where idFatura = ? and flImpresso", order.owed[0]), 0);
     click("Gerar Link Boletos", {dialog<TfrmEnvioEmail>([&](auto& link) {
               EXPECT_EQ(link.Faturas, owed.integers("idFatura").mid(1));
               link.reject();

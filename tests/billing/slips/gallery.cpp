@@ -30,7 +30,7 @@ TEST_F(Gallery, SlipOfEachBank)
         const PedidoDeBoleto request = newOrderRequest();
         ASSERT_EQ(issue(idBanco, request).Erro, "") << name;
         const QString path = pathOf("slips/" + name + ".pdf");
-        RelatorioDeBoletos({slipOf(request).integer("idBoleto")}, BoletosDeOS()).savePdf(path);
+        RelatorioDeBoletos({BoletoEscolhido::de(slipOf(request))}, BoletosDeOS()).savePdf(path);
 
         const Record slip = slipOf(request);
         EXPECT_TRUE(slip.flag("flImpresso"));
@@ -52,7 +52,7 @@ TEST_F(Gallery, SlipsOfAnAgreement)
     ASSERT_TRUE(GerarBoleto(sooner, PrefixoBoletoCemiterio, 10, QDate(2026, 11, 1).startOfDay()));
 
     user.expect({photographed()});
-    ImprimeBoletos(mainWindow.get(), {slipOf(later).integer("idBoleto"), slipOf(sooner).integer("idBoleto")},
+    ImprimeBoletos(mainWindow.get(), {BoletoEscolhido::de(slipOf(later)), BoletoEscolhido::de(slipOf(sooner))},
                    BoletosDeAcordoDeOS());
     const QStringList pages = pdfPages(pathOf("BoletoUnificado.pdf"));
     ASSERT_EQ(pages.size(), 2);

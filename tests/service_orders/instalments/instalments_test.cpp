@@ -143,6 +143,18 @@ TEST_F(OrderBilling, APlanIsBilledPrintedPaidAndReceipted)
           })});
 }
 
+TEST_F(OrderBilling, AnotherBanksSlipWithTheSameKeyIsNotPrinted)
+{
+    billInThreeSlips();
+    const Rows instalments = order.instalments();
+    db.run("insert into itauBoleto (idBoleto, idFatura) select idBoleto, ? from cntBoleto where idFatura = ?",
+           instalments[1]["idFatura"], instalments[0]["idFatura"]);
+    open({"001"});
+    print("Boleto Bancário", preview("BoletoUnificado.fr3"));
+    EXPECT_EQ(slips("flImpresso"), 1);
+    EXPECT_EQ(count("itauBoleto where idFatura = ? and flImpresso", instalments[1]["idFatura"]), 0);
+}
+
 TEST_F(OrderBilling, TwoWorkstationsMakeOnePlan)
 {
     const auto other = otherWorkstation();

@@ -87,10 +87,22 @@ void Parcelamento::exclui(int idFatura) const
     transaction.commit();
 }
 
-void Parcelamento::alteraFormaPagamento(int idVinculo, int idFormaPagamento) const
+void Parcelamento::alteraFormaPagamento(const std::vector<Record>& parcelas, int idFormaPagamento) const
 {
-    db.call("SPU" + tabelas->vinculo + "FormaPagamento",
-            {{"@" + tabelas->chaveDoVinculo, idVinculo}, {"@idFormaPagamento", idFormaPagamento}});
+    for (const Record& parcela : parcelas)
+        db.call("SPU" + tabelas->vinculo + "FormaPagamento",
+                {{"@" + tabelas->chaveDoVinculo, parcela["idVinculo"]}, {"@idFormaPagamento", idFormaPagamento}});
+}
+
+std::vector<Record> Parcelamento::relidas(const QList<int>& idFaturas) const
+{
+    TravaFaturas(idFaturas);
+    std::vector<Record> parcelas;
+    for (const Record& parcela : this->parcelas())
+        if (idFaturas.contains(parcela.integer("idFatura")))
+            parcelas.push_back(parcela);
+    require(std::ssize(parcelas) == idFaturas.size(), "Alguma parcela marcada não existe mais. Confira a lista.");
+    return parcelas;
 }
 
 LimitesDeBoleto limitesDeBoletoDaOS(bool flAssociado)
@@ -106,12 +118,13 @@ int idFormaEspecie()
         .integer();
 }
 
-Rows formasDePagamento(const QList<int>& restritas)
+Rows formasDePagamento(const QList<int>& restritas, bool semBoletos)
 {
     Sql query(R"(select idFormaPagamento, btrim(nmFormaPagamento) as nmFormaPagamento, dsFormaPagamento,
                         qtMaximaDeParcelas, flGeraNumeroDocumento, flExigeCPF
                  from tbgFormaPagamento
                  where flExequor and not flDesativado)");
     query.addIf(!Geral.Permitido(direitoATodasAsFormas), "and idFormaPagamento <> all(?)", restritas);
+    query.addIf(semBoletos, "and nmFormaPagamento not ilike '%boleto%'");
     return db.query(query.add("order by nmFormaPagamento, idFormaPagamento"));
 }

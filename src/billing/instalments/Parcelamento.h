@@ -29,7 +29,10 @@ public:
     int insere(const TParcela& parcela, std::optional<qint64> nnDocumento = {}, int idAcordo = 0) const;
     /// An order keeps the link of an excluded instalment, and a sale does not. Cancel its slip first.
     void exclui(int idFatura) const;
-    void alteraFormaPagamento(int idVinculo, int idFormaPagamento) const;
+    /// Of the instalments that `relidas` gave.
+    void alteraFormaPagamento(const std::vector<Record>& parcelas, int idFormaPagamento) const;
+    /// These instalments as they are now, after `trava`: their rows are locked, and it refuses when one is gone.
+    std::vector<Record> relidas(const QList<int>& idFaturas) const;
 
 private:
     struct Tabelas;
@@ -44,5 +47,5 @@ LimitesDeBoleto limitesDeBoletoDaOS(bool flAssociado);
 /// The key of "ESPÉCIE", in which down payments are made; 0 when there is no such form.
 int idFormaEspecie();
 /// The active payment forms by name: key, name and flags. The `restritas` are left out unless the user holds the
-/// right to all forms.
-Rows formasDePagamento(const QList<int>& restritas);
+/// right to all forms, and with `semBoletos` those whose name says "boleto".
+Rows formasDePagamento(const QList<int>& restritas, bool semBoletos = false);

@@ -1,5 +1,7 @@
 #include "billing/instalments/ufrmEscolherFormaPagamento.h"
 
+#include "billing/instalments/Parcelamento.h"
+
 TfrmEscolherFormaPagamento::TfrmEscolherFormaPagamento() : TfrmSimples("Forma de Pagamento")
 {
     const auto btnOKClick = [this] {
@@ -12,8 +14,5 @@ TfrmEscolherFormaPagamento::TfrmEscolherFormaPagamento() : TfrmSimples("Forma de
 
 void TfrmEscolherFormaPagamento::FormShow()
 {
-    cmbFormaPagamento->fill(db.query(R"(select idFormaPagamento, btrim(nmFormaPagamento) as nmFormaPagamento
-                                        from tbgFormaPagamento
-                                        where flExequor and not flDesativado and nmFormaPagamento not ilike '%boleto%'
-                                        order by nmFormaPagamento, idFormaPagamento)"));
+    cmbFormaPagamento->fill(formasDePagamento({FormaPagamento::NotaPromissoria, FormaPagamento::Cheque}, true));
 }

@@ -65,7 +65,8 @@ void PaginaParcelasVenda::btnExcluiParcClick()
 
 void PaginaParcelasVenda::btnAlteraFormaPagamentoClick()
 {
-    const std::vector<Record> marcadas = lista.paraAlterar();
+    lista.paraAlterar();
+    const QList<int> marcadas = lista.LsvParcelas->checkedKeys();
     TfrmEscolherFormaPagamento formas;
     if (!formas.ShowModal())
         return refresh();

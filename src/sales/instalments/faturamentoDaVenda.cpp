@@ -121,12 +121,12 @@ void ExcluiParcelasDaVenda(int idVenda, const QList<int>& marcadas)
     transaction.commit();
 }
 
-void AlteraFormaPagamentoDaVenda(int idVenda, const std::vector<Record>& parcelas, int idFormaPagamento)
+void AlteraFormaPagamentoDaVenda(int idVenda, const QList<int>& idFaturas, int idFormaPagamento)
 {
     Transaction transaction(db);
     TravaVenda(idVenda);
-    for (const Record& parcela : parcelas)
-        Parcelamento::daVenda(idVenda).alteraFormaPagamento(parcela.integer("idVinculo"), idFormaPagamento);
+    const Parcelamento parcelamento = Parcelamento::daVenda(idVenda);
+    parcelamento.alteraFormaPagamento(parcelamento.relidas(idFaturas), idFormaPagamento);
     registra(idVenda, "ALTERAÇÃO DE FORMA DE PAGAMENTO");
     transaction.commit();
 }

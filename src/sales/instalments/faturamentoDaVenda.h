@@ -17,4 +17,4 @@ void IncluiParcelaDaVenda(int idVenda, TParcela parcela, bool flGeraNumeroDocume
 /// `marcadas` are invoice keys.
 void ExcluiParcelasDaVenda(int idVenda, const QList<int>& marcadas);
 /// Paid instalments too, and a slip stays as it is.
-void AlteraFormaPagamentoDaVenda(int idVenda, const std::vector<Record>& parcelas, int idFormaPagamento);
+void AlteraFormaPagamentoDaVenda(int idVenda, const QList<int>& idFaturas, int idFormaPagamento);

@@ -121,8 +121,8 @@ void AbaParcelas::btnExcluirParcelaClick()
 
 void AbaParcelas::btnAlteraFormaPagamentoClick()
 {
-    const std::vector<Record> marcadas = lista.paraAlterar();
-    ExigePodeAlterarFormaPagamento(marcadas);
+    ExigePodeAlterarFormaPagamento(lista.paraAlterar());
+    const QList<int> marcadas = lista.LsvParcelas->checkedKeys();
 
     TfrmEscolherFormaPagamento formas;
     if (!formas.ShowModal())

@@ -141,12 +141,14 @@ void ExigePodeAlterarFormaPagamento(const std::vector<Record>& parcelas)
             Refusal::information);
 }
 
-void AlterarFormaPagamento(int idOS, const std::vector<Record>& parcelas, int idFormaPagamento)
+void AlterarFormaPagamento(int idOS, const QList<int>& idFaturas, int idFormaPagamento)
 {
     Transaction transaction(db);
     TravaOS(idOS);
-    for (const Record& parcela : parcelas)
-        Parcelamento::daOS(idOS).alteraFormaPagamento(parcela.integer("idVinculo"), idFormaPagamento);
+    const Parcelamento parcelamento = Parcelamento::daOS(idOS);
+    const std::vector<Record> parcelas = parcelamento.relidas(idFaturas);
+    ExigePodeAlterarFormaPagamento(parcelas);
+    parcelamento.alteraFormaPagamento(parcelas, idFormaPagamento);
     InsereHistoricoOS(idOS, "ALTERAÇÃO DE FORMA DE PAGAMENTO PARCELA(S) NA OS: " + QString::number(idOS));
     transaction.commit();
 }

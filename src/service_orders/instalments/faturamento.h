@@ -22,7 +22,7 @@ void ExcluiParcelasDaOS(int idOS, const QList<int>& marcadas, const QString& mot
 
 /// Status, payment and agreement do not matter here, and a slip stays as it is.
 void ExigePodeAlterarFormaPagamento(const std::vector<Record>& parcelas);
-void AlterarFormaPagamento(int idOS, const std::vector<Record>& parcelas, int idFormaPagamento);
+void AlterarFormaPagamento(int idOS, const QList<int>& idFaturas, int idFormaPagamento);
 
 /// To the requester, from the destination branch, after the commit. Shows each failure.
 void EmiteBoletosDaOS(int idOS, const QList<int>& idFaturas);

@@ -68,7 +68,7 @@ TEST_F(Instalments, DocumentNumbersCountAnOrdersExcludedOnesAndReferencesDoNot)
                            last)
                       .texts("cdOperacao"),
                   (QStringList{"I", "D"}));
-        each.alteraFormaPagamento(each.parcelas().first().integer("idVinculo"), FormaPagamento::Cheque);
+        each.alteraFormaPagamento(each.relidas({each.parcelas().first().integer("idFatura")}), FormaPagamento::Cheque);
         EXPECT_EQ(each.parcelas().texts("nmFormaPagamento"), (QStringList{"CHEQUE", "À VISTA", "À VISTA"}));
     }
     EXPECT_EQ(order.instalments.proximoDocumento(1), 2'147'484'002);

@@ -316,6 +316,40 @@ TEST_F(OrderBilling, ThePaymentFormChangesInAnyStatusButNotOnAnOldDebt)
     EXPECT_EQ(order.history().size(), 1);
 }
 
+TEST_F(OrderBilling, APaymentFormChangeKeepsToTheRightAndToTheInstalmentsAsTheyAreThen)
+{
+    deny(113052083);
+    const int first = order.bill(100, -10);
+    order.bill(100);
+    open({"001"});
+    click("Alterar Forma de Pag.",
+          {dialog<TfrmEscolherFormaPagamento>([&](auto& forms) {
+               const auto& offered = user.find<KeyedCombo>(forms, "Forma de Pagamento");
+               for (const int restricted : {FormaPagamento::NotaPromissoria, FormaPagamento::Cheque})
+                   EXPECT_EQ(offered.findData(restricted), -1) << restricted;
+               EXPECT_GE(offered.findData(FormaPagamento::AVista), 0);
+               otherWorkstation()->run("update cntFatura set dtVencimento = getdate() - interval '91 days' "
+                                       "where idFatura = ?",
+                                       first);
+               user.choose(forms, "Forma de Pagamento", FormaPagamento::AVista);
+               user.click(forms, "OK");
+           }),
+           info("mais de 90 dias")});
+    EXPECT_TRUE(order.history().isEmpty());
+
+    open({"002"});
+    click("Alterar Forma de Pag.",
+          {dialog<TfrmEscolherFormaPagamento>([&](auto& forms) {
+               otherWorkstation()->run("update cntFatura set flExcluida = true where idFatura <> ? "
+                                       "and idFatura in (select idFatura from funFaturaOS where idOS = ?)",
+                                       first, order.id);
+               user.choose(forms, "Forma de Pagamento", FormaPagamento::AVista);
+               user.click(forms, "OK");
+           }),
+           error("não existe mais")});
+    EXPECT_TRUE(order.history().isEmpty());
+}
+
 TEST_F(OrderBilling, MarksDoNotSurviveAChangeOfOrder)
 {
     order.pay(order.bill(100));

@@ -113,6 +113,20 @@ from employee
 left join (select idPessoa, dtInativo from segUsuario) U on U.idPessoa = idUsuario
 order by key;
 
+-- A driver paid a third of the base salary, at the first branch that provides services.
+with driver as (
+    select (select max(idFuncionario) + 1 from dbFolha.folFuncionario) as key, min(idFilial) as idFilial
+    from tbgFilial
+    where flFilialPrestadoraServico
+), hired as (
+    insert into dbFolha.folFuncionario (idFuncionario, nmFuncionario)
+    select key, demo.full_name(3000000 + key, key) from driver
+)
+insert into dbFolha.folCarreira (idCarreira, idFuncionario, idCargoNivel, idUnidade, idEscala, dtInicio, flPorHora,
+                                 flTercoSalarioBase)
+select key, key, 4, idFilial, 2, demo.days_ago(2000), true, true
+from driver;
+
 -- Finance -----------------------------------------------------------------------------------------
 
 insert into dbTARVEL.gfnUNIDADENEGOCIO (idUNIDADENEGOCIO, idFilial) select idFilial, idFilial from tbgFilial;

@@ -156,7 +156,9 @@ create table dbFolha.folCarreira (
     dtInicio timestamp(3),
     dtFim timestamp(3),
     flPorHora boolean not null default false, -- earns service bonuses by the hour
-    flTercoSalarioBase boolean not null default false -- is paid for being on call
+    -- With flPorHora: is paid a third of the base salary, and so earns only the bonuses of daily-rate services.
+    -- An hourly career without it is on call, and earns the on-call bonuses.
+    flTercoSalarioBase boolean not null default false
 );
 -- A second open career would double the employee's bonuses.
 create unique index on dbFolha.folCarreira (idFuncionario) where dtFim is null;

@@ -4,20 +4,28 @@
 
 #include "service_orders/ceremonial/PaginaCerimonial.h"
 #include "service_orders/components/PaginaComponentes.h"
+#include "service_orders/components/ufrmConfiguraComissionamento.h"
+#include "service_orders/costs/PaginaCustos.h"
+#include "service_orders/costs/PaginaItensAuxiliares.h"
 #include "service_orders/documents/documentos.h"
 #include "service_orders/editor/EditorOS.h"
 #include "service_orders/instalments/parcelas.h"
 #include "service_orders/notes/notas.h"
 #include "service_orders/requests/solicitacoes.h"
+#include "service_orders/provided/PaginaServicosPrestados.h"
 #include "service_orders/status/status.h"
 
 void instalaAssuntos(EditorOS& editor)
 {
     instalaStatusEHistorico(editor);
     instalaParcelas(editor);
-    [[maybe_unused]] PaginaComponentes& componentes = instalaComponentes(editor);
+    instalaServicosPrestados(editor);
+    PaginaComponentes& componentes = instalaComponentes(editor);
+    instalaAjudaDeCusto(editor, componentes);
+    instalaItensAuxiliares(editor);
     instalaDocumentos(editor);
     instalaNotas(editor);
     instalaCerimonial(editor);
     instalaSolicitacoes(editor);
+    instalaCustosComTerceiros(editor);
 }

@@ -1,0 +1,170 @@
+#include "service_orders/provided/servicosPrestados.h"
+
+#include "service_orders/ordem.h"
+
+namespace {
+
+Value chaveOuNulo(int chave)
+{
+    return chave > 0 ? Value(chave) : Null;
+}
+
+/// What a row stores of a leg: the route only for a transfer, the period only where the service asks for one, and
+/// the helper's bonus only with a helper.
+Params parametrosDa(int idOS, const Record& servico, const PernaEscolhida& perna, bool flComissaoZerada)
+{
+    const bool traslado = servico.flag("flTraslado");
+    const bool comPeriodo = traslado || servico.flag("flExigeDataHora");
+    const bool comAjudante = perna.idCarreiraAjudante > 0;
+    const QString nome = perna.nmExecutante.trimmed();
+    return {{"@idServicoPrestado", servico["idServicoPrestado"]},
+            {"@idOS", idOS},
+            {"@idFilialPrestadora", perna.idFilialPrestadora},
+            {"@qtServicoPrestado", traslado ? Value(perna.km) : Null},
+            {"@vlCusto", servico.decimal("vlCusto")},
+            {"@vlComissaoExecutante", flComissaoZerada ? Decimal(0) : perna.vlComissaoExecutante},
+            {"@vlComissaoAjudante", comAjudante ? Value(perna.vlComissaoAjudante) : Null},
+            {"@idCarreiraExecutante", chaveOuNulo(perna.idCarreiraExecutante)},
+            {"@idCarreiraAjudante", chaveOuNulo(perna.idCarreiraAjudante)},
+            {"@dsDe", traslado ? Value(perna.dsDe.toUpper()) : Null},
+            {"@dsPara", traslado ? Value(perna.dsPara.toUpper()) : Null},
+            {"@dtHrInicioVeiculo", comPeriodo ? Value(perna.inicio) : Null},
+            {"@dtHrFimVeiculo", comPeriodo ? Value(perna.fim) : Null},
+            {"@idVeiculo", chaveOuNulo(perna.idVeiculo)},
+            {"@flComissaoZerada", flComissaoZerada},
+            {"@nmExecutante", perna.idCarreiraExecutante <= 0 && !nome.isEmpty() ? Value(nome) : Null}};
+}
+
+void insere(int idOS, const Record& servico, const PernaEscolhida& perna)
+{
+    db.call("SPIfunServicoPrestadoOS", parametrosDa(idOS, servico, perna, false)
+                                           .set("@idUsuarioCadastro", Geral.idUsuario)
+                                           .set("@dtCadastro", Geral.DataServidor()));
+}
+
+/// A daily rate takes the place of these rows' executor's bonus; they must be the order's.
+void substitui(int idOS, const QList<int>& substituidos)
+{
+    for (const int chave : substituidos) {
+        require(db.exists("select from funServicoPrestadoOS where idServicoPrestadoOS = ? and idOS = ?", chave, idOS),
+                "Um dos serviços marcados para substituição não existe mais.");
+        db.call("SPUfunServicoPrestadoOSValorComisao", {{"@idServicoPrestadoOS", chave}});
+    }
+}
+
+QString data(const Value& momento)
+{
+    return momento.isNull() ? QString() : formatDate(momento.dateTime().date());
+}
+
+QString hora(const Value& momento)
+{
+    return momento.isNull() ? QString() : formatTime(momento.dateTime().time());
+}
+
+/// The words that name what an alteration changed, in the order of the dialog.
+QString diferencas(const Record& antes, const Params& novo)
+{
+    const auto chave = [](const Value& valor) { return valor.isNull() ? 0 : valor.integer(); };
+    const struct {
+        bool mudou;
+        const char* palavra;
+    } campos[] = {
+        {chave(antes["idServicoPrestado"]) != chave(novo["@idServicoPrestado"]), "Serv. Prestado. "},
+        {chave(antes["idFilialPrestadora"]) != chave(novo["@idFilialPrestadora"]), "Filial Prestadora. "},
+        {chave(antes["idCarreiraExecutante"]) != chave(novo["@idCarreiraExecutante"]), "Executante. "},
+        {chave(antes["idCarreiraAjudante"]) != chave(novo["@idCarreiraAjudante"]), "Ajudante. "},
+        {chave(antes["idVeiculo"]) != chave(novo["@idVeiculo"]), "Veiculo. "},
+        {data(antes["dtHrInicioVeiculo"]) != data(novo["@dtHrInicioVeiculo"]), "Dt. Inicio. "},
+        {hora(antes["dtHrInicioVeiculo"]) != hora(novo["@dtHrInicioVeiculo"]), "HR. Inicio. "},
+        {data(antes["dtHrFimVeiculo"]) != data(novo["@dtHrFimVeiculo"]), "Dt. Fim. "},
+        {hora(antes["dtHrFimVeiculo"]) != hora(novo["@dtHrFimVeiculo"]), "HR. Fim. "},
+        {antes.text("dsDe") != novo["@dsDe"].text(), "Translado De. "},
+        {antes.text("dsPara") != novo["@dsPara"].text(), "Translado Para. "},
+        {chave(antes["qtServicoPrestado"]) != chave(novo["@qtServicoPrestado"]), "Km. Translado. "},
+    };
+    QString palavras;
+    for (const auto& campo : campos)
+        if (campo.mudou)
+            palavras += campo.palavra;
+    return palavras;
+}
+
+QString nomeDo(const Record& servico)
+{
+    return servico.text("nmServicoPrestado").trimmed();
+}
+
+} // namespace
+
+Rows LeServicosPrestados(int idOS)
+{
+    return db.query(Geral.SalvaTextoSQL(Sql(R"(
+        select SPO.*, btrim(V.nnVeiculo) as nnVeiculo, btrim(V.dsPlaca) as dsPlaca,
+               btrim(V.nnVeiculo) || ' - ' || btrim(V.dsPlaca) as Veiculo, F.nmFilial, SP.nmServicoPrestado,
+               coalesce(FE.nmFuncionario, SPO.nmExecutante) as Executa, FA.nmFuncionario as Auxilia, U.nmLogin,
+               SP.flGerarLinkAcompanhamento
+        from funServicoPrestadoOS SPO
+        left join dbFolha.folCarreira CA on CA.idCarreira = SPO.idCarreiraAjudante
+        left join dbFolha.folFuncionario FA on FA.idFuncionario = CA.idFuncionario
+        left join dbFolha.folCarreira CE on CE.idCarreira = SPO.idCarreiraExecutante
+        left join dbFolha.folFuncionario FE on FE.idFuncionario = CE.idFuncionario
+        left join frtVeiculo V on V.idVeiculo = SPO.idVeiculo
+        join tbgFilial F on F.idFilial = SPO.idFilialPrestadora
+        join funServicoPrestado SP on SP.idServicoPrestado = SPO.idServicoPrestado
+        join segUsuario U on U.idPessoa = SPO.idUsuarioCadastro
+        where SPO.idOS = ?
+        order by SPO.idServicoPrestadoOS)",
+                                            idOS),
+                                        "CadOS_MontaServicoPrestadoOS.sql"));
+}
+
+void IncluiServicoPrestado(int idOS, const ServicoPrestadoEscolhido& escolhido)
+{
+    Transaction transaction(db);
+    TravaOS(idOS);
+    substitui(idOS, escolhido.substituidos);
+    insere(idOS, escolhido.servico, escolhido.primeira);
+    InsereHistoricoOS(idOS, "INCLUSÃO DE SERVIÇO PRESTADO: " + nomeDo(escolhido.servico));
+    if (escolhido.segunda) {
+        insere(idOS, escolhido.servico, *escolhido.segunda);
+        InsereHistoricoOS(idOS, "INCLUSÃO DE SERVIÇO PRESTADO - 2º VEICULO: " + nomeDo(escolhido.servico));
+    }
+    transaction.commit();
+}
+
+void AlteraServicoPrestado(int idOS, int idServicoPrestadoOS, const ServicoPrestadoEscolhido& escolhido)
+{
+    Transaction transaction(db);
+    TravaOS(idOS);
+    const Record antes = db.first("select * from funServicoPrestadoOS where idServicoPrestadoOS = ? and idOS = ?",
+                                  idServicoPrestadoOS, idOS);
+    require(bool(antes), "Este serviço prestado não existe mais.");
+    substitui(idOS, escolhido.substituidos);
+    // A row whose bonus a daily rate took away keeps it away: its receipt would count it again.
+    // The daily rate may have just taken it away from this very row.
+    const bool zerada =
+        db.value("select flComissaoZerada from funServicoPrestadoOS where idServicoPrestadoOS = ?", idServicoPrestadoOS)
+            .flag();
+    Params parametros = parametrosDa(idOS, escolhido.servico, escolhido.primeira, zerada);
+    const QString mudou = diferencas(antes, parametros);
+    db.call("SPUfunServicoPrestadoOS", parametros.set("@idServicoPrestadoOS", idServicoPrestadoOS));
+    InsereHistoricoOS(idOS, "ALTERAÇÃO DE SERVIÇO PRESTADO: " + mudou);
+    transaction.commit();
+}
+
+void ExcluiServicoPrestado(int idOS, int idServicoPrestadoOS)
+{
+    Transaction transaction(db);
+    TravaOS(idOS);
+    const Record linha = db.first(R"(
+        select SP.nmServicoPrestado
+        from funServicoPrestadoOS SPO
+        join funServicoPrestado SP on SP.idServicoPrestado = SPO.idServicoPrestado
+        where SPO.idServicoPrestadoOS = ? and SPO.idOS = ?)",
+                                  idServicoPrestadoOS, idOS);
+    require(bool(linha), "Este serviço prestado não existe mais.");
+    db.call("SPDfunServicoPrestadoOS", {{"@idServicoPrestadoOS", idServicoPrestadoOS}});
+    InsereHistoricoOS(idOS, "EXCLUSÃO DO SERVIÇO PRESTADO: " + nomeDo(linha));
+    transaction.commit();
+}

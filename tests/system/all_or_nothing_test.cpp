@@ -12,6 +12,7 @@
 #include "sales/SaleTest.h"
 #include "sales/instalments/faturamentoDaVenda.h"
 #include "service_orders/OrderEditor.h"
+#include "service_orders/provided/servicosPrestados.h"
 #include "service_orders/requests/solicitacoes.h"
 #include "service_orders/reversal/estorno.h"
 
@@ -45,7 +46,9 @@ Ledger ledgerOf(Database& connection)
                              "audVariavelDispensa",
                              "audDispensa where idStatusDispensa = 1",
                              "funSolicitacao where dtAtendida is not null",
-                             "cntEstorno"})
+                             "cntEstorno",
+                             "funServicoPrestadoOS",
+                             "funServicoPrestadoOS where flComissaoZerada"})
         counts.add(", (select count(*) from ?)", Sql(rows));
     const Rows row = connection.query(counts);
     Ledger ledger;
@@ -157,6 +160,37 @@ TEST_P(AllOrNothingInTheEditor, SavingAnOrder)
             fillBurial();
         }
         return [this] { user.click(form, "Grava"); };
+    });
+}
+
+TEST_P(AllOrNothing, AServiceProvidedWithTwoVehiclesInPlaceOfAnotherOnesBonus)
+{
+    sweep(1, [] {
+        const int idOS = OrderToBill().id;
+        const int career = db.value("select min(idCarreira) from dbFolha.vwCarreiraAtiva").integer();
+        const int replaced = db.value(R"(
+            insert into funServicoPrestadoOS (idOS, idServicoPrestado, idFilialPrestadora, idCarreiraExecutante,
+                                              vlComissaoExecutante, idUsuarioCadastro)
+            values (?, 1, 1, ?, 20, 1) returning idServicoPrestadoOS)",
+                                      idOS, career)
+                                 .integer();
+        ServicoPrestadoEscolhido escolhido{.servico =
+                                               db.first("select * from funServicoPrestado where idServicoPrestado = 2"),
+                                           .substituidos = {replaced}};
+        const QDateTime start = Geral.DataServidor().addSecs(-6 * 3600);
+        escolhido.primeira = {.idFilialPrestadora = 1,
+                              .idCarreiraExecutante = career,
+                              .idVeiculo = 1,
+                              .dsDe = "A",
+                              .dsPara = "B",
+                              .km = 30,
+                              .inicio = start,
+                              .fim = start.addSecs(3600)};
+        escolhido.segunda = escolhido.primeira;
+        escolhido.segunda->idVeiculo = 2;
+        escolhido.segunda->inicio = start.addSecs(7200);
+        escolhido.segunda->fim = start.addSecs(9000);
+        return [idOS, escolhido] { IncluiServicoPrestado(idOS, escolhido); };
     });
 }
 

@@ -1,0 +1,115 @@
+#include "StoredOrder.h"
+#include "service_orders/components/ufrmConfiguraComissionamento.h"
+#include "service_orders/costs/ufrmEditaCustoComTerceiros.h"
+
+namespace {
+
+using CostDialog = TfrmEditaCustoComTerceiros;
+using HelpCost = TfrmConfiguraComissionamento;
+
+class OrderCosts : public StoredOrder {
+protected:
+    Answer cost(int kind, const char* value)
+    {
+        return dialog<CostDialog>([=, this](CostDialog& dialog) {
+            user.choose(dialog, "cmbCusto", kind);
+            user.type(dialog, "edtVlCusto", value);
+            user.click(dialog, "OK");
+        });
+    }
+    Rows costs() const { return db.query("select * from funCustoOS where idOS = ? order by idCustoOS", idOS); }
+};
+
+TEST_F(OrderCosts, ACostPaidToASupplierIsKeptToTheCentAndEachActionNeedsItsRight)
+{
+    open("Custos com Terceiros");
+    const auto refused = dialog<CostDialog>([this](CostDialog& dialog) {
+        user.choose(dialog, "cmbCusto", 1);
+        user.expect({error("O valor do custo deve ser maior que zero.")});
+        user.click(dialog, "OK");
+        dialog.reject();
+    });
+    click("Incluir Custo", {refused});
+    click("Incluir Custo", {cost(2, "150,25")});
+    ASSERT_EQ(costs().size(), 1);
+    EXPECT_EQ(costs()[0].decimal("vlCusto"), 150.25_dec);
+
+    db.run("update funCustoOS set vlCusto = 150.257 where idOS = ?", idOS);
+    user.select(user.grid(*page, "lsvCustos"), "idCusto", 2);
+    const auto keeps = dialog<CostDialog>([this](CostDialog& dialog) {
+        user.choose(dialog, "cmbCusto", 3);
+        user.click(dialog, "OK");
+    });
+    user.expect({keeps});
+    user.doubleClick(user.grid(*page, "lsvCustos"));
+    EXPECT_EQ(costs()[0].integer("idCusto"), 3);
+
+    deny(103110024);
+    user.select(user.grid(*page, "lsvCustos"), "idCusto", 3);
+    click("Excluir Custo", {error("Sem permissão para excluir")});
+    EXPECT_EQ(costs().size(), 1);
+}
+
+TEST_F(OrderCosts, AuxiliaryItemsComeAndGoWithALineOfHistoryEach)
+{
+    open("Itens Auxiliares");
+    const auto add = [this](const char* item, const char* quantity) {
+        user.choose(*page, "cbbItemAux", item);
+        user.type(*page, "edtqtdItemAux", quantity);
+        click("Adicionar Item", {});
+    };
+    add("Cadeira", "20");
+    add("Tenda", "0");
+    Grid& items = user.grid(*page, "lvItensAux");
+    EXPECT_EQ(items.count(), 2);
+    EXPECT_EQ(db.value("select sum(qtdItem) from funItemAuxiliarOS where idOS = ?", idOS).integer(), 20);
+
+    click("Excluir Item", {});
+    EXPECT_EQ(items.count(), 2);
+    // Ticked, "Marcar/Desmarcar todos" ticks the rebuilt list too, and a delete takes every row.
+    user.check(*page, "chkTodosItens");
+    add("Castiçal", "2");
+    click("Excluir Item", {});
+    EXPECT_EQ(count("funItemAuxiliarOS where idOS = ?", idOS), 0);
+    EXPECT_EQ(history(), QStringList({"INCLUIDO ITEM AUXILIAR Cadeira", "INCLUIDO ITEM AUXILIAR Tenda",
+                                      "INCLUIDO ITEM AUXILIAR Castiçal", "EXCLUÍDO ITEM AUXILIAR Cadeira",
+                                      "EXCLUÍDO ITEM AUXILIAR Tenda", "EXCLUÍDO ITEM AUXILIAR Castiçal"}));
+}
+
+TEST_F(OrderCosts, AHelpCostStaysWithinTheLineAndTheOrder)
+{
+    const int line = db.value(R"(
+        insert into funComponenteOs (idOS, idComponente, qtComponente, vlComponente, vlDesconto)
+        select ?, idComponente, 2, 150, 20 from vwComponente
+        where not flPacote and not flCustoComissao and not flNaoComissionar order by idComponente limit 1
+        returning idComponenteOS)",
+                              idOS)
+                         .integer();
+    change("vlCredito = 0");
+    open("Componentes");
+    const auto helpCost = [this](const char* value, std::vector<Answer> then) {
+        return dialog<HelpCost>([=, this](HelpCost& dialog) {
+            user.choose(dialog, "cmbUsuario", 3);
+            user.type(dialog, "edtValor", value);
+            user.expect(then);
+            user.click(dialog, "Confirmar");
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+    };
+    click("Ajuda de Custo", {info("VOCÊ DEVE SELECIONAR UM COMPONENTE")});
+    user.select(user.grid(*page, "lsvComponentes"), "idComponenteOS", line);
+    // The line is worth 280,00; with the order's credit of 200,00 the order is worth 80,00.
+    change("vlCredito = 200");
+    click("Ajuda de Custo",
+          {helpCost("80,01", {info("O VALOR DO ITEM NÃO PODER SER MAIOR QUE O VALOR TOTAL DA OS!")})});
+    click("Ajuda de Custo", {helpCost("-1", {error("O valor digitado não pode ser negativo.")})});
+    click("Ajuda de Custo", {helpCost("80", {info("Ajuda de custo efetuada para o componente: ")})});
+    const Record stored = db.first("select * from funComponenteOs where idComponenteOS = ?", line);
+    EXPECT_EQ(stored.decimal("vlComissao"), 80);
+    EXPECT_EQ(stored.integer("idUsuarioComissiona"), 3);
+    EXPECT_TRUE(stored.isNull("vlCusto"));
+    EXPECT_EQ(history().size(), 1);
+}
+
+} // namespace

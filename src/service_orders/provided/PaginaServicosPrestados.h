@@ -23,7 +23,7 @@ private:
     ContextoOS& contexto;
 
     Grid* lvlTraslado = named("lvlTraslado", grid()->keyedBy("idServicoPrestadoOS")->lines(5));
-    DisplayField* txtTransladoKgTotal1 = named("txtTransladoKgTotal1", shown("Km Total Traslado"));
+    DisplayField* txtTransladoKgTotal1 = named("txtTransladoKgTotal1", sized(10, shown("Km Total Traslado")));
     QLabel* lblFilialPrestadora = named("lblFilialPrestadora", label());
     QPushButton* btnAlterarServico = nullptr;
 };

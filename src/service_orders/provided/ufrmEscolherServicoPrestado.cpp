@@ -268,8 +268,8 @@ void TfrmEscolherServicoPrestado::chkSegundoVeiculoClick()
     pnlLateral->setVisible(dois);
     if (dois)
         MontaFuncionarios(segunda);
-    resize(dois ? larguraComDoisVeiculos : larguraComUmVeiculo, height());
     adjustSize();
+    resize(dois ? std::max(width(), larguraComDoisVeiculos) : larguraComUmVeiculo, height());
 }
 
 /// Periods that only touch do not overlap, and the row being changed does not count against itself.

@@ -11,8 +11,8 @@
 #include "service_orders/editor/EditorOS.h"
 #include "service_orders/instalments/parcelas.h"
 #include "service_orders/notes/notas.h"
-#include "service_orders/requests/solicitacoes.h"
 #include "service_orders/provided/PaginaServicosPrestados.h"
+#include "service_orders/requests/solicitacoes.h"
 #include "service_orders/status/status.h"
 
 void instalaAssuntos(EditorOS& editor)

@@ -10,6 +10,10 @@ class EveryFilter : public Sweep {
     {
         withForm([this](TfrmSimples& form) {
             run(form);
+            // A form whose dates open empty refuses to run until they are typed.
+            for (DateEdit* edit : inView<DateEdit>(form))
+                if (edit->isBlank())
+                    edit->setDate(today());
             for (KeyedCombo* combo : inView<KeyedCombo>(form))
                 tryCombo(form, *combo);
             for (CheckList* list : inView<CheckList>(form))

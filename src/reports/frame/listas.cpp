@@ -54,6 +54,11 @@ FilterList listaTiposOS()
     return {Sql("select idTipoOS, nmTipoOS from funTipoOS where true")};
 }
 
+FilterList listaStatusOS()
+{
+    return {Sql("select idStatusOS, nmStatusOS from funStatusOS where true")};
+}
+
 FilterList listaServicosPrestados()
 {
     return {Sql("select idServicoPrestado, nmServicoPrestado from funServicoPrestado where true")};

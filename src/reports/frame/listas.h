@@ -16,6 +16,7 @@ FilterList listaRegionaisVisiveis();
 FilterList listaFiliaisAdmVisiveis();
 
 FilterList listaTiposOS();
+FilterList listaStatusOS();
 FilterList listaServicosPrestados();
 FilterList listaCausasMorte();
 FilterList listaReligioes();

@@ -6,6 +6,12 @@
 #include "reports/operational/deceased/ufrmImpFalecidosServicoPrestado.h"
 #include "reports/operational/deceased/ufrmImpFalecidosSintetico.h"
 #include "reports/operational/deceased/ufrmImpRelatorioFalecidosAnalitico.h"
+#include "reports/operational/orders/ufrmImpAnaliticoDasOS.h"
+#include "reports/operational/orders/ufrmImpMonitoramentoOS.h"
+#include "reports/operational/orders/ufrmImpOSForaDeAtuacao.h"
+#include "reports/operational/orders/ufrmImpObservacoesOS.h"
+#include "reports/operational/orders/ufrmImpOsSemCertidoes.h"
+#include "reports/operational/orders/ufrmImpSinteticoDasOS.h"
 #include "reports/operational/orders/ufrmImpSinteticoTipoAtendimento.h"
 
 Area operationalReportsArea()
@@ -18,6 +24,12 @@ Area operationalReportsArea()
         entry<TfrmImpServicoDiario>("Impressão > Falecimentos", "Serviços Por Dia", 106290011),
         entry<TfrmImpFalecidosServicoPrestado>("Impressão > Falecimentos", "Serviços Prestados", 113052125),
         entry<TfrmImpFalecidoCerimonial>("Impressão > Cerimonial", "Lista Falecido", 113052253),
+        entry<TfrmImpSinteticoDasOS>("Impressão > Financeiro", "Sintético das OS", 105600000),
+        entry<TfrmImpAnaliticoDasOS>("Impressão > Financeiro", "Analítico das OS", 105900000),
+        entry<TfrmObservacoesOS>("Impressão > OS", "Observações OS", 113052132),
+        entry<TfrmImpOsSemCertidoes>("Impressão > OS", "Sem Certidão ou Declaração de Óbito", 113052228),
+        entry<TfrmImpMonitoramentoOS>("Impressão > OS", "Monitoramento de OS", 113052127),
+        entry<TfrmImpOSForaDeAtuacao>("Impressão > OS", "OS Fora de Atuação", 12050717),
         entry<TfrmTipoAtendimentoSintetico>("Impressão > OS", "Sintético Por Filial Tipo de Atendimento", 114000076),
     }};
 }

@@ -142,3 +142,11 @@ select 1, idRegional, y0, y1, y2, y3, y4, y5 from demo.goal where idRegional is 
 insert into funComissaoInadimplenciaFilial (idCompetencia, idFilial,
                                             vlnn0Anos, vlnn1Anos, vlnn2Anos, vlnn3Anos, vlnn4Anos, vlnn5Anos)
 select 1, idFilial, y0, y1, y2, y3, y4, y5 from demo.goal where idFilial is not null order by 2;
+
+-- What each regional's agreement staff were awarded in the last months.
+insert into funPremiacaoAcordoOS (dtCompetencia, idRegional, vlPremiacao)
+select month, R.idRegional, 500 + 250 * R.idRegional
+from tbgRegional R
+cross join generate_series(date_trunc('month', getdate()) - interval '3 months', date_trunc('month', getdate()),
+                           interval '1 month') month
+order by 1, 2;

@@ -146,3 +146,14 @@ create table funComissaoInadimplenciaFilial (
     vlnn5Anos numeric(14,2),
     unique (idCompetencia, idFilial)
 );
+
+-- One competence a month.
+create unique index on funCompetenciaComissaoInadimplencia (dtCompetencia);
+
+-- The award of a regional's agreement staff for a month, which the firm records.
+create table funPremiacaoAcordoOS (
+    dtCompetencia date not null check (extract(day from dtCompetencia) = 1),
+    idRegional integer not null references tbgRegional,
+    vlPremiacao numeric(14,2) not null,
+    primary key (dtCompetencia, idRegional)
+);

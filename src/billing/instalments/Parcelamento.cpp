@@ -23,6 +23,13 @@ Parcelamento Parcelamento::daVenda(int idVenda)
     return {tabelas, idVenda};
 }
 
+Parcelamento Parcelamento::doResgate(int idResgate)
+{
+    static const Tabelas tabelas{TipoFatura::Resgate, "funResgatePromissoria", "idResgate", "funFaturaResgate",
+                                 "idFaturaResgate"};
+    return {tabelas, idResgate};
+}
+
 Record Parcelamento::trava() const
 {
     return db.first("select * from ? where ? = ? for no key update", Sql::name(tabelas->dono),
@@ -81,8 +88,8 @@ int Parcelamento::insere(const TParcela& parcela, std::optional<qint64> nnDocume
 void Parcelamento::exclui(int idFatura) const
 {
     Transaction transaction(db);
-    if (tabelas->tipo == TipoFatura::ParcelaVenda)
-        db.call("SPDfunFaturaVendaPorFatura", {{"@idFatura", idFatura}});
+    if (tabelas->tipo != TipoFatura::ParcelaOS)
+        db.call("SPD" + tabelas->vinculo + "PorFatura", {{"@idFatura", idFatura}});
     ExcluiFatura(idFatura);
     transaction.commit();
 }

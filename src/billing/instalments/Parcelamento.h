@@ -3,14 +3,16 @@
 #include "billing/instalments/parcelas.h"
 #include "billing/invoices/faturas.h"
 
-/// The stored instalments of one order or one sale: invoices, each with the link that holds its payment form and its
-/// document number. Whoever adds to them calls `trava` first in the transaction, and only then decides.
+/// The stored instalments of one order, one sale or one redemption of a promissory note: invoices, each with the link
+/// that holds its payment form and its document number. Whoever adds to them calls `trava` first in the transaction,
+/// and only then decides.
 class Parcelamento {
 public:
     static Parcelamento daOS(int idOS);
     static Parcelamento daVenda(int idVenda);
+    static Parcelamento doResgate(int idResgate);
 
-    /// Locks the order or the sale and gives its row as it is now; the empty record when it is gone.
+    /// Locks the order, the sale or the redemption and gives its row as it is now; the empty record when it is gone.
     Record trava() const;
 
     /// The instalments that are not excluded, in due-date order. The columns are those of cntFatura, and
@@ -27,7 +29,7 @@ public:
 
     /// Writes the invoice and its link, and gives the invoice's key.
     int insere(const TParcela& parcela, std::optional<qint64> nnDocumento = {}, int idAcordo = 0) const;
-    /// An order keeps the link of an excluded instalment, and a sale does not. Cancel its slip first.
+    /// An order keeps the link of an excluded instalment, and a sale or a redemption does not. Cancel its slip first.
     void exclui(int idFatura) const;
     /// Of the instalments that `relidas` gave.
     void alteraFormaPagamento(const std::vector<Record>& parcelas, int idFormaPagamento) const;

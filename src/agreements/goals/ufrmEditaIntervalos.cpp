@@ -1,0 +1,31 @@
+#include "agreements/goals/ufrmEditaIntervalos.h"
+
+TfrmEditaIntervalos::TfrmEditaIntervalos(bool flRegional, int idChave, const QString& titulo, const PorFaixa& valores)
+    : TfrmSimples("Editar Intervalos Manualmente"), flRegional(flRegional), idChave(idChave)
+{
+    lblNome->setText(titulo);
+    std::vector<Item> faixas;
+    for (int faixa = qtdFaixas - 1; faixa >= 0; --faixa) {
+        edits[faixa] = money(tituloDaFaixa(faixa));
+        edits[faixa]->setValor(valores[faixa]);
+        faixas.push_back(edits[faixa]);
+    }
+    setContents(Column{lblNome, Group{"Intervalos", Row(faixas)},
+                       okCancel([this] { btnConfirmarClick(); }, "Confirmar", "Cancelar")});
+}
+
+void TfrmEditaIntervalos::btnConfirmarClick()
+{
+    Correcao correcao{flRegional, idChave, {}};
+    for (int faixa = 0; faixa < qtdFaixas; ++faixa)
+        correcao.valores[faixa] = edits[faixa]->Valor();
+    try {
+        CorrigeFaixas(correcao);
+    } catch (const Refusal&) {
+        throw;
+    } catch (const std::exception&) {
+        throw Refusal("Erro ao Alterar os Dados");
+    }
+    Geral.MSG_OK("Dados Alterados com Sucesso", false);
+    accept();
+}

@@ -2,6 +2,7 @@
 // by the loss of the connection.
 
 #include "agreements/debt/OrderInDefault.h"
+#include "agreements/redemption/resgate.h"
 #include "areas.h"
 #include "billing/invoices/Billed.h"
 #include "billing/invoices/GeraFaturas.h"
@@ -43,6 +44,7 @@ Ledger ledgerOf(Database& connection)
                              "funAcordoOS",
                              "funFaturaAcordoOS",
                              "funHistoricoCobrancaOS",
+                             "funFaturaResgate",
                              "audVariavelDispensa",
                              "audDispensa where idStatusDispensa = 1",
                              "funSolicitacao where dtAtendida is not null",
@@ -143,6 +145,19 @@ INSTANTIATE_TEST_SUITE_P(, AllOrNothingInTheEditor, faults, byFault);
 INSTANTIATE_TEST_SUITE_P(, AllOrNothingOfAContract, faults, byFault);
 
 constexpr int bySlips = 13;
+
+/// A redemption of today with as many instalments of 100,00, which number their documents.
+int redemption(int instalments)
+{
+    const int id = db.first(R"(insert into funResgatePromissoria (dtResgate, idPessoa, idFilialResgate)
+                               select getdate(), min(idPessoa), 1 from tbgPessoaFisica
+                               returning idResgate)")
+                       .integer("idResgate");
+    for (int n = 0; n < instalments; ++n)
+        IncluiParcelaDoResgate(id, {"", Geral.DataServidor().date().addMonths(n), 100, bySlips, "BOLETO PARCELADO"},
+                               true);
+    return id;
+}
 
 } // namespace
 
@@ -279,6 +294,26 @@ TEST_P(AllOrNothing, ReversingAnInstalment)
         const int idFatura = order.bill(500);
         order.pay(idFatura);
         return [idFatura] { EstornaParcela(idFatura, "Baixada na OS errada"); };
+    });
+}
+
+TEST_P(AllOrNothing, AnInstalmentOfARedemption)
+{
+    sweep(1, [] {
+        return [id = redemption(1)] {
+            IncluiParcelaDoResgate(id, {"", today(), 100, bySlips, "BOLETO PARCELADO"}, true);
+        };
+    });
+}
+
+/// Each instalment goes with its link on its own, from the last.
+TEST_P(AllOrNothing, DeletingTheLastInstalmentsOfARedemption)
+{
+    sweep(2, [] {
+        const int id = redemption(3);
+        const Rows instalments = Parcelamento::doResgate(id).parcelas();
+        const QList<int> lastTwo{instalments[1].integer("idFatura"), instalments[2].integer("idFatura")};
+        return [id, lastTwo] { ExcluiParcelasDoResgate(id, lastTwo); };
     });
 }
 

@@ -26,6 +26,13 @@ Report CriaRelatorio(const QString& modelo)
     return report;
 }
 
+Report CriaDocumento(const QString& modelo)
+{
+    Report report(modelo);
+    report.set("Usuario", Geral.Nome).set("Emissao", Geral.dtServidor());
+    return report;
+}
+
 Sheet& CriaPlanilha(Workbook& pasta, const QString& nome, const QString& titulo)
 {
     Sheet& planilha = pasta.addSheet(nome);

@@ -7,6 +7,8 @@
 
 /// A template of "Relatorios" with `Aplicacao`, `Copyright`, `Usuario` and `Emissao` set.
 Report CriaRelatorio(const QString& modelo);
+/// A paper for the family or the customer, which carries the firm and not the program: only `Usuario` and `Emissao`.
+Report CriaDocumento(const QString& modelo);
 
 /// A sheet in Tahoma, aligned to the left, with the title (if any) in its first cell.
 Sheet& CriaPlanilha(Workbook& pasta, const QString& nome, const QString& titulo = {});

@@ -9,6 +9,7 @@
 #include "service_orders/costs/PaginaItensAuxiliares.h"
 #include "service_orders/documents/documentos.h"
 #include "service_orders/editor/EditorOS.h"
+#include "service_orders/family/familia.h"
 #include "service_orders/instalments/parcelas.h"
 #include "service_orders/notes/notas.h"
 #include "service_orders/provided/PaginaServicosPrestados.h"
@@ -28,4 +29,5 @@ void instalaAssuntos(EditorOS& editor)
     instalaCerimonial(editor);
     instalaSolicitacoes(editor);
     instalaCustosComTerceiros(editor);
+    instalaFamilia(editor);
 }

@@ -1,0 +1,81 @@
+#include "StoredOrder.h"
+
+namespace {
+
+class OrderFamily : public StoredOrder {
+protected:
+    OrderFamily() { open("Cerimonial"); }
+
+    void menu(const QString& caption, std::vector<Answer> answers)
+    {
+        user.expect(std::move(answers));
+        user.menu(*form, caption);
+    }
+    Answer typed(const QString& text)
+    {
+        return dialog<TfrmSimples>([=, this](TfrmSimples& box) {
+            user.type(box, "Digite o nome da pessoa que recebeu a lista dos Últimos Desejos:", text);
+            user.click(box, "OK");
+        });
+    }
+    const int deceased = db.value("select idPessoaFalecida from funOS where idOS = ?", idOS).integer();
+    static constexpr char noWishes[] = "O falecido não registrou os seus Últimos Desejos!";
+    static constexpr char reminder[] = "dê baixa clicando no botão 'Opções'";
+};
+
+TEST_F(OrderFamily, LastWishesArePrintedAndTheirDeliveryRecordedOnce)
+{
+    db.run("delete from tbgUltimoDesejo where idPessoa = ?", deceased);
+    menu("Últimos Desejos", {info(noWishes)});
+    menu("Registrar aviso de \"Últimos Desejos\"", {info(noWishes)});
+    EXPECT_EQ(count("tbgUltimoDesejo where idPessoa = ?", deceased), 0);
+
+    db.run(R"(insert into tbgUltimoDesejo (idPessoa, dtRegistro, dsMusica, dsFlores, dsMensagem)
+              values (?, '2024-03-01', 'Carinhoso', 'Girassóis', 'Sejam felizes.'))",
+           deceased);
+    QString text;
+    menu("Últimos Desejos", {info(reminder), preview("UltimosDesejos.fr3", text)});
+    EXPECT_TRUE(text.contains("Carinhoso") && text.contains("Girassóis") && text.contains("01/03/2024")) << text;
+    EXPECT_FALSE(text.contains("Oração")) << "a wish that was not made has no heading";
+
+    menu("Registrar aviso de \"Últimos Desejos\"", {dialog<TfrmSimples>([](TfrmSimples& box) { box.reject(); })});
+    menu("Registrar aviso de \"Últimos Desejos\"", {typed("ROSA, A FILHA")});
+    EXPECT_EQ(count("tbgUltimoDesejo where idPessoa = ? and nmPessoaAvisada = 'ROSA, A FILHA' and dtAviso::date = ? "
+                    "and dsMusica = 'Carinhoso' and dtRegistro = '2024-03-01'",
+                    deceased, today()),
+              1);
+    menu(
+        "Registrar aviso de \"Últimos Desejos\"",
+        {info("A lista dos últimos desejos já foi entregue para 'ROSA, A FILHA' no dia " + formatDate(today()) + ".")});
+    menu("Últimos Desejos", {preview("UltimosDesejos.fr3")});
+}
+
+TEST_F(OrderFamily, TheOrderGoesBackOnTheObituary)
+{
+    menu("Reativar Exibir no Obtuário", {info("OS Já definida para Exibir no Obtuário")});
+    change("flNaoExibirObtuario = true");
+    menu("Reativar Exibir no Obtuário", {no("para Exibir no Obtuário ?")});
+    failStatementWith("SPUfunOS_Obtuario");
+    menu("Reativar Exibir no Obtuário",
+         {yes("para Exibir no Obtuário ?"), error("ERRO ao Definir OS como Exibir Obtuário")});
+    EXPECT_TRUE(history().isEmpty());
+    menu("Reativar Exibir no Obtuário",
+         {yes("Deseja Realmente Definir a OS: " + form->contexto.os().text("cdOS") + " para Exibir no Obtuário ?"),
+          info("OS Definida Para Exibir Obtuário")});
+    EXPECT_FALSE(form->contexto.os().flag("flNaoExibirObtuario"));
+    EXPECT_EQ(history(), QStringList({"Alterado OS: Exibir no Obtuário"}));
+    menu("Reativar Exibir no Obtuário", {info("OS Já definida para Exibir no Obtuário")});
+}
+
+TEST_F(OrderFamily, TheWakesMessagesArePrinted)
+{
+    menu("Mensagens Velório", {error("OS Não Possui Mensagens")});
+    db.run("insert into funMensagemVelorio (idOS, nmRemetente, dsContato, dsMensagem) values (?, 'JOANA', "
+           "'11912345678', 'Força à família.')",
+           idOS);
+    QString text;
+    menu("Mensagens Velório", {preview("MensagensVelorio.fr3", text)});
+    EXPECT_TRUE(text.contains("Força à família.") && text.contains("(11) 91234-5678")) << text;
+}
+
+} // namespace

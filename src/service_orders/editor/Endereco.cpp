@@ -23,14 +23,17 @@ Record enderecoDe(int idLogradouro)
 
 } // namespace
 
-CascataDeEndereco::CascataDeEndereco(std::vector<KeyedCombo*> combos) : niveis(std::move(combos))
+CascataDeEndereco::CascataDeEndereco(std::vector<KeyedCombo*> combos, QStringList prompts)
+    : niveis(std::move(combos)), prompts(std::move(prompts))
 {
+    for (size_t nivel = this->prompts.size(); nivel < std::size(consultas); ++nivel)
+        this->prompts << consultas[nivel].prompt;
     for (size_t nivel = 0; nivel < niveis.size(); ++nivel)
         niveis[nivel]->onChosen([this, nivel] {
             for (size_t abaixo = nivel + 1; abaixo < niveis.size(); ++abaixo)
                 monta(abaixo, 0);
         });
-    niveis.front()->fill(db.query(consultas[0].query), consultas[0].prompt);
+    niveis.front()->fill(db.query(consultas[0].query), this->prompts[0]);
 }
 
 void CascataDeEndereco::seleciona(const QList<int>& keys)
@@ -44,10 +47,11 @@ void CascataDeEndereco::monta(size_t nivel, int key)
 {
     const int acima = niveis[nivel - 1]->key();
     const Rows rows = acima > 0 ? db.query(consultas[nivel].query, acima) : Rows();
-    niveis[nivel]->fill(rows, consultas[nivel].prompt)->selectKey(key);
+    niveis[nivel]->fill(rows, prompts[qsizetype(nivel)])->selectKey(key);
 }
 
-CampoDeEndereco::CampoDeEndereco(const QString& local, const QString& column, Uso uso) : Field({}, column), uso(uso)
+CampoDeEndereco::CampoDeEndereco(const QString& local, const QString& column, Uso uso, QStringList prompts)
+    : Field({}, column), uso(uso), cascata({cmbEstado, cmbCidade, cmbBairro, cmbLogradouro}, std::move(prompts))
 {
     cmbEstado->setObjectName("cmbEstado" + local);
     cmbCidade->setObjectName("cmbCidade" + local);

@@ -7,7 +7,8 @@
 /// choice before it.
 class CascataDeEndereco {
 public:
-    explicit CascataDeEndereco(std::vector<KeyedCombo*> niveis);
+    /// The prompts stand first in each list; without them, those of the order's own addresses.
+    explicit CascataDeEndereco(std::vector<KeyedCombo*> niveis, QStringList prompts = {});
     CascataDeEndereco(const CascataDeEndereco&) = delete;
 
     /// Rebuilds the chain from the top on these keys; the levels without one end on their prompt.
@@ -17,6 +18,7 @@ private:
     void monta(size_t nivel, int key);
 
     std::vector<KeyedCombo*> niveis;
+    QStringList prompts;
 };
 
 /// A street, chosen down its cascade or in the street registry. Its value is the street's key.
@@ -26,7 +28,7 @@ public:
     enum Uso { obrigatorio, opcional };
 
     /// `local` ends the names of its combo boxes: "cmbCidadeVelorio".
-    CampoDeEndereco(const QString& local, const QString& column, Uso uso = obrigatorio);
+    CampoDeEndereco(const QString& local, const QString& column, Uso uso = obrigatorio, QStringList prompts = {});
 
     Value value() const override;
     void setValue(const Value& key) override;
@@ -46,5 +48,5 @@ private:
     KeyedCombo* cmbBairro = choice("Bairro");
     KeyedCombo* cmbLogradouro = choice("Logradouro");
     DisplayField* edtCEP = sized(9, shown("CEP"));
-    CascataDeEndereco cascata{{cmbEstado, cmbCidade, cmbBairro, cmbLogradouro}};
+    CascataDeEndereco cascata;
 };

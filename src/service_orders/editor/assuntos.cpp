@@ -3,6 +3,7 @@
 // follow these lines. A page that offers others a place is handed to them here.
 
 #include "service_orders/ceremonial/PaginaCerimonial.h"
+#include "service_orders/collection/cobranca.h"
 #include "service_orders/components/PaginaComponentes.h"
 #include "service_orders/components/ufrmConfiguraComissionamento.h"
 #include "service_orders/costs/PaginaCustos.h"
@@ -14,6 +15,7 @@
 #include "service_orders/notes/notas.h"
 #include "service_orders/provided/PaginaServicosPrestados.h"
 #include "service_orders/requests/solicitacoes.h"
+#include "service_orders/requester/requerente.h"
 #include "service_orders/status/status.h"
 
 void instalaAssuntos(EditorOS& editor)
@@ -30,4 +32,6 @@ void instalaAssuntos(EditorOS& editor)
     instalaSolicitacoes(editor);
     instalaCustosComTerceiros(editor);
     instalaFamilia(editor);
+    instalaSolicitante(editor);
+    instalaCobranca(editor);
 }

@@ -1,0 +1,27 @@
+#include "service_orders/requester/requerente.h"
+
+#include "service_orders/editor/EditorOS.h"
+#include "service_orders/requester/ufrmAlterarSolicitanteOS.h"
+
+namespace {
+
+constexpr int direitoDeAlterarOSolicitante = 113052245;
+
+void AlterarSolicitantedaOS1Click(ContextoOS& contexto)
+{
+    require(Geral.Permitido(direitoDeAlterarOSolicitante), "Usuário Sem Permissão para Alterar Solicitante da OS.");
+    require(!StatusOS::encerrada(contexto.idStatusOS()),
+            "Não é possível alterar o Solicitante da OS quando esta estiver com o status definido como 'EXECUTADA' ou "
+            "'CONCLUÍDA'.",
+            Refusal::information);
+    if (TfrmAlterarSolicitanteOS(contexto.idOS()).ShowModal())
+        contexto.recarrega();
+}
+
+} // namespace
+
+void instalaSolicitante(EditorOS& editor)
+{
+    ContextoOS& contexto = editor.contexto;
+    editor.addAcao(MenuOS::Opcoes, "Alterar Solicitante da OS", [&] { AlterarSolicitantedaOS1Click(contexto); });
+}

@@ -1,0 +1,76 @@
+#include "service_orders/requester/ufrmAtualizaDadosSolicitante.h"
+
+#include "service_orders/ordem.h"
+
+TfrmAtualizaDadosSolicitante::TfrmAtualizaDadosSolicitante(int idPessoaSolicitante, int idOS)
+    : TfrmSimples("Atualiza Dados Solicitante"), idPessoaSolicitante(idPessoaSolicitante), idOS(idOS)
+{
+    endereco->escolhido.listen([this](int idLogradouro) { idLogradouroNovo = idLogradouro; });
+    setContents(Column{
+        Group{"Contatos", chkContatos, edtTelefone},
+        Group{"Endereço", chkEndereco, endereco,
+              Row{sized(10, EdtNnEndereco), share(1, EdtDsComplemento), share(1, edtPontoRef)}},
+        okCancel([this] { btnAtualizarClick(); }, "Atualizar"),
+    });
+    preferredSize = {760, 0};
+}
+
+void TfrmAtualizaDadosSolicitante::FormShow()
+{
+    RetornaDadosSolicitante();
+    habilita();
+}
+
+void TfrmAtualizaDadosSolicitante::RetornaDadosSolicitante()
+{
+    const Record dados = db.first(R"(
+        select O.idLogradouroSolicitante, O.nnEnderecoSolicitante, O.dsComplementoEndereco, O.dsPontoRefEndereco,
+               P.cdTelefones
+        from funOS O
+        join tbgPessoa P on P.idPessoa = ?
+        where O.idOS = ?)",
+                                  idPessoaSolicitante, idOS);
+    EdtNnEndereco->setText(dados.text("nnEnderecoSolicitante").trimmed());
+    EdtDsComplemento->setText(dados.text("dsComplementoEndereco").trimmed());
+    edtPontoRef->setText(dados.text("dsPontoRefEndereco").trimmed());
+    edtTelefone->setText(dados.text("cdTelefones").trimmed());
+    endereco->setValue(dados.integer("idLogradouroSolicitante"));
+}
+
+void TfrmAtualizaDadosSolicitante::habilita()
+{
+    edtTelefone->setEnabled(chkContatos->isChecked());
+    for (QWidget* campo : std::initializer_list<QWidget*>{endereco, EdtNnEndereco, EdtDsComplemento, edtPontoRef})
+        campo->setEnabled(chkEndereco->isChecked());
+}
+
+/// Each group is written only when its box is ticked.
+void TfrmAtualizaDadosSolicitante::btnAtualizarClick()
+{
+    require(!chkContatos->isChecked() || !edtTelefone->isBlank(), "informe o Número de Contato do Solicitante!",
+            edtTelefone);
+    require(!chkEndereco->isChecked() || idLogradouroNovo > 0, "informe o Endereço de Contato do Solicitante!",
+            endereco);
+    require(chkContatos->isChecked() || chkEndereco->isChecked(),
+            "Não Foi feito Nenhuma Alteração de Dados, clique em Cancelar se deseja Sair!", Refusal::information);
+    {
+        Transaction transaction(db);
+        TravaOS(idOS);
+        db.call("SPUfunOS_DadosSolicitante2",
+                {{"@idPessoa", idPessoaSolicitante},
+                 {"@flAlteraTelefone", chkContatos->isChecked()},
+                 {"@cdTelefones", TGeral::RetornaNulo(edtTelefone->text())},
+                 {"@idOS", idOS},
+                 {"@flAlteraEndereco", chkEndereco->isChecked()},
+                 {"@idLogradouroSolicitante", idLogradouroNovo},
+                 {"@nnEnderecoSolicitante", EdtNnEndereco->text()},
+                 {"@dsComplementoEndereco", TGeral::RetornaNulo(EdtDsComplemento->text())},
+                 {"@nmLogin", Geral.nmLogin},
+                 {"@dsPontoRefEndereco", TGeral::RetornaNulo(edtPontoRef->text())}},
+                "Erro ao Alterar os Dados!");
+        InsereHistoricoOS(idOS, "ALTERADO DADOS DO SOLICITANTE.");
+        transaction.commit();
+    }
+    showInformation("Dados Atualizados com Sucesso!");
+    accept();
+}

@@ -1,0 +1,166 @@
+#include "OrderEditor.h"
+#include "registries/ufrmCadPessoaJuridica.h"
+#include "service_orders/requester/ufrmAlterarSolicitanteOS.h"
+#include "service_orders/requester/ufrmAtualizaDadosSolicitante.h"
+
+namespace {
+
+/// A saved private order, changed beside its save: what the dialogs write must outlive the next "Altera" and "Grava".
+class RequesterChanges : public OrderEditor {
+protected:
+    RequesterChanges()
+    {
+        fillPrivateOrder();
+        user.choose(form, "flNaoExibirObtuario", "Não");
+        save();
+        idOS = form.contexto.idOS();
+    }
+    void menu(const QString& caption, std::vector<Answer> answers)
+    {
+        user.expect(std::move(answers));
+        user.menu(form, caption);
+    }
+    /// Typing only what the order's checks ask of a new requester.
+    void alterAndSave(const std::function<void()>& typing = {})
+    {
+        user.click(form, "Altera");
+        if (typing)
+            typing();
+        save();
+    }
+    Record stored() const { return LeOS(idOS); }
+    QStringList history() const
+    {
+        return db.query("select dsHistorico from funHistoricoOS where idOS = ? order by idHistoricoOs", idOS)
+            .texts("dsHistorico");
+    }
+
+    int idOS = 0;
+};
+
+TEST_F(RequesterChanges, ANewRequesterIsCheckedAndStays)
+{
+    const int wanda = newPerson("WANDA NOVA SOLICITANTE");
+    const int dead = newPerson("WALTER FALECIDO");
+    db.run("update tbgPessoaFisica set dtFalecimento = '2020-01-01' where idPessoa = ?", dead);
+    newPerson("WILMA MAE");
+    using Dialog = TfrmAlterarSolicitanteOS;
+    const auto beside = [this](Dialog& dialog, const QString& field, std::vector<Answer> answers) {
+        user.expect(std::move(answers));
+        user.clickBeside(dialog, field);
+    };
+    menu("Alterar Solicitante da OS", {dialog<Dialog>([&](Dialog& dialog) {
+             beside(dialog, "edtNmSolicitante", {picks("WALTER FALECIDO"), error("Esta pessoa já está falecida.")});
+             EXPECT_EQ(user.read(dialog, "edtNmSolicitante"), "");
+             user.expect({info("O Campo 'Nome do Solicitante' é obrigatório!")});
+             user.click(dialog, "Alterar");
+             beside(dialog, "edtNmSolicitante", {picks("WANDA NOVA SOLICITANTE")});
+             user.expect({info("O Campo 'Nome da Mãe do Solicitante' é obrigatório!")});
+             user.click(dialog, "Alterar");
+             beside(dialog, "edtNmMaeSolicitante", {picks("WILMA MAE")});
+             for (const QString cpf : {"", "00000000000", "52998224724"}) {
+                 user.type(dialog, "edtCPFSolicitante", cpf);
+                 user.expect({info("O CPF do Solicitante é Obrigatório E/OU foi Informado Errado!")});
+                 user.click(dialog, "Alterar");
+             }
+             user.type(dialog, "edtCPFSolicitante", "11144477735");
+             user.expect({info("O RG  do Solicitante é Obrigatório!")});
+             user.click(dialog, "Alterar");
+             user.type(dialog, "edtRGSolicitante", "998877");
+             user.expect({info("O Telefone do Solicitante é Obrigatório!")});
+             user.click(dialog, "Alterar");
+             user.type(dialog, "edtTelefone", "3222-0000");
+             user.expect({error("ERRO: É obrigatório a escolha do Logradouro do endereço do solicitante.")});
+             user.click(dialog, "Alterar");
+             for (const char* level : {"Estado", "Cidade", "Bairro", "Logradouro"})
+                 user.choose(dialog, QString("cmb") + level + "Solicitante", street.integer(QString("id") + level));
+             user.expect({error("ERRO: É obrigatório o número Logradouro do endereço do solicitante.")});
+             user.click(dialog, "Alterar");
+             user.type(dialog, "EdtNnEndereco", "40");
+             user.expect({error("ERRO: É obrigatório o Complemento Logradouro do endereço do solicitante.")});
+             user.click(dialog, "Alterar");
+             user.type(dialog, "EdtDsComplemento", "FUNDOS");
+             // A CPF that another person holds is refused by the database, and nothing is written.
+             const QString taken = db.value("select cdCPF from tbgPessoaFisica where idPessoa = ?",
+                                            stored().integer("idPessoaSolicitante"))
+                                       .text();
+             user.type(dialog, "edtCPFSolicitante", taken);
+             user.expect({error("Erro Ao Alterar o Solicitante!")});
+             user.click(dialog, "Alterar");
+             EXPECT_TRUE(dialog.isVisible());
+             user.type(dialog, "edtCPFSolicitante", "11144477735");
+             user.expect({info("Solicitante Alterado com Sucesso")});
+             user.click(dialog, "Alterar");
+         })});
+    EXPECT_EQ(form.contexto.os().integer("idPessoaSolicitante"), wanda);
+    EXPECT_EQ(user.read(form, "Nome do Solicitante"), "WANDA NOVA SOLICITANTE");
+    alterAndSave([this] { user.type(form, "cdFoneSMS", "11988887777"); });
+    const Record os = stored();
+    EXPECT_EQ(os.integer("idPessoaSolicitante"), wanda);
+    EXPECT_EQ(os.text("nnEnderecoSolicitante"), "40");
+    EXPECT_EQ(count("tbgPessoaFisica where idPessoa = ? and cdCPF = '11144477735' and cdRG = '998877'", wanda), 1);
+    EXPECT_EQ(history().count("ALTERADO SOLICITANTE DA OS"), 1);
+}
+
+TEST_F(RequesterChanges, AFirmTakesNoPersonsChecks)
+{
+    user.click(form, "Altera");
+    EXPECT_FALSE(user.canUse(form, "Alterar Solicitante da OS"));
+    user.click(form, "Cancela");
+    db.run("update funOS set idStatusOS = 3 where idOS = ?", idOS);
+    menu("Alterar Solicitante da OS", {info("Não é possível alterar o Solicitante da OS quando esta estiver")});
+    db.run("update funOS set idStatusOS = 1 where idOS = ?", idOS);
+    deny(113052245);
+    menu("Alterar Solicitante da OS", {error("Usuário Sem Permissão para Alterar Solicitante da OS.")});
+    Geral.Negacoes.clear();
+
+    const Record firm = db.first("select idPessoa, nmPessoa from vwPessoa where not flPessoaFisica order by 1 limit 1");
+    menu("Alterar Solicitante da OS", {dialog<TfrmAlterarSolicitanteOS>([&](TfrmAlterarSolicitanteOS& dialog) {
+             user.page(dialog, "Pessoa Jurídica");
+             user.expect({picks<TfrmCadPessoaJuridica>(firm.text("nmPessoa"))});
+             user.clickBeside(dialog, "EdtPessoaJuridica");
+             for (const char* level : {"Estado", "Cidade", "Bairro", "Logradouro"})
+                 user.choose(dialog, QString("cmb") + level + "Solicitante", street.integer(QString("id") + level));
+             user.type(dialog, "EdtNnEndereco", "1");
+             user.type(dialog, "EdtDsComplemento", "SALA");
+             user.expect({info("Solicitante Alterado com Sucesso")});
+             user.click(dialog, "Alterar");
+         })});
+    EXPECT_EQ(stored().integer("idPessoaSolicitante"), firm.integer("idPessoa"));
+    EXPECT_TRUE(stored().isNull("idMaeSolicitante"));
+    EXPECT_TRUE(user.canUse(form, "Pessoa Jurídica"));
+    EXPECT_FALSE(user.canUse(form, "Pessoa Física"));
+}
+
+TEST_F(RequesterChanges, TheContactPhoneAndTheObituaryStay)
+{
+    user.page(form, "Histórico de Cobrança");
+    using Dialog = TfrmAtualizaDadosSolicitante;
+    user.expect({dialog<Dialog>([&](Dialog& dialog) {
+        user.expect({info("Não Foi feito Nenhuma Alteração de Dados")});
+        user.click(dialog, "Atualizar");
+        user.check(dialog, "Atualizar Dados Contrato");
+        user.type(dialog, "edtTelefone", "   ");
+        user.expect({error("informe o Número de Contato do Solicitante!")});
+        user.click(dialog, "Atualizar");
+        user.type(dialog, "edtTelefone", "3444-5555");
+        user.check(dialog, "Atualizar Dados do Endereço");
+        user.type(dialog, "EdtNnEndereco", "99");
+        user.expect({error("informe o Endereço de Contato do Solicitante!")});
+        user.click(dialog, "Atualizar");
+        user.check(dialog, "Atualizar Dados do Endereço", false);
+        user.expect({info("Dados Atualizados com Sucesso!")});
+        user.click(dialog, "Atualizar");
+    })});
+    user.click(user.page(form, "Histórico de Cobrança"), "Atualizar Dados Solicitante");
+    EXPECT_EQ(stored().text("nnEnderecoSolicitante"), "12");
+
+    menu("Reativar Exibir no Obtuário", {yes("para Exibir no Obtuário ?"), info("OS Definida Para Exibir Obtuário")});
+    alterAndSave();
+    EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", stored()["idPessoaSolicitante"]).text(),
+              "3444-5555");
+    EXPECT_FALSE(stored().flag("flNaoExibirObtuario"));
+    EXPECT_EQ(history().count("ALTERADO DADOS DO SOLICITANTE."), 1);
+}
+
+} // namespace

@@ -30,3 +30,30 @@ enum : int { CertidaoDeObito = 1, ImagemDoFalecido = 2, Diversos = 3 };
 constexpr int idTipoFaturaOS = 4;
 
 constexpr int idStatusDispensaConcedida = 2;
+
+/// The claim of an insured order, as the analyst follows it with the insurer.
+namespace StatusSinistro {
+enum : int {
+    NaoAtendida = 1,
+    SeguroPago = 2,
+    NaSeguradora = 3,
+    ComPendencia = 4,
+    Finalizado = 5,
+    CartaoEnviado = 6,
+    Revisada = 7,
+    Encerrado = 8,
+};
+}
+
+/// A request to the superintendence about an out-of-area order.
+namespace StatusAnalise {
+enum : int {
+    NaoAtendida = 1,
+    ServicoCorrespondente = 2,
+    DozeParcelas = 3,
+    Indeferido = 4,
+    IndeferidoSemRetorno = 5,
+    Auditada = 6,
+    Dispensa = 7,
+};
+}

@@ -10,6 +10,9 @@ Record LeOS(int idOS)
                C.cdContrato, C.idPessoa = OS.idPessoaFalecida as FalecidoEhTitular,
                coalesce(fnServicosContrato(OS.idContrato), '') as Servicos,
                coalesce(fnidServicosContrato(OS.idContrato), '') as idServicos,
+               exists (select from cntServicoContrato SC
+                       join cntServico SS on SS.idServico = SC.idServico
+                       where SC.idContrato = OS.idContrato and SS.flSeguro) as flContratoComSeguro,
                PF.nmPessoa as Falecido, PFF.dtFalecimento, PFF.nnPeso, PFF.nnAltura, PFF.idTipoAposentadoria,
                PFF.idProfissao, PFF.idEstadoCivil, PFF.idReligiao,
                PS.flPessoaFisica, PS.nmPessoaOriginal as nmSolicitante, PS.dsEmail as dsEmailSolicitante,

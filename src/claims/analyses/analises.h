@@ -3,18 +3,7 @@
 // The requests that a branch sends the superintendence about an order served outside the firm's area.
 
 #include "core/uGeral.h"
-
-namespace StatusAnalise {
-enum : int {
-    NaoAtendida = 1,
-    ServicoCorrespondente = 2,
-    DozeParcelas = 3,
-    Indeferido = 4,
-    IndeferidoSemRetorno = 5,
-    Auditada = 6,
-    Dispensa = 7,
-};
-}
+#include "service_orders/chaves.h"
 
 /// The financial status from which the requester may carry a decision out.
 constexpr int pagamentoLiberado = 3;

@@ -3,19 +3,7 @@
 // The insurance claims of orders, which an analyst follows with the insurer.
 
 #include "core/uGeral.h"
-
-namespace StatusSinistro {
-enum : int {
-    NaoAtendida = 1,
-    SeguroPago = 2,
-    NaSeguradora = 3,
-    ComPendencia = 4,
-    Finalizado = 5,
-    CartaoEnviado = 6,
-    Revisada = 7,
-    Encerrado = 8,
-};
-}
+#include "service_orders/chaves.h"
 
 /// The claims A with their orders O and those orders' registering branches F. It ends in its where clause.
 Sql selecaoDeSinistros();

@@ -9,6 +9,7 @@
 #include "service_orders/costs/PaginaCustos.h"
 #include "service_orders/costs/PaginaItensAuxiliares.h"
 #include "service_orders/documents/documentos.h"
+#include "service_orders/documents/sinistro.h"
 #include "service_orders/editor/EditorOS.h"
 #include "service_orders/family/familia.h"
 #include "service_orders/instalments/parcelas.h"
@@ -34,4 +35,5 @@ void instalaAssuntos(EditorOS& editor)
     instalaFamilia(editor);
     instalaSolicitante(editor);
     instalaCobranca(editor);
+    instalaSinistro(editor);
 }

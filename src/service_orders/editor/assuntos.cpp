@@ -17,6 +17,7 @@
 #include "service_orders/provided/PaginaServicosPrestados.h"
 #include "service_orders/requests/solicitacoes.h"
 #include "service_orders/requester/requerente.h"
+#include "service_orders/outside/foraAtuacao.h"
 #include "service_orders/status/status.h"
 
 void instalaAssuntos(EditorOS& editor)
@@ -36,4 +37,5 @@ void instalaAssuntos(EditorOS& editor)
     instalaSolicitante(editor);
     instalaCobranca(editor);
     instalaSinistro(editor);
+    instalaForaAtuacao(editor);
 }

@@ -10,6 +10,7 @@
 #include "service_orders/costs/PaginaItensAuxiliares.h"
 #include "service_orders/documents/documentos.h"
 #include "service_orders/documents/sinistro.h"
+#include "service_orders/documents/traslado.h"
 #include "service_orders/editor/EditorOS.h"
 #include "service_orders/family/familia.h"
 #include "service_orders/instalments/parcelas.h"
@@ -38,4 +39,5 @@ void instalaAssuntos(EditorOS& editor)
     instalaCobranca(editor);
     instalaSinistro(editor);
     instalaForaAtuacao(editor);
+    instalaTrasladoAereo(editor);
 }

@@ -36,7 +36,11 @@ TEST_F(OrderEditor, OpensAMembersOrderFromContractToCertificate)
     fillDeath();
     fillBurial();
     beside("Certidão de Óbito", {file(fileWith("certidão.pdf", "pdf"))});
-    save({info("STATUS DO CONTRATO: ADIMPLENTE")});
+    const Answer claimNotice = dialog<TfrmSimples>([this](TfrmSimples& notice) {
+        EXPECT_EQ(notice.windowTitle(), "Sinistro Seguro");
+        user.click(notice, "Marcar como Lida");
+    });
+    save({info("STATUS DO CONTRATO: ADIMPLENTE"), claimNotice});
 
     const Record os = newest();
     ASSERT_EQ(form.contexto.idOS(), os.integer("idOS"));
@@ -52,6 +56,7 @@ TEST_F(OrderEditor, OpensAMembersOrderFromContractToCertificate)
     EXPECT_EQ(os["idLogradouroNFSe"], street["idLogradouro"]);
     EXPECT_EQ(os.text("nnEnderecoNFSe"), "12");
     EXPECT_EQ(storedObjects(), QStringList{"exequor-os/" + os.text("nmArquivoCertidao")});
+    EXPECT_TRUE(user.canUse(form, "Sinistro Anexos"));
 }
 
 TEST_F(OrderEditor, AnUpdateChangesOnlyWhatWasTyped)

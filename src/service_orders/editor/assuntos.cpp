@@ -15,6 +15,7 @@
 #include "service_orders/family/familia.h"
 #include "service_orders/instalments/parcelas.h"
 #include "service_orders/notes/notas.h"
+#include "service_orders/outside/foraAtuacao.h"
 #include "service_orders/provided/PaginaServicosPrestados.h"
 #include "service_orders/requests/solicitacoes.h"
 #include "service_orders/requester/requerente.h"

@@ -112,4 +112,62 @@ TEST_F(OrderCosts, AHelpCostStaysWithinTheLineAndTheOrder)
     EXPECT_EQ(history().size(), 1);
 }
 
+TEST_F(OrderCosts, ACostAwardLineKeepsItsCostAndAPackageIsLimitedByThePlansCredit)
+{
+    const auto lineOf = [this](int component, const char* value) {
+        return db
+            .value(R"(insert into funComponenteOs (idOS, idComponente, qtComponente, vlComponente, vlDesconto)
+                           values (?, ?, 1, ?::numeric, 10) returning idComponenteOS)",
+                   idOS, component, value)
+            .integer();
+    };
+    const int award = lineOf(48, "510");
+    const int package = lineOf(24, "9000");
+    change("vlCredito = 0");
+    const Decimal credit = db.value(R"(
+        select STO.vlCredito from cntServicoContrato SC
+        join cntServico S on S.idServico = SC.idServico and S.flUnico
+        join funServicoTipoOS STO on STO.idServico = S.idServico and STO.idTipoOS = 6
+        where SC.idContrato = ? order by SC.idServicoContrato, STO.idServicoTipoOS limit 1)",
+                                    idContrato)
+                               .decimal();
+    ASSERT_GT(credit, 0);
+    open("Componentes");
+    const auto helpCost = [this](int line, const QString& value, Answer then) {
+        user.select(user.grid(*page, "lsvComponentes"), "idComponenteOS", line);
+        click("Ajuda de Custo", {dialog<HelpCost>([=, this](HelpCost& dialog) {
+                  user.choose(dialog, "cmbUsuario", 3);
+                  user.type(dialog, "edtValor", value);
+                  user.expect({then});
+                  user.click(dialog, "Confirmar");
+                  if (dialog.isVisible())
+                      dialog.reject();
+              })});
+    };
+    helpCost(award, "0", info("INFORME O VALOR DE CUSTO DO COMPONENTE!"));
+    helpCost(award, "300", info("Ajuda de custo efetuada"));
+    const Record stored = db.first("select * from funComponenteOs where idComponenteOS = ?", award);
+    EXPECT_EQ(stored.decimal("vlCusto"), 300);
+    EXPECT_EQ(stored.decimal("vlComissao"), 200);
+    EXPECT_EQ(stored.integer("idUsuarioCusto"), Geral.idUsuario);
+
+    // The package's discount of 10 plays no part in its limit.
+    const Decimal limit = 9000 - credit;
+    helpCost(package, formatMoney(limit + 0.01_dec),
+             info("O VALOR DO ITEM NÃO PODER SER MAIOR QUE O VALOR TOTAL DO COMPONENTE!"));
+    helpCost(package, formatMoney(limit), info("Ajuda de custo efetuada"));
+    EXPECT_EQ(db.value("select vlComissao from funComponenteOs where idComponenteOS = ?", package).decimal(), limit);
+}
+
+TEST_F(OrderCosts, TheRegistryOfKindsHasItsOwnRight)
+{
+    deny(113052350);
+    open("Custos com Terceiros");
+    click("Incluir Custo", {dialog<CostDialog>([this](CostDialog& dialog) {
+              user.expect({error("Sem permissão para abrir o cadastro de Custos com Terceiros.")});
+              user.click(dialog, "SpeedButton1");
+              dialog.reject();
+          })});
+}
+
 } // namespace

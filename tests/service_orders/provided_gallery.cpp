@@ -16,6 +16,8 @@ TEST_F(Gallery, OrderWithItsCrew)
     user.page(form, "Dados");
     user.page(form, "Detalhamento");
     photograph(form, "-detalhamento");
+    user.expect({photographed()});
+    user.menu(form, "Recibo Serviço Prestado Terceirizado");
 }
 
 TEST_F(Gallery, CrewDialogs)

@@ -272,4 +272,108 @@ TEST_F(ServicesProvided, TheOutsourcedReceiptSumsEachHourlyServiceInWords)
     EXPECT_EQ(text.count("RECIBO"), 1);
 }
 
+TEST_F(ServicesProvided, TheDialogChecksInTheOrderOfTheCounter)
+{
+    db.run(R"(insert into funServicoPrestadoOS (idOS, idServicoPrestado, idFilialPrestadora, idCarreiraExecutante,
+                                               idUsuarioCadastro) values (?, 3, 1, ?, 1))",
+           idOS, agent);
+    const QDateTime now = db.value("select date_trunc('minute', getdate())").dateTime();
+    using Steps = std::function<void(Dialog&)>;
+    const auto refused = [&](Steps steps, Answer answer) {
+        return dialog<Dialog>([=, this](Dialog& dialog) {
+            steps(dialog);
+            user.expect({answer});
+            user.click(dialog, "Gravar");
+            EXPECT_TRUE(dialog.isVisible()) << answer.description.toStdString();
+            dialog.reject();
+        });
+    };
+    const auto removal = [&](const QDateTime& end) {
+        return [=, this](Dialog& dialog) {
+            user.choose(dialog, "cmbServico", remocao);
+            user.choose(dialog, "cmbExecutante", agent);
+            user.type(dialog, "edtTrasladoDe", "A");
+            user.type(dialog, "edtTrasladoPara", "A");
+            user.type(dialog, "edtKmTraslado", "5");
+            user.choose(dialog, "cmbVeiculo", vehicles[0]);
+            period(dialog, "", now.addSecs(-3600), end);
+        };
+    };
+    open("Detalhamento");
+    click("Incluir Serviço", {refused([](Dialog&) {}, error("Informa o Serviço Prestado!"))});
+    click("Incluir Serviço", {refused([&](Dialog& dialog) { user.choose(dialog, "cmbServico", 3); },
+                                      error("Informa a Filial Prestadora do Serviço!"))});
+    click("Incluir Serviço", {refused(
+                                 [&](Dialog& dialog) {
+                                     user.choose(dialog, "cmbServico", 3);
+                                     user.choose(dialog, "cmbPrestadora", 1);
+                                 },
+                                 error("Serviço Prestado Já Existente Na OS!"))});
+    click("Incluir Serviço", {refused([&](Dialog& dialog) { user.choose(dialog, "cmbServico", remocao); },
+                                      error("Informa o Executante do Serviço!"))});
+    click("Incluir Serviço", {refused(removal(now.addSecs(72 * 3600 + 60)),
+                                      error("A Data Final Não pode Ser Menor que 3 dias futuros!"))});
+    click("Incluir Serviço",
+          {refused(removal(now.addSecs(-7200)), error("A Data Final Não pode Ser Menor que a data Inicial!"))});
+
+    // The vehicle is out on another order at that time: the user is asked, and may go on.
+    db.run(R"(insert into funServicoPrestadoOS (idOS, idServicoPrestado, idFilialPrestadora, idVeiculo,
+                                               dtHrInicioVeiculo, dtHrFimVeiculo, idUsuarioCadastro)
+              select min(idOS), 1, 1, ?, ?, ?, 1 from funOS where idOS <> ?)",
+           vehicles[0], now, now.addSecs(3600), idOS);
+    click("Incluir Serviço", {refused(removal(now.addSecs(72 * 3600)),
+                                      no("Esse veículo já está associado a outra O.S. Deseja continuar?"))});
+    const auto goesOn = dialog<Dialog>([&](Dialog& dialog) {
+        removal(now.addSecs(72 * 3600))(dialog);
+        user.expect({yes("Esse veículo já está associado a outra O.S. Deseja continuar?")});
+        user.click(dialog, "Gravar");
+    });
+    click("Incluir Serviço", {goesOn});
+    EXPECT_EQ(count("funServicoPrestadoOS where idOS = ?", idOS), 2);
+
+    // A concluded order offers only the services freed for it, but still lets a row go.
+    change("idStatusOS = 3");
+    open("Detalhamento");
+    click("Incluir Serviço",
+          {refused(removal(now), error("Serviço Não Liberado Pra Inclusão quando a OS estiver definida como "
+                                       "'EXECUTADA' ou 'CONCLUÍDA'."))});
+    user.select(user.grid(*page, "lvlTraslado"), "idServicoPrestado", remocao);
+    click("Alterar Serviço", {info("Não é possível Alterar Serviço Prestado quando a OS estiver definida como "
+                                   "'CONCLUÍDA'.")});
+    click("Excluir Serviço", {yes("Deseja realmente excluir este Serviço Prestado?")});
+    EXPECT_EQ(count("funServicoPrestadoOS where idOS = ?", idOS), 1);
+    EXPECT_EQ(history().last(), QString("EXCLUSÃO DO SERVIÇO PRESTADO: Remoção"));
+}
+
+TEST_F(ServicesProvided, TheTrackingLinkNeedsAVehicleStillOnItsWay)
+{
+    Geral.Ini.WriteString("Sites", "AreaDoCliente", "https://cliente.example.com");
+    open("Detalhamento");
+    click("Link Rastreamento", {info("A OS não possui os dados necessário para geração do link de acompanhamento")});
+    db.run(R"(insert into funServicoPrestadoOS (idOS, idServicoPrestado, idFilialPrestadora, idVeiculo,
+                                               dtHrInicioVeiculo, dtHrFimVeiculo, idUsuarioCadastro)
+              values (?, ?, 1, ?, getdate() - interval '1 hour', getdate() + interval '1 hour', 1))",
+           idOS, traslado, vehicles[0]);
+    open("Detalhamento");
+    click("Link Rastreamento", {info("Texto Copiado Para Área de Transferência!")});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "https://cliente.example.com/AcompanhamentoVeiculo/" + QString::number(LeOS(idOS).integer("cdOS")));
+}
+
+TEST_F(ServicesProvided, TheSubstitutionChooserListsASaleByItsOwnKeys)
+{
+    const Record sold = db.first("select idVenda, min(idServicoPrestadoVenda) as idServicoPrestadoVenda "
+                                 "from funServicoPrestadoVenda group by idVenda order by idVenda limit 1");
+    ASSERT_TRUE(sold);
+    TfrmEscolherServicoDiaria chooser;
+    chooser.MontaServicos(0, sold.integer("idVenda"));
+    user.expect({::dialog<TfrmEscolherServicoDiaria>([&](TfrmEscolherServicoDiaria& shown) {
+        EXPECT_TRUE(user.grid(shown).rows().integers("idRegistro").contains(sold.integer("idServicoPrestadoVenda")));
+        user.expect({error("Erro: Nenhum serviço foi marcado para substituição.")});
+        user.click(shown, "Ok");
+        shown.reject();
+    })});
+    EXPECT_FALSE(chooser.ShowModal());
+}
+
 } // namespace

@@ -55,10 +55,10 @@ void btnComissionarClick(ContextoOS& contexto, PaginaComponentes& componentes)
 
 void instalaAjudaDeCusto(EditorOS& editor, PaginaComponentes& componentes)
 {
-    tagged(Direito::AjudaDeCusto, componentes.addBotao("Ajuda de Custo", "view-financial-payment",
-                                                       [&contexto = editor.contexto, &componentes] {
-                                                           btnComissionarClick(contexto, componentes);
-                                                       }));
+    tagged(Direito::AjudaDeCusto,
+           componentes.addBotao("Ajuda de Custo", "taxes-finances", [&contexto = editor.contexto, &componentes] {
+               btnComissionarClick(contexto, componentes);
+           }));
 }
 
 TfrmConfiguraComissionamento::TfrmConfiguraComissionamento(int idOS, int idComponenteOs)

@@ -40,7 +40,10 @@ void ReciboServioPrestadoTerceirizado1Click(const ContextoOS& contexto)
 {
     const Rows recibos = MontaQryReciboTerceirizado(contexto.idOS());
     require(!recibos.isEmpty(), "OS Não Possui Serviço Terceirizado Para Gerar o Recibo");
+    // The provider signs and keeps it: a paper of the firm, not of the program.
     CriaRelatorio("ReciboServicoTerceirizado.fr3")
+        .set("Aplicacao", QString())
+        .set("Copyright", QString())
         .data("ReciboServicoTerceirado", recibos)
         .preview(topWindow(), {Export::pdf, Export::rtf});
 }
@@ -57,17 +60,17 @@ void instalaServicosPrestados(EditorOS& editor)
 
 PaginaServicosPrestados::PaginaServicosPrestados(ContextoOS& contexto) : contexto(contexto)
 {
-    lvlTraslado->setColumns({{"nmServicoPrestado", "Serviço Prestado", 180},
-                             {"nmFilial", "Prestadora", 120},
-                             {"Executa", "Executante", 160},
-                             {"Auxilia", "Auxiliar", 140},
-                             {"dsDe", "De", 140},
-                             {"dsPara", "Para", 140},
+    lvlTraslado->setColumns({{"nmServicoPrestado", "Serviço Prestado", 150},
+                             {"nmFilial", "Prestadora", 90},
+                             {"Executa", "Executante", 140},
+                             {"Auxilia", "Auxiliar", 130},
+                             {"dsDe", "De", 110},
+                             {"dsPara", "Para", 110},
                              {"qtServicoPrestado", "Km Tras.", 50},
                              {"dtHrInicioVeiculo", "Dt. Início", 100, Format::dateTime},
                              {"dtHrFimVeiculo", "Dt. Fim", 100, Format::dateTime},
-                             {"Veiculo", "Veículo", 90},
-                             {"nmLogin", "Usuário", 80},
+                             {"Veiculo", "Veículo", 80},
+                             {"nmLogin", "Usuário", 70},
                              {"dtCadastro", "Cadastro", 100, Format::dateTime}});
     lvlTraslado->onActivated(recarregando(&PaginaServicosPrestados::lvlTrasladoDblClick));
     const auto botao = [this](int direito, const char* caption, const char* icon, auto action) {

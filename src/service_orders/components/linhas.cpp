@@ -1,6 +1,7 @@
 #include "service_orders/components/linhas.h"
 
 #include "service_orders/ordem.h"
+#include "service_orders/rules/taxas.h"
 
 namespace {
 
@@ -27,51 +28,25 @@ bool deOutroAno(const Record& os)
     return os.date("dtOS").year() != Geral.DataServidor().date().year();
 }
 
-// The credit that a fee of the contract frees for a service ------------------------------------
+// The fee credit of the contract ----------------------------------------------------------------
 
-enum class Carencia { DaAdesao, DoContrato };
-
-/// After a natural death it is that of the order type which the fee's age gives, counted from three months before
-/// the end of its waiting period; after any other, the full one. Nothing when no fee covers the service.
-std::optional<Decimal> creditoDaTaxa(const Record& os, const Value& idServico, Carencia carencia, const QString& trace)
+TaxaDoFalecido taxaDe(const Record& os, CarenciaDaTaxa carencia)
 {
-    const bool daAdesao = carencia == Carencia::DaAdesao;
-    Sql query(R"(
-        select STO.vlCredito
-        from cntServicoContrato SC
-        join cntServico S on S.idServico = SC.idServico and S.flTaxaDoExequor
-        join cntServicoTaxaDoExequor ST on ST.idServicoTaxa = S.idServico
-        join funServicoTipoOS STO on STO.idServico = S.idServico
-        join funTipoOS T on T.idTipoOS = STO.idTipoOS and not T.flDesativado)");
-    query.addIf(daAdesao, R"(
-        join cntAdesoesServicoCliente A on A.idServicoContrato = SC.idServicoContrato
-                                       and A.idPessoa = ? and not A.flExcluido)",
-                os["idPessoaFalecida"]);
-    query.add("where SC.idContrato = ? and ST.idServico = ?", os["idContrato"], idServico);
-    if (os.flag("flNatural"))
-        query.add(
-            "and days_between(? - interval '3 months', getdate()) between T.qtDiasCarenciaDe and T.qtDiasCarenciaAte",
-            Sql(daAdesao ? "A.dtCarencia" : "SC.dtCarencia"));
-    else
-        query.add("and T.idTipoOS = ?", TipoOS::CreditoIntegral);
-    query.add("order by SC.idServicoContrato, STO.idServicoTipoOS limit 1");
-
-    const Record row = db.first(Geral.SalvaTextoSQL(query, trace));
-    return row ? std::optional(row.decimal("vlCredito")) : std::nullopt;
+    return {os.integer("idContrato"), os.integer("idPessoaFalecida"), os.flag("flNatural"), carencia};
 }
 
 void somaAoCreditoDeTaxas(const Record& os, Decimal credito)
 {
     db.call("SPUfunOS_vlCreditoTaxaDoExequor",
             {{"@idOS", os["idOS"]},
-             {"@vlCreditoTaxaDoExequor", std::max<Decimal>(os.decimal("vlCreditoTaxaDoExequor") + credito, 0)}});
+             {"@vlCreditoTaxaDoExequor", creditoDeTaxasApos(os.decimal("vlCreditoTaxaDoExequor"), credito)}});
 }
 
 /// True when a fee pays for the component.
-bool creditaTaxa(const Record& os, const ComponenteEscolhido& escolhido, Carencia carencia, const QString& trace)
+bool creditaTaxa(const Record& os, const ComponenteEscolhido& escolhido, CarenciaDaTaxa carencia, const QString& trace)
 {
     const auto credito =
-        os.flag("flAssociado") ? creditoDaTaxa(os, escolhido.qry["idServico"], carencia, trace) : std::nullopt;
+        os.flag("flAssociado") ? CreditoDaTaxa(taxaDe(os, carencia), escolhido.qry["idServico"], trace) : std::nullopt;
     if (credito)
         somaAoCreditoDeTaxas(os, *credito);
     return credito.has_value();
@@ -108,20 +83,39 @@ Rows LeLinhasDaOS(int idOS)
         select L.*, rtrim(C.nmComponente) as nmComponente, C.idServico, C.flNaoComissionar, C.flCustoComissao,
                L.qtComponente * L.vlComponente - L.vlDesconto as vlTotal,
                coalesce(rtrim(U.nmPessoa), 'Sem ajuda de custo') as nmUsuarioComissiona,
-               T.dsServico as nmServicoTaxaDoExequor,
-               (select min(P.idComponenteOS)
-                from funComponenteOs P
-                join funComponente PC on PC.idComponente = P.idComponente and PC.flPacote
-                join funDescontoComponente D on D.idComponente = P.idComponente
-                where P.idOS = L.idOS and D.idComponenteSala = L.idComponente) as Presente
+               T.dsServico as nmServicoTaxaDoExequor, ? as Presente
         from funComponenteOs L
         join vwComponente C on C.idComponente = L.idComponente
         left join tbgPessoa U on U.idPessoa = L.idUsuarioComissiona
         left join cntServico T on T.idServico = L.idServicoTaxaDoExequor
         where L.idOS = ?
         order by L.idComponenteOS)",
-                    idOS);
+                    pacoteDaLinha("funComponenteOs", "idComponenteOS", "idOS"), idOS);
     return db.query(Geral.SalvaTextoSQL(query, "CadOS_MontaComponenteOS.sql"));
+}
+
+Sql pacoteDaLinha(const char* linhas, const char* chave, const char* dono)
+{
+    return Sql(R"((
+        select min(P.?)
+        from ? P
+        join funComponente PC on PC.idComponente = P.idComponente and PC.flPacote
+        join funDescontoComponente D on D.idComponente = P.idComponente
+        where P.? = L.? and D.idComponenteSala = L.idComponente))",
+               Sql::name(chave), Sql::name(linhas), Sql::name(dono), Sql::name(dono));
+}
+
+Decimal creditoDoPacote(const QList<int>& idServicos)
+{
+    return db
+        .value(R"(
+        select STO.vlCredito
+        from funServicoTipoOS STO
+        join cntServico S on S.idServico = STO.idServico and S.flUnico
+        where STO.idTipoOS = ? and STO.idServico = any(?)
+        order by STO.idServicoTipoOS)",
+               TipoOS::CreditoIntegral, idServicos)
+        .decimal();
 }
 
 void exigeNotaNaoEmitida(const Record& os)
@@ -155,18 +149,11 @@ void exigeSubComponentesEditaveis(const Record& os)
 
 EscolhaDeComponente escolhaDeInclusao(const Record& os)
 {
-    const Value creditoIntegral = db.value(R"(
-        select STO.vlCredito
-        from funServicoTipoOS STO
-        join cntServico S on S.idServico = STO.idServico and S.flUnico
-        where STO.idTipoOS = ? and STO.idServico = any(?)
-        order by STO.idServicoTipoOS)",
-                                           TipoOS::CreditoIntegral, idServicosDe(os));
     return {.idOS = os.integer("idOS"),
             .idTipoOS = os.integer("idTipoOS"),
             .idServicos = idServicosDe(os),
             .flTerceirizada = os.flag("flOSTerceirizada"),
-            .vlCredito = creditoIntegral.decimal()};
+            .vlCredito = creditoDoPacote(idServicosDe(os))};
 }
 
 EscolhaDeComponente escolhaDeSegundoComponente(const Record& os, const ComponenteEscolhido& primeiro)
@@ -198,7 +185,7 @@ ComponenteEscolhido IncluiComponenteOS(int idOS, ComponenteEscolhido escolhido)
     exigeInclusaoPermitida(os);
     ConfirmaEscolha(escolhaDeInclusao(os), escolhido);
 
-    if (creditaTaxa(os, escolhido, Carencia::DaAdesao, "CadOS_IncluirComponente_vlCredito.sql"))
+    if (creditaTaxa(os, escolhido, CarenciaDaTaxa::DaAdesao, "CadOS_IncluirComponente_vlCredito.sql"))
         escolhido.vlDesconto = 0;
     Params proprios{{"@idEmpresaParceira", escolhido.idEmpresaParceira}};
     if (!escolhido.qry.isNull("idServico") && deOutroAno(os))
@@ -215,15 +202,13 @@ void IncluiSegundoComponenteOS(int idOS, const ComponenteEscolhido& primeiro, co
     exigeInclusaoPermitida(os);
     ConfirmaEscolha(escolhaDeSegundoComponente(os, primeiro), segundo);
 
-    creditaTaxa(os, segundo, Carencia::DoContrato, "CadOS_IncluirComponente_vlCreditoSegundoComponente.sql");
+    creditaTaxa(os, segundo, CarenciaDaTaxa::DoContrato, "CadOS_IncluirComponente_vlCreditoSegundoComponente.sql");
     const bool segueOPrimeiro = segundo.qry.flag("flAtualizaValorComponente");
-    Params proprios{{"@flUnirComponente", true}};
-    if (segueOPrimeiro)
-        proprios.set(
-            {{"@vlComponente", metadeDe(primeiro.vlComponente())}, {"@vlDesconto", metadeDe(primeiro.vlDesconto)}});
-    else
-        proprios.set("@vlComponente", segundo.qry[deOutroAno(os) ? "vlAntigo" : "vlComponente"]);
-    InsereComponenteOS(idOS, segundo, proprios);
+    const ValorDaLinha valor = valorDoSegundoComponente(
+        segueOPrimeiro, primeiro, segundo, segundo.qry.decimal(deOutroAno(os) ? "vlAntigo" : "vlComponente"));
+    InsereComponenteOS(
+        idOS, segundo,
+        {{"@flUnirComponente", true}, {"@vlComponente", valor.vlComponente}, {"@vlDesconto", valor.vlDesconto}});
     db.call("SPUfunComponenteOsUnir2", {{"@idComponente", primeiro.idComponente()},
                                         {"@flAtualizaValor", segueOPrimeiro},
                                         {"@idOS", idOS},
@@ -251,8 +236,8 @@ void ExcluiComponenteOS(int idOS, int idComponenteOS)
         !db.exists("select from vwComponenteOS where idComponenteOS = any(?) and idMovimento is not null", keys),
         "Não é possível excluir o componente, pois já existe um movimento\rregistrada para o mesmo no sistema Tramonte.");
 
-    if (const auto credito =
-            creditoDaTaxa(os, excluida["idServico"], Carencia::DaAdesao, "CadOS_ExcluirComponente_vlCredito.sql"))
+    if (const auto credito = CreditoDaTaxa(taxaDe(os, CarenciaDaTaxa::DaAdesao), excluida["idServico"],
+                                           "CadOS_ExcluirComponente_vlCredito.sql"))
         somaAoCreditoDeTaxas(os, -*credito);
     for (const int key : keys)
         db.call("SPDfunComponenteOs_AtualizaValor", {{"@idComponenteOs", key}});

@@ -8,6 +8,12 @@
 /// line that this one came with, if any.
 Rows LeLinhasDaOS(int idOS);
 
+/// The key of the package line, among the lines of the same order or budget, whose discount brought the line `L`
+/// in; null when none did. Removing a package removes such lines too.
+Sql pacoteDaLinha(const char* linhas, const char* chave, const char* dono);
+/// The full credit of the single plan among the contract's services, which a package's commission base leaves out.
+Decimal creditoDoPacote(const QList<int>& idServicos);
+
 // These refuse for a row of LeOS.
 void exigeNotaNaoEmitida(const Record& os);
 void exigeInclusaoPermitida(const Record& os);

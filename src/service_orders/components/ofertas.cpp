@@ -135,3 +135,11 @@ Params ComponenteEscolhido::parametros() const
                                    ? db.value("select idFilial from segUsuario where idPessoa = ?", idUsuarioCadastro)
                                    : Geral.idFilialUsuario}};
 }
+
+ValorDaLinha valorDoSegundoComponente(bool segueOPrimeiro, const ComponenteEscolhido& primeiro,
+                                      const ComponenteEscolhido& segundo, Decimal vlProprio)
+{
+    if (segueOPrimeiro)
+        return {metadeDe(primeiro.vlComponente()), metadeDe(primeiro.vlDesconto)};
+    return {vlProprio, segundo.vlDesconto};
+}

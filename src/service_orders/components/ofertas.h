@@ -43,6 +43,15 @@ struct ComponenteEscolhido : PedidoDeComponente {
     Params parametros() const;
 };
 
+struct ValorDaLinha {
+    Decimal vlComponente, vlDesconto;
+};
+
+/// The second of a pair takes half of the first's value and discount when it follows the first, and else its own
+/// value and the discount chosen for it.
+ValorDaLinha valorDoSegundoComponente(bool segueOPrimeiro, const ComponenteEscolhido& primeiro,
+                                      const ComponenteEscolhido& segundo, Decimal vlProprio);
+
 /// The components on offer, by name, with every discount that may apply.
 Rows LeOfertas(const EscolhaDeComponente& escolha, int idEmpresaParceira);
 OfertaDeComponente ofertaDe(const Record& row, const EscolhaDeComponente& escolha);

@@ -13,7 +13,7 @@ private:
 
     const int idOS, idVenda;
 
-    DisplayField* EdtDtOS = shown("Data do Atendimento", "dtAtendida", Format::date);
+    DisplayField* EdtDtOS = sized(18, shown("Data do Atendimento", "dtAtendida", Format::date));
     DisplayField* edtAtendente = shown("Atendente", "nmPessoa");
     MemoEdit* edtIndeferir = memo("Motivo Indeferimento", "dsAtendimento", 0, 4);
 };

@@ -1,0 +1,280 @@
+#include "service_orders/budget/orcamento.h"
+
+#include "service_orders/chaves.h"
+
+#include "service_orders/components/linhas.h"
+#include "service_orders/rules/carencia.h"
+#include "service_orders/rules/taxas.h"
+
+namespace {
+
+constexpr int diasQueNenhumaDispensaCobre = 30;
+const QList<int> gruposDaAuditoria{93, 14};
+
+/// Locks the budget until the open transaction ends, and reads it as it is now.
+Record TravaOrcamento(int idOrcamento)
+{
+    const Record orcamento =
+        db.first("select * from funOrcamento where idOrcamento = ? and flAtivo for no key update", idOrcamento);
+    require(bool(orcamento), "Este orçamento não existe mais.");
+    return orcamento;
+}
+
+/// The budget's fee is counted from the contract's own waiting period, as if the death were natural.
+std::optional<Decimal> creditoDaTaxa(const Record& orcamento, const Value& idServico, const QString& trace)
+{
+    if (orcamento.isNull("idContrato") || idServico.isNull())
+        return std::nullopt;
+    return CreditoDaTaxa({.idContrato = orcamento.integer("idContrato")}, idServico, trace);
+}
+
+/// The change goes on the stored credit, which another workstation may have moved since the budget was shown.
+void somaAoCreditoDeTaxas(const Record& orcamento, Decimal credito)
+{
+    db.call("SPUfunOrcamento_vlCreditoTaxaDoExequor",
+            {{"@idOrcamento", orcamento["idOrcamento"]},
+             {"@vlCreditoTaxaDoExequor", creditoDeTaxasApos(orcamento.decimal("vlCreditoTaxaDoExequor"), credito)}});
+}
+
+bool creditaTaxa(const Record& orcamento, const EstadoDoOrcamento& estado, const ComponenteEscolhido& escolhido)
+{
+    const auto credito = estado.flAssociado ? creditoDaTaxa(orcamento, escolhido.qry["idServico"],
+                                                            "CadOrcamento_IncluirComponente_vlCredito.sql")
+                                            : std::nullopt;
+    if (credito)
+        somaAoCreditoDeTaxas(orcamento, *credito);
+    return credito.has_value();
+}
+
+void insereLinha(int idOrcamento, const ComponenteEscolhido& escolhido, const Params& proprios = {})
+{
+    db.call("SPIfunComponenteOrcamento", escolhido.parametros().set("@idOrcamento", idOrcamento).set(proprios));
+}
+
+} // namespace
+
+Record LeOrcamento(int idOrcamento)
+{
+    return db.first(R"(
+        select O.*, P.nmPessoa as nmFalecido, PF.dtNascimento, formatarCPF(PF.cdCPF) as cdCPF,
+               S.nmPessoa as nmSolicitante, formatarCPF(SF.cdCPF) as cdCPFSolicitante,
+               SF.dtNascimento as dtNascimentoSolicitante, C.cdContrato,
+               C.cdContrato || ' - ' || btrim(T.nmPessoa) as dsContrato, U.nmLogin, F.nmFilial
+        from funOrcamento O
+        join tbgPessoa P on P.idPessoa = O.idFalecido
+        join tbgPessoaFisica PF on PF.idPessoa = O.idFalecido
+        left join tbgPessoa S on S.idPessoa = O.idSolicitante
+        left join tbgPessoaFisica SF on SF.idPessoa = O.idSolicitante
+        left join cntContrato C on C.idContrato = O.idContrato
+        left join tbgPessoa T on T.idPessoa = C.idPessoa
+        left join vwUsuario U on U.idPessoa = O.idUsuario
+        left join tbgFilial F on F.idFilial = O.idFilial
+        where O.idOrcamento = ? and O.flAtivo)",
+                    idOrcamento);
+}
+
+Rows LeLinhasDoOrcamento(int idOrcamento)
+{
+    const Sql query(R"(
+        select L.*, rtrim(C.nmComponente) as nmComponente, C.idServico,
+               L.qtComponente * L.vlComponente - L.vlDesconto as vlTotal,
+               coalesce(rtrim(U.nmPessoa), 'Sem ajuda de custo') as nmUsuarioComissiona,
+               T.dsServico as nmServicoTaxaDoExequor, ? as Presente
+        from funComponenteOrcamento L
+        join vwComponente C on C.idComponente = L.idComponente
+        left join tbgPessoa U on U.idPessoa = L.idUsuarioComissiona
+        left join cntServico T on T.idServico = L.idServicoTaxaDoExequor
+        where L.idOrcamento = ?
+        order by L.idComponenteOrcamento)",
+                    pacoteDaLinha("funComponenteOrcamento", "idComponenteOrcamento", "idOrcamento"), idOrcamento);
+    return db.query(Geral.SalvaTextoSQL(query, "CadOrcamento_MontaComponentes.sql"));
+}
+
+void EstadoDoOrcamento::trocaContrato(int contrato, const QString& numero)
+{
+    idContrato = contrato;
+    cdContrato = numero;
+    idServicos = ServicosDoContrato(contrato);
+    vlCredito = vlCreditoTaxaDoExequor = 0;
+    idTipoOS = 0;
+    titularFalecido = flAssociado = false;
+}
+
+QList<int> ServicosDoContrato(int idContrato)
+{
+    if (idContrato < 1)
+        return {};
+    return db.query("select idServico from cntServicoContrato where idContrato = ? order by idServico", idContrato)
+        .integers("idServico");
+}
+
+int TipoOSDoOrcamento(const Beneficiario& falecido, const QDateTime& dtCarencia, bool flCarenciaVelurna)
+{
+    if (!dtCarencia.isValid())
+        return 0;
+    const int dias = db.value("select days_between(?::timestamp - ?::interval, getdate())", dtCarencia,
+                              flCarenciaVelurna ? "6 months" : "3 months")
+                         .integer();
+    if (!flCarenciaVelurna && dias > diasQueNenhumaDispensaCobre && PossuiDispensaDeCarencia(falecido))
+        return TipoOS::CreditoIntegral;
+    const Record tipo =
+        db.first(R"(
+        select T.idTipoOS
+        from funTipoOS T
+        join funTipoOSEmpresa E on E.idTipoOS = T.idTipoOS
+        where E.idEmpresa = (select idEmpresa from tbgFilial where idFilial = ?)
+          and ? between ? and ?
+        order by T.idTipoOS
+        limit 1)",
+                 Geral.idFilialUsuario, dias, Sql(flCarenciaVelurna ? "T.qtDiasCarencia180De" : "T.qtDiasCarenciaDe"),
+                 Sql(flCarenciaVelurna ? "T.qtDiasCarencia180Ate" : "T.qtDiasCarenciaAte"));
+    return tipo.integer("idTipoOS");
+}
+
+Decimal CreditoDoOrcamento(const Beneficiario& falecido, int idTipoOS)
+{
+    return CalculaCredito(falecido, idTipoOS, TabelaDeCredito::DoAno).vlCredito;
+}
+
+Decimal CalculaCreditoTaxa(int idContrato)
+{
+    return db
+        .value(R"(
+        select sum(S.vlCreditoTaxaDoExequor)
+        from cntServicoContrato SC
+        join cntServico S on S.idServico = SC.idServico and S.flAtivo and S.flTaxaDoExequor
+        where SC.idContrato = ? and days_between(SC.dtAdesao, getdate()) > 30)",
+               idContrato)
+        .decimal();
+}
+
+int GravaOrcamento(int idOrcamento, const EstadoDoOrcamento& estado)
+{
+    const Params dados{{"@idContrato", estado.idContrato},
+                       {"@idFalecido", estado.idPessoaFalecida},
+                       {"@idSolicitante", estado.idPessoaSolicitante},
+                       {"@idUsuario", Geral.idUsuario},
+                       {"@idFilial", Geral.idFilialUsuario}};
+    Transaction transaction(db);
+    if (idOrcamento > 0) {
+        TravaOrcamento(idOrcamento);
+        db.call("SPUfunOrcamento3", Params(dados).set("@idOrcamento", idOrcamento));
+    } else {
+        idOrcamento = db.call("SPIfunOrcamento3", dados).integer("@idOrcamento");
+    }
+    db.call("SPUfunOrcamento_vlCredito", {{"@idOrcamento", idOrcamento}, {"@vlCredito", estado.vlCredito}});
+    db.call("SPUfunOrcamento_vlCreditoTaxaDoExequor",
+            {{"@idOrcamento", idOrcamento}, {"@vlCreditoTaxaDoExequor", estado.vlCreditoTaxaDoExequor}});
+    transaction.commit();
+    return idOrcamento;
+}
+
+TotaisOS totaisDoOrcamento(const Rows& linhas, const EstadoDoOrcamento& estado)
+{
+    return {.vlSubTotal = linhas.sum("vlTotal"),
+            .vlCredito = estado.vlCredito,
+            .vlCreditoTaxaDoExequor = estado.vlCreditoTaxaDoExequor,
+            .vlDesconto = 0,
+            .zeradoSemValor = true};
+}
+
+EscolhaDeComponente escolhaDeInclusao(const EstadoDoOrcamento& estado)
+{
+    return {
+        .idTipoOS = estado.idTipoOS, .idServicos = estado.idServicos, .vlCredito = creditoDoPacote(estado.idServicos)};
+}
+
+EscolhaDeComponente escolhaDeSegundoComponente(const EstadoDoOrcamento& estado, const ComponenteEscolhido& primeiro)
+{
+    return {.idTipoOS = estado.idTipoOS,
+            .idServicos = estado.idServicos,
+            .flSegundoComponente = true,
+            .idComponente = primeiro.idComponente(),
+            .vlCredito = estado.vlCredito};
+}
+
+EscolhaDeComponente escolhaDeDesconto(const EstadoDoOrcamento& estado, const Record& linha)
+{
+    return {.idTipoOS = estado.idTipoOS,
+            .idServicos = estado.idServicos,
+            .flAlteracao = true,
+            .idComponente = linha.integer("idComponente"),
+            .idUsuarioCadastro = linha.integer("idUsuarioComissiona"),
+            .Quantidade = linha.integer("qtComponente"),
+            .vlValorLivre = linha.decimal("vlComponente")};
+}
+
+ComponenteEscolhido IncluiComponenteOrcamento(int idOrcamento, const EstadoDoOrcamento& estado,
+                                              ComponenteEscolhido escolhido)
+{
+    Transaction transaction(db);
+    const Record orcamento = TravaOrcamento(idOrcamento);
+    ConfirmaEscolha(escolhaDeInclusao(estado), escolhido);
+    if (creditaTaxa(orcamento, estado, escolhido))
+        escolhido.vlDesconto = 0;
+    insereLinha(idOrcamento, escolhido);
+    transaction.commit();
+    return escolhido;
+}
+
+void IncluiSegundoComponenteOrcamento(int idOrcamento, const EstadoDoOrcamento& estado,
+                                      const ComponenteEscolhido& primeiro, const ComponenteEscolhido& segundo)
+{
+    Transaction transaction(db);
+    const Record orcamento = TravaOrcamento(idOrcamento);
+    ConfirmaEscolha(escolhaDeSegundoComponente(estado, primeiro), segundo);
+    creditaTaxa(orcamento, estado, segundo);
+    const bool segueOPrimeiro = segundo.idComponente() == Componentes::CorpoPresente;
+    const ValorDaLinha valor =
+        valorDoSegundoComponente(segueOPrimeiro, primeiro, segundo, segundo.qry.decimal("vlComponente"));
+    insereLinha(
+        idOrcamento, segundo,
+        {{"@flUnirComponente", true}, {"@vlComponente", valor.vlComponente}, {"@vlDesconto", valor.vlDesconto}});
+    db.call("SPUfunComponenteOrcamentoUnir", {{"@idComponente", primeiro.idComponente()},
+                                              {"@flAtualizaValor", segueOPrimeiro},
+                                              {"@idOrcamento", idOrcamento},
+                                              {"@flUnir", true}});
+    transaction.commit();
+}
+
+void ExcluiComponenteOrcamento(int idOrcamento, int idComponenteOrcamento)
+{
+    Transaction transaction(db);
+    const Record orcamento = TravaOrcamento(idOrcamento);
+    Record excluida;
+    QList<int> keys;
+    for (const Record& linha : LeLinhasDoOrcamento(idOrcamento)) {
+        const int key = linha.integer("idComponenteOrcamento");
+        if (key == idComponenteOrcamento)
+            excluida = linha;
+        if (key == idComponenteOrcamento || linha.integer("Presente") == idComponenteOrcamento)
+            keys << key;
+    }
+    require(bool(excluida), "Este componente não está mais no orçamento.");
+    if (const auto credito =
+            creditoDaTaxa(orcamento, excluida["idServico"], "CadOrcamento_ExcluirComponente_vlCredito.sql"))
+        somaAoCreditoDeTaxas(orcamento, -*credito);
+    for (const int key : keys)
+        db.call("SPDfunComponenteOrcamento", {{"@idComponenteOrcamento", key}});
+    transaction.commit();
+}
+
+void ExigePodeDarDesconto(const Record& linha)
+{
+    const bool daAuditoria = db.exists("select from segUsuarioGrupo where idGrupo = any(?) and idPessoa = ?",
+                                       gruposDaAuditoria, Geral.idUsuario);
+    require(linha.decimal("vlDesconto") <= 0 || daAuditoria,
+            "Não é Permitido Dar um desconto num componente na qual já tem um Desconto!\r"
+            "Somente a Auditoria pode Aplicar o Desconto!",
+            Refusal::information);
+}
+
+void AlteraComponenteOrcamentoDesconto(int idOrcamento, int idComponenteOrcamento, Decimal vlDesconto)
+{
+    Transaction transaction(db);
+    TravaOrcamento(idOrcamento);
+    db.call("SPUfunComponenteOrcamentoDesconto",
+            {{"@idComponenteOrcamento", idComponenteOrcamento}, {"@vlDesconto", vlDesconto}},
+            "Tentativa de Dar Desconto falhou!");
+    transaction.commit();
+}

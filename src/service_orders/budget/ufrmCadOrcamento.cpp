@@ -1,0 +1,85 @@
+#include "service_orders/budget/ufrmCadOrcamento.h"
+
+#include "reports/frame/listas.h"
+#include "service_orders/budget/PaginaComponentesOrcamento.h"
+#include "service_orders/budget/PaginaOrcamento.h"
+
+namespace {
+constexpr int orcamentosRecentes = 25;
+}
+
+TfrmCadOrcamento::TfrmCadOrcamento() : TfrmCad_SPMestreDetalhe("Cadastro de Oçamento", "idOrcamento")
+{
+    addSearch(porNumero("Nº Orcamento", "O.idOrcamento"));
+    addSearch(contem("Falecido", "P.nmPessoa"));
+    addSearch(contem("Solicitante", "S.nmPessoa"));
+    addSearch(porNumero("Nº Contrato", "C.cdContrato"));
+    dbg->setColumns({{"dtOrcamento", "Dt. Orçamento", 120, Format::dateTime},
+                     {"nmSolicitante", "Solicitante", 250},
+                     {"nmFalecido", "Falecido", 250},
+                     {"nmLogin", "Usuário", 100},
+                     {"nmFilial", "Filial", 150}});
+    orcamento = new PaginaOrcamento(contexto);
+    addPage("Orçamento", orcamento);
+    componentes = addDetailPage("Componentes", new PaginaComponentesOrcamento(contexto));
+    preferredSize = {1100, 520};
+}
+
+/// The newest first, of the branches that the user may see.
+Sql TfrmCadOrcamento::MontaQry(bool PreencherCampos) const
+{
+    const Sql select = Sql(R"(
+        select O.idOrcamento, O.dtOrcamento, P.nmPessoa as nmFalecido, PF.dtNascimento, PF.cdCPF,
+               S.nmPessoa as nmSolicitante, SF.cdCPF as cdCPFSolicitante, SF.dtNascimento as dtNascimentoSolicitante,
+               C.cdContrato, T.nmPessoa, U.nmLogin, F.nmFilial
+        from funOrcamento O
+        join tbgPessoaFisica PF on PF.idPessoa = O.idFalecido
+        join tbgPessoa P on P.idPessoa = O.idFalecido
+        left join tbgPessoa S on S.idPessoa = O.idSolicitante
+        left join tbgPessoaFisica SF on SF.idPessoa = O.idSolicitante
+        left join cntContrato C on C.idContrato = O.idContrato
+        left join tbgPessoa T on T.idPessoa = C.idPessoa
+        left join vwUsuario U on U.idPessoa = O.idUsuario
+        join tbgFilial F on F.idFilial = O.idFilial
+        where O.flAtivo and ?)",
+                           filialVisivel("O.idFilial"));
+    return Geral.SalvaTextoSQL(
+        lista(select, PreencherCampos, "O.idOrcamento", "O.dtOrcamento desc", orcamentosRecentes),
+        "CadOrcamento_MontaQry.sql");
+}
+
+void TfrmCadOrcamento::Limpa()
+{
+    contexto.limpa();
+}
+
+void TfrmCadOrcamento::SetFields()
+{
+    contexto.carrega(ChaveID);
+}
+
+void TfrmCadOrcamento::ValidaCampos()
+{
+    require(contexto.estado.idPessoaFalecida > 0, "Selecione o falecido.", orcamento->campoDoFalecido(),
+            Refusal::information);
+}
+
+void TfrmCadOrcamento::SetInsert()
+{
+    ChaveID = GravaOrcamento(0, contexto.estado);
+}
+
+void TfrmCadOrcamento::SetUpdate()
+{
+    GravaOrcamento(ChaveID, contexto.estado);
+}
+
+void TfrmCadOrcamento::SetDelete()
+{
+    db.call("SPDfunOrcamento", {{"@idOrcamento", ChaveID}, {"@idUsuario", Geral.idUsuario}});
+}
+
+void TfrmCadOrcamento::Gravado(bool)
+{
+    contexto.gravado(ChaveID);
+}

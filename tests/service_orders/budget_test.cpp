@@ -1,0 +1,207 @@
+#include "registries/ufrmCadPessoaFisica.h"
+#include "service_orders/budget/orcamento.h"
+#include "service_orders/budget/ufrmCadOrcamento.h"
+#include "service_orders/components/ufrmEscolherComponente.h"
+#include "service_orders/contrato/ufrmLocalizaCliente.h"
+#include "service_orders/finders/ufrmLocalizaContrato.h"
+#include "support/FormTest.h"
+
+namespace {
+
+using Chooser = TfrmEscolherComponente;
+
+enum : int {
+    /// Holder 30 and dependants 31 and 32, under plan 4 and the fee that pays for embalming and facial work.
+    contrato = 4,
+    titular = 30,
+    salaGratidao = 33,
+    tanatopraxia = 41,
+    reconstituicao = 48,
+    corpoPresente = 1751,
+    seller = 3,
+};
+
+const QString automatic = "Informações definidas automaticamente:\r\r- Tipo de OS:  '%1'\r- Valor do crédito:  %2";
+
+class Budgets : public FormTest {
+protected:
+    Budgets()
+    {
+        // Two months into the waiting period, which makes type 3.
+        for (const char* table : {"cntContrato", "cntAdesoesServicoCliente"})
+            db.run("update ? set dtCarencia = getdate() + interval '30 days' where idContrato = ? and idPessoa = ?",
+                   Sql::name(table), contrato, titular);
+    }
+
+    void beside(const QString& field, std::vector<Answer> answers, int button = 0)
+    {
+        user.expect(std::move(answers));
+        user.clickBeside(form, field, button);
+    }
+    void click(const QString& button, std::vector<Answer> answers = {})
+    {
+        user.expect(std::move(answers));
+        user.click(form, button);
+    }
+    Answer picksContract()
+    {
+        return dialog<TfrmLocalizaContrato>([this](TfrmLocalizaContrato& finder) {
+            user.choose(finder, "cmbLocalizaPor", "Contrato");
+            user.type(finder, "edtLocaliza", "100004");
+            user.press(user.find<QLineEdit>(finder, "edtLocaliza"), Qt::Key_Return);
+            user.doubleClick(user.grid(finder));
+        });
+    }
+    Answer picksMember(int idPessoa)
+    {
+        return dialog<TfrmLocalizaCliente>([this, idPessoa](TfrmLocalizaCliente& finder) {
+            user.select(user.grid(finder), "idPessoa", idPessoa);
+            user.click(finder, "OK");
+        });
+    }
+    /// A new budget for the holder, who is in the waiting period.
+    void includeForTheHolder()
+    {
+        click("Inclui");
+        beside("Contrato", {picksContract()});
+        beside("Nome do Falecido", {picksMember(titular), info(automatic.arg(3).arg("R$ 5.340,00"))});
+    }
+    int save()
+    {
+        click("Grava");
+        return db.value("select max(idOrcamento) from funOrcamento").integer();
+    }
+
+    Answer chooses(int component)
+    {
+        return dialog<Chooser>([=, this](Chooser& chooser) {
+            user.choose(chooser, "cmbComponente", component);
+            if (user.canUse(chooser, "cmbUsuario"))
+                user.choose(chooser, "cmbUsuario", seller);
+            user.click(chooser, "OK");
+        });
+    }
+    QStringList totals()
+    {
+        QWidget& page = user.page(form, "Componentes");
+        QStringList shown;
+        for (const char* name : {"LblSubTotal", "LblCredito", "lblCreditoDeTaxas", "LblTotal"})
+            shown << user.find<QLabel>(page, name).text();
+        return shown;
+    }
+    Record budget(int id) const { return db.first("select * from funOrcamento where idOrcamento = ?", id); }
+    Record line(int id, int component) const
+    {
+        return db.first("select * from funComponenteOrcamento where idOrcamento = ? and idComponente = ?", id,
+                        component);
+    }
+
+    TfrmCadOrcamento& form = user.openHidden<TfrmCadOrcamento>("Orçamento para Serviço - O.S");
+};
+
+TEST_F(Budgets, AMembersBudgetFollowsItsDeceasedAndItsLines)
+{
+    includeForTheHolder();
+    EXPECT_EQ(user.read(form, "Contrato"), "100004 - " + db.value("select btrim(nmPessoa) from tbgPessoa where "
+                                                                  "idPessoa = 30")
+                                                             .text());
+    const int id = save();
+    const Record stored = budget(id);
+    EXPECT_EQ(stored.integer("idFalecido"), titular);
+    EXPECT_EQ(stored.integer("idContrato"), contrato);
+    EXPECT_EQ(stored.decimal("vlCredito"), Decimal(5340));
+    EXPECT_EQ(stored.decimal("vlCreditoTaxaDoExequor"), Decimal(850));
+    EXPECT_EQ(totals(), QStringList({"0,00", "0,00", "0,00", "0,00"}));
+
+    // The second component 1751 goes at half the first's price.
+    click("Incluir Comp.", {chooses(salaGratidao), chooses(corpoPresente)});
+    EXPECT_EQ(line(id, corpoPresente).decimal("vlComponente"), Decimal(550));
+    EXPECT_TRUE(line(id, corpoPresente).flag("flUnirComponente"));
+    EXPECT_TRUE(line(id, salaGratidao).flag("flUnirComponente"));
+
+    // What the contract's fee pays for raises the fee credit, and has no discount.
+    click("Incluir Comp.", {chooses(tanatopraxia)});
+    EXPECT_EQ(budget(id).decimal("vlCreditoTaxaDoExequor"), Decimal(1700));
+    EXPECT_EQ(totals(), QStringList({"2.500,00", "5.340,00", "1.700,00", "-4.540,00"}));
+
+    user.select(user.grid(form, "lsvComponentes"), "idComponente", tanatopraxia);
+    click("Excluir Comp.", {yes("Deseja realmente excluir este serviço?")});
+    EXPECT_FALSE(line(id, tanatopraxia));
+    EXPECT_EQ(totals(), QStringList({"1.650,00", "5.340,00", "850,00", "-4.540,00"}));
+
+    // A contract in default halves the plan's full credit, and the type stays the one found.
+    db.run("update cntContrato set flInadimplencia = true where idContrato = ?", contrato);
+    user.page(form, "Orçamento");
+    click("Altera");
+    beside("Nome do Falecido", {picksMember(titular), info(automatic.arg(3).arg("R$ 4.450,00"))});
+    click("Grava");
+    EXPECT_EQ(budget(id).decimal("vlCredito"), Decimal(4450));
+    EXPECT_EQ(totals(), QStringList({"1.650,00", "4.450,00", "850,00", "-3.650,00"}));
+}
+
+TEST_F(Budgets, ARefusedPickLeavesTheBudgetAsItWas)
+{
+    const int budgets = count("funOrcamento");
+    click("Inclui");
+    click("Grava", {info("Selecione o falecido.")});
+    EXPECT_EQ(count("funOrcamento"), budgets);
+    click("Cancela");
+
+    includeForTheHolder();
+    const QString name = user.read(form, "Nome do Falecido");
+    db.run("update tbgPessoaFisica set dtFalecimento = getdate() where idPessoa = 32");
+    beside("Nome do Falecido", {picksMember(32), error("Esta Pessoa Já Está Falecida.")});
+    db.run("delete from funTipoOSEmpresa where idEmpresa = 1");
+    beside("Nome do Falecido",
+           {picksMember(31), error("ERRO: Não foi possível carregar as informações do contrato para o falecido")});
+    EXPECT_EQ(user.read(form, "Nome do Falecido"), name);
+    const int id = save();
+    EXPECT_EQ(budget(id).integer("idFalecido"), titular);
+    EXPECT_EQ(budget(id).decimal("vlCredito"), Decimal(5340));
+
+    // Without its contract the budget has no credits.
+    click("Altera");
+    beside("Contrato", {}, 1);
+    click("Grava");
+    EXPECT_TRUE(budget(id).isNull("idContrato"));
+    EXPECT_EQ(budget(id).decimal("vlCredito"), Decimal(0));
+    EXPECT_EQ(budget(id).decimal("vlCreditoTaxaDoExequor"), Decimal(0));
+
+    // A new budget takes nothing of the last one.
+    click("Inclui");
+    EXPECT_EQ(user.read(form, "Nome do Falecido"), "");
+    EXPECT_EQ(user.read(form, "Nome do Solicitante"), "");
+}
+
+TEST_F(Budgets, TwoWorkstationsAddingLinesKeepTheFeeCreditExact)
+{
+    includeForTheHolder();
+    const int id = save();
+    user.page(form, "Componentes");
+
+    // Another workstation adds a line that the fee pays for while this one shows the budget.
+    EstadoDoOrcamento other;
+    other.trocaContrato(contrato, "100004");
+    other.idPessoaFalecida = titular;
+    other.flAssociado = true;
+    ComponenteEscolhido facial;
+    const Rows offers = LeOfertas(escolhaDeInclusao(other), 0);
+    facial.qry = offers[int(offers.integers("idComponente").indexOf(reconstituicao))];
+    facial.idUsuarioCadastro = seller;
+    IncluiComponenteOrcamento(id, other, facial);
+
+    click("Incluir Comp.", {chooses(tanatopraxia)});
+    EXPECT_EQ(budget(id).decimal("vlCreditoTaxaDoExequor"), Decimal(850 * 3));
+    EXPECT_EQ(totals()[2], "2.550,00");
+
+    // Taking both away gives both credits back, and never goes below 0.
+    db.run("update funOrcamento set vlCreditoTaxaDoExequor = 900 where idOrcamento = ?", id);
+    for (const int component : {tanatopraxia, reconstituicao}) {
+        user.select(user.grid(form, "lsvComponentes"), "idComponente", component);
+        click("Excluir Comp.", {yes("Deseja realmente excluir este serviço?")});
+    }
+    EXPECT_EQ(budget(id).decimal("vlCreditoTaxaDoExequor"), Decimal(0));
+    EXPECT_EQ(count("funComponenteOrcamento where idOrcamento = ?", id), 0);
+}
+
+} // namespace

@@ -35,19 +35,21 @@ private:
 
     MonthEdit* edtCompetencia = month("Competência", "dtCompetencia");
     CheckList* clbRegionais = checkList("Regionais", "Marcar / Desmarcar Todos");
-    Grid* lsv = grid({{"Inicio", "Dt. Inicio", 90, Format::date},
-                      {"Final", "Dt. Final", 90, Format::date},
-                      {"Periodo", "Período", 100},
-                      {"qtdOS", "Qtd. OS", 70},
-                      {"TotalVencido", "Valor Total", 110, Format::money}});
+    Grid* lsv = named("lsv", grid({{"Inicio", "Dt. Inicio", 90, Format::date},
+                                   {"Final", "Dt. Final", 90, Format::date},
+                                   {"Periodo", "Período", 100},
+                                   {"qtdOS", "Qtd. OS", 70},
+                                   {"TotalVencido", "Valor Total", 110, Format::money}}));
 
     DisplayField* edtTotal = shown("Inadimplência", {}, Format::money);
     TFloatEdt* edtMetaPR = number("Meta (%)", {}, 2);
     TFloatEdt* edtMetaVl = money("Meta (R$)");
     std::array<DisplayField*, qtdFaixas> edtFaixas;
-    Grid* lvPeriodoRegionais = hinted("Duplo Clique na Regional pra Alterar os Dados da Mesma.",
-                                      grid(colunasDeMetas("Regional"))->keyedBy("idCompetenciaRegional"));
+    Grid* lvPeriodoRegionais =
+        named("lvPeriodoRegionais", hinted("Duplo Clique na Regional pra Alterar os Dados da Mesma.",
+                                           grid(colunasDeMetas("Regional"))->keyedBy("idCompetenciaRegional")));
     QLabel* lblTotalRegional = boldLabel("Total Regionais: R$ 0,00");
-    Grid* lsvPeriodoFiliais = hinted("Duplo Clique na Filial pra Alterar os Dados da Mesma.",
-                                     grid(colunasDeMetas("Filial"))->keyedBy("idCompetenciaFilial"));
+    Grid* lsvPeriodoFiliais =
+        named("lsvPeriodoFiliais", hinted("Duplo Clique na Filial pra Alterar os Dados da Mesma.",
+                                          grid(colunasDeMetas("Filial"))->keyedBy("idCompetenciaFilial")));
 };

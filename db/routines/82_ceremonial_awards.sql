@@ -124,11 +124,13 @@ $$;
 -- the service staff's shares of it. A ceremonial is worth its value less its discount, its costs and all that its
 -- ceremonialists earn, commissioned or not. The staff earn on what the branch sold beyond its floor, less the
 -- part prc of each sale: 1.5 % the supervisor, 1 % the regional manager and 0.5 % the coordinator, each share
--- rounded to the cent half away from zero, and none below 0. Nothing here replaces a null.
+-- rounded to the cent half away from zero, and none below 0. vlResultado is the branch's result before those
+-- shares, and vlTotal after them. Nothing here replaces a null.
 create or replace function fnResultadoCerimonial(dtInicio date, dtFim date, regional integer, filial integer)
 returns table (idRegional integer, nmRegional varchar, idFilial integer, nmFilial varchar, vlComponente numeric,
                vlDesconto numeric, vlCustos numeric, vlComissao numeric, ComissaoSupervisorServico numeric,
-               ComissaoGerenteRegionalServico numeric, ComissaoCoordenador numeric, vlEquipe numeric, vlTotal numeric)
+               ComissaoGerenteRegionalServico numeric, ComissaoCoordenador numeric, vlEquipe numeric, vlResultado numeric,
+               vlTotal numeric)
 language sql stable as $$
     with cerimoniais as (
         select G.idRegional, R.nmRegional, C.idFilial, F.nmFilial, F.vlPisoCerimonial, C.total, C.prc,
@@ -158,7 +160,7 @@ language sql stable as $$
                    case when F.base < 0 then 0 else round(F.base * 0.01, 2) end,
                    case when F.base < 0 then 0 else round(F.base * 0.005, 2) end) S(supervisor, gerente, coordenador))
     select idRegional, nmRegional, idFilial, nmFilial, vlComponente, vlDesconto, vlCustos, vlComissao, supervisor,
-           gerente, coordenador, supervisor + gerente + coordenador,
+           gerente, coordenador, supervisor + gerente + coordenador, resultado,
            resultado - (supervisor + gerente + coordenador)
     from equipe
     order by nmRegional, nmFilial

@@ -49,6 +49,26 @@ Formula Formula::sum(CellRange range)
     return over(range, "SUM(%1)", [](Decimal number) { return number; });
 }
 
+Formula Formula::sum(const std::vector<CellRange>& ranges)
+{
+    if (ranges.empty())
+        return {"0", [](const Sheet&) { return Decimal(); }};
+    QStringList parts;
+    std::vector<Formula> terms;
+    for (const CellRange& range : ranges) {
+        const QString first = cellName(range.firstRow, range.firstColumn);
+        const QString last = cellName(range.lastRow, range.lastColumn);
+        parts << (first == last ? first : first + ':' + last);
+        terms.push_back(sum(range));
+    }
+    return {"SUM(" + parts.join(',') + ')', [terms](const Sheet& sheet) {
+                Decimal total;
+                for (const Formula& term : terms)
+                    total += term.valueIn(sheet);
+                return total;
+            }};
+}
+
 Formula Formula::sumOfPositives(CellRange range)
 {
     return over(range, R"(SUMIF(%1,">0"))", [](Decimal number) { return std::max(number, Decimal()); });

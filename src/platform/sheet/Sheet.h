@@ -39,6 +39,8 @@ class Formula {
 public:
     /// Over no rows, each of these is 0.
     static Formula sum(CellRange range);
+    /// SUM(B5:B8,B12,B20): for totals of totals, which are scattered down a column.
+    static Formula sum(const std::vector<CellRange>& ranges);
     static Formula sumOfPositives(CellRange range);
     static Formula count(CellRange range);
 

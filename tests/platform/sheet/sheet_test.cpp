@@ -46,13 +46,15 @@ TEST(Workbook, FormulasAreStoredWithTheirResults)
     sheet.write(4, 2, Formula::count(CellRange::column(1, 1, 3)));
     sheet.write(4, 3, Formula::sumOfPositives(CellRange::column(1, 1, 4)) / 2);
     sheet.write(4, 4, Formula::sum(CellRange::column(4, 4, 3)));
+    sheet.write(4, 5, Formula::sum({CellRange::column(1, 2, 2), CellRange{1, 1, 1, 2}}));
     User user;
     workbook.open();
 
     const QString path = user.openedUrls.value(0).toLocalFile();
     const ReadSheet read = readSheet(path);
-    EXPECT_EQ(read.row(4), "6.25|2|8.25|0");
+    EXPECT_EQ(read.row(4), "6.25|2|8.25|0|6.25");
     EXPECT_EQ(read["C4"].formula, R"(=SUMIF(A1:A4,">0")/2)");
+    EXPECT_EQ(read["E4"].formula, "=SUM(A2,A1:B1)");
     const QString folder = QFileInfo(path).path();
     EXPECT_FALSE(QFile::permissions(folder) & (QFile::ReadGroup | QFile::ReadOther));
     QDir(folder).removeRecursively();

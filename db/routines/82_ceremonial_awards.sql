@@ -44,9 +44,10 @@ begin
     from funComissaoCerimonial
     where idFuncaoCerimonial = funcao and idTipoComissao = tipo and prInicio < p and p <= prFinal + 0.99;
     if cardinality(paid) > 1 then
-        raise exception 'Há % faixas de "%" com "%" que abrangem %%%. Corrija a Ajuda de Custo / Prêmio Cerimonial.',
+        raise exception 'Há % faixas de "%" com "%" que abrangem %. Corrija a Ajuda de Custo / Prêmio Cerimonial.',
             cardinality(paid), (select nmFuncaoCerimonial from funFuncaoCerimonial where idFuncaoCerimonial = funcao),
-            (select nmTipoComissao from funTipoComissaoCerimonial where idTipoComissao = tipo), round(p, 2);
+            (select nmTipoComissao from funTipoComissaoCerimonial where idTipoComissao = tipo),
+            replace(to_char(round(p, 2), 'FM999999990.00'), '.', ',') || '%';
     end if;
     return coalesce(paid[1], 0);
 end $$;

@@ -17,9 +17,9 @@
 #include "service_orders/notes/notas.h"
 #include "service_orders/outside/foraAtuacao.h"
 #include "service_orders/provided/PaginaServicosPrestados.h"
-#include "service_orders/requests/solicitacoes.h"
 #include "service_orders/requester/requerente.h"
 #include "service_orders/outside/foraAtuacao.h"
+#include "service_orders/requests/solicitacoes.h"
 #include "service_orders/status/status.h"
 
 void instalaAssuntos(EditorOS& editor)

@@ -89,7 +89,9 @@ void MensagensVelorioClick(const ContextoOS& contexto)
     const Rows mensagens = db.query(R"(
         select M.*, O.cdOS, P.nmPessoa, to_char(PF.dtNascimento, 'DD/MM/YYYY') as dtNascimento,
                to_char(PF.dtFalecimento, 'DD/MM/YYYY') as dtFalecimento,
-               coalesce(formatarCelular(M.dsContato), '') as dsCelular, I.Imagem as ImagemEmpresa, E.nmFantasia
+               coalesce(formatarCelular(M.dsContato), '') as dsCelular,
+               concat_ws(' · ', to_char(M.dtMensagem, 'DD/MM/YYYY HH24:MI'), formatarCelular(M.dsContato)) as dsQuando,
+               I.Imagem as ImagemEmpresa, E.nmFantasia
         from funMensagemVelorio M
         join funOS O on O.idOS = M.idOS
         join vwPessoa P on P.idPessoa = O.idPessoaFalecida

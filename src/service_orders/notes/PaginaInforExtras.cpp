@@ -43,7 +43,7 @@ PaginaInforExtras::PaginaInforExtras(ContextoOS& contexto) : contexto(contexto)
                         [this] { btnAlterarElogioReclamacaoClick(); }),
                   botao(Direito::Exclui, "Excluir Elogio/Reclamação", "edit-delete",
                         [this] { btnExcluirElogioReclamacaoClick(); }),
-                  stretch(), note("Duplo-clique na linha para visualizar a informação completa")},
+                  stretch(), label("Duplo-clique na linha para visualizar a informação completa")},
               share(2, lstInforExtras)},
         Group{"Pós-Serviços",
               Row{botao(Direito::PosServico, "Pós-Serviço", "view-task", [this] { btnScriptClick(); }), stretch()},

@@ -64,8 +64,13 @@ void PaginaHistoricoCobranca::MontaHistoricoCobranca()
 /// The list is read again however the dialog ended.
 void PaginaHistoricoCobranca::btnIncluirHistoricoCobrancaClick()
 {
-    const auto monta = qScopeGuard([this] { MontaHistoricoCobranca(); });
-    TfrmEditaHistoricoCobranca(contexto.idOS()).ShowModal();
+    try {
+        TfrmEditaHistoricoCobranca(contexto.idOS()).ShowModal();
+    } catch (...) {
+        MontaHistoricoCobranca();
+        throw;
+    }
+    MontaHistoricoCobranca();
 }
 
 void PaginaHistoricoCobranca::btnDadosSolicitanteClick()

@@ -12,10 +12,27 @@ CamposDoBanco campos(const Cedente& cedente, const QString& nnNossoNumero)
             .campoLivre = "7" + ComZeros(cedente.cdAgencia, 5) + conta + numero + "2"};
 }
 
+/// What the payer's bank shows as the receiver. The code's name object has a fixed length of 10; a city is at most 15
+/// characters long in any PIX code.
+struct Recebedor {
+    QString nome, cidade;
+};
+
+Recebedor recebedorDoPix()
+{
+    const Recebedor recebedor{Geral.Ini.ReadString("Safra", "NomeDoRecebedor", "EXEQUOR SA"),
+                              Geral.Ini.ReadString("Safra", "CidadeDoRecebedor", "SAO PAULO")};
+    require(recebedor.nome.size() == 10,
+            "A configuração \"NomeDoRecebedor\" na seção [Safra] deve ter exatamente 10 caracteres.");
+    require(!recebedor.cidade.isEmpty() && recebedor.cidade.size() <= 15,
+            "A configuração \"CidadeDoRecebedor\" na seção [Safra] deve ter de 1 a 15 caracteres.");
+    return recebedor;
+}
+
 /// The text of a dynamic PIX QR code. It has no amount: the payer's bank reads the charge at the location.
 QString brCode(const QString& localizacao)
 {
-    const QString recebedor = "EXEQUOR SA", cidade = "SAO PAULO";
+    const auto [recebedor, cidade] = recebedorDoPix();
     const auto objeto = [](const char* id, const QString& valor) {
         return id + ComZeros(QString::number(valor.size()), 2) + valor;
     };

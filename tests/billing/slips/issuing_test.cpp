@@ -202,6 +202,28 @@ TEST_F(SlipIssue, SafraBuildsItsOwnPixCode)
     EXPECT_TRUE(hasItsCrc(slipOf(request).text("codQrCode")));
 }
 
+TEST_F(SlipIssue, SafrasReceiverComesFromTheSettingsAndItsNameHasTenCharacters)
+{
+    switchOn(9110);
+    Geral.Ini.WriteString("Safra", "NomeDoRecebedor", "FLORES LTD");
+    Geral.Ini.WriteString("Safra", "CidadeDoRecebedor", "FORTALEZA");
+    const PedidoDeBoleto request = newRequest();
+    issued(BancoBoleto::Safra, request);
+    const QString code = slipOf(request).text("codQrCode");
+    EXPECT_THAT(code, HasText("5910FLORES LTD6009FORTALEZA6207"));
+    EXPECT_TRUE(hasItsCrc(code));
+
+    for (const auto& [setting, value] : {std::pair{"NomeDoRecebedor", "FLORES"}, {"CidadeDoRecebedor", ""}}) {
+        Geral.Ini.WriteString("Safra", setting, value);
+        const PedidoDeBoleto refused = newRequest();
+        const Emissao outcome = issue(BancoBoleto::Safra, refused);
+        EXPECT_FALSE(outcome.emitido) << setting;
+        EXPECT_THAT(outcome.Erro, HasText(QString("\"%1\" na seção [Safra]").arg(setting)));
+        EXPECT_FALSE(slipOf(refused)) << setting;
+        Geral.Ini.WriteString("Safra", setting, setting == QString("NomeDoRecebedor") ? "FLORES LTD" : "FORTALEZA");
+    }
+}
+
 TEST_F(SlipIssue, TheCemeteryAccountKeepsADiscountAndServesAnyAccount)
 {
     const PedidoDeBoleto request = newRequest();

@@ -36,6 +36,38 @@ Encoded encode(const Sql::Bound& bound)
     return {};
 }
 
+QString connectionDefault(const PQconninfoOption* defaults, const char* keyword)
+{
+    for (const PQconninfoOption* option = defaults; option && option->keyword; ++option)
+        if (qstrcmp(option->keyword, keyword) == 0)
+            return QString::fromUtf8(option->val);
+    return {};
+}
+
+/// libpq's own mode takes any certificate, or none. So a server reached over TCP must prove that it is the one
+/// named, unless PGSSLMODE or a service file says otherwise; a socket folder is on this machine and needs no TLS.
+/// Since libpq shows its default as "prefer", a service file that names "prefer" itself is not told from one that
+/// names nothing: PGSSLMODE can still ask for it.
+QByteArray sslModeFor(const QString& host)
+{
+    if (qEnvironmentVariableIsSet("PGSSLMODE"))
+        return {};
+    const std::unique_ptr<PQconninfoOption, void (*)(PQconninfoOption*)> defaults(PQconndefaults(), PQconninfoFree);
+    if (!defaults || connectionDefault(defaults.get(), "sslmode") != "prefer")
+        return {};
+    QString hosts = host.isEmpty() ? connectionDefault(defaults.get(), "host") : host;
+    if (hosts.isEmpty())
+        hosts = connectionDefault(defaults.get(), "hostaddr");
+#ifdef Q_OS_WIN
+    if (hosts.isEmpty())
+        return "verify-full"; // libpq then goes to localhost over TCP
+#endif
+    for (const QString& each : hosts.split(',', Qt::SkipEmptyParts))
+        if (!each.startsWith('/') && !each.startsWith('@'))
+            return "verify-full";
+    return {};
+}
+
 } // namespace
 
 Params::Params(std::initializer_list<Entry> initial)
@@ -84,7 +116,10 @@ void Database::connect()
     const QByteArray port = match.captured(2).toUtf8();
     const QByteArray name = database.toUtf8();
 
-    // The keep-alives notice a dead line within a minute, however long a statement runs.
+    const QByteArray sslMode = sslModeFor(QString::fromUtf8(host));
+
+    // The keep-alives notice a dead line within a minute, however long a statement runs. An empty value counts as
+    // none.
     const char* const keys[] = {"host",
                                 "port",
                                 "dbname",
@@ -94,8 +129,9 @@ void Database::connect()
                                 "keepalives_idle",
                                 "keepalives_interval",
                                 "tcp_user_timeout",
+                                "sslmode",
                                 nullptr};
-    const char* const values[] = {host, port, name, "UTF8", "Exequor", "15", "30", "10", "60000", nullptr};
+    const char* const values[] = {host, port, name, "UTF8", "Exequor", "15", "30", "10", "60000", sslMode, nullptr};
     connection = PQconnectdbParams(keys, values, 0);
     if (PQstatus(connection) != CONNECTION_OK) {
         const QString reason = QString::fromUtf8(PQerrorMessage(connection)).section('\n', 0, 0);

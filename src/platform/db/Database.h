@@ -52,7 +52,8 @@ public:
     ~Database() { close(); }
 
     /// The server is a host, "host:port" or the folder of a socket. User, password and TLS mode come
-    /// the way libpq takes them: environment, password file, service file.
+    /// the way libpq takes them: environment, password file, service file. When neither names a TLS mode, a
+    /// server reached over TCP must show a certificate for its name from a trusted authority ("verify-full").
     void open(const QString& server, const QString& database);
     void close();
 

@@ -1,5 +1,10 @@
 #include "support/DatabaseTest.h"
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
 using testing::Not;
 
 TEST(Sql, TakesValuesOnlyOutsideQuotesAndComments)
@@ -100,4 +105,70 @@ TEST_F(Connection, IsMadeAgainOnlyOutsideATransaction)
     EXPECT_EQ(count("funBanco where nmBanco = 'LOST'"), 0);
     cutConnection();
     EXPECT_EQ(db.value("select 1"), 1);
+}
+
+namespace {
+
+/// A server on loopback that answers a request for TLS with "no", and so tells which mode the client wanted.
+class RefusesTls {
+public:
+    RefusesTls()
+    {
+        listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+        EXPECT_EQ(listen(listener, 1), 0);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        serving = std::thread([this] {
+            const int client = accept(listener, nullptr, nullptr);
+            unsigned char packet[8] = {};
+            askedForTls = recv(client, packet, sizeof packet, MSG_WAITALL) == 8 && packet[4] == 0x04 &&
+                          packet[5] == 0xd2 && packet[6] == 0x16 && packet[7] == 0x2f;
+            if (askedForTls)
+                send(client, "N", 1, 0);
+            close(client);
+        });
+    }
+    ~RefusesTls()
+    {
+        serving.join();
+        close(listener);
+    }
+
+    QString server() const { return QString("127.0.0.1:%1").arg(port); }
+
+    int listener, port;
+    std::thread serving;
+    std::atomic<bool> askedForTls = false;
+};
+
+QString whyNotConnected(const QString& server)
+{
+    Database database;
+    try {
+        database.open(server, "exequor");
+    } catch (const ConnectionLost& error) {
+        return messageOf(error);
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(Tls, OverTcpTheServerMustProveWhoItIsUnlessAModeIsNamed)
+{
+    qunsetenv("PGSSLMODE");
+    {
+        const RefusesTls server;
+        EXPECT_THAT(whyNotConnected(server.server()), HasText("SSL was required"));
+    }
+    qputenv("PGSSLMODE", "disable");
+    {
+        const RefusesTls server;
+        EXPECT_THAT(whyNotConnected(server.server()), Not(HasText("SSL")));
+        EXPECT_FALSE(server.askedForTls);
+    }
+    qunsetenv("PGSSLMODE");
 }

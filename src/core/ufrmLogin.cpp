@@ -5,6 +5,11 @@ TfrmLogin::TfrmLogin(const QStringList& arguments) : TfrmSimples("Acesso ao Sist
     for (const QString& argument : arguments)
         if (argument.contains('='))
             given[argument.section('=', 0, 0).toLower()] = argument.section('=', 1);
+    // Any local user can read a command line while the program runs, but not its environment. The programs that this
+    // one starts do not inherit the password.
+    if (const QString senha = qEnvironmentVariable("EXEQUOR_SENHA"); !senha.isEmpty() && !given.contains("senha"))
+        given["senha"] = senha;
+    qunsetenv("EXEQUOR_SENHA");
     if (given.contains("servidor") || given.contains("database")) {
         const TConexao usual = conexoes.empty() ? TConexao() : conexoes.front();
         const QString database = given.value("database", usual.Database);

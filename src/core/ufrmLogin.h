@@ -4,7 +4,8 @@
 
 class TfrmLogin : public TfrmSimples {
 public:
-    /// Takes "Login=", "Senha=", "Servidor=", "Database=" and "Filial=" (key or name) from the command line.
+    /// Takes "Login=", "Senha=", "Servidor=", "Database=" and "Filial=" (key or name) from the command line, and the
+    /// password also from the environment variable EXEQUOR_SENHA.
     explicit TfrmLogin(const QStringList& arguments = {});
 
     /// Logs in unattended when the command line allows it, and otherwise asks. False when the user gives up.

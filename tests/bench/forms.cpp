@@ -14,10 +14,11 @@ TEST_F(Bench, Start)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("LD_PRELOAD", folder.filePath("libquit_when_painted.so"));
         environment.insert("EXEQUOR_CONFIG", Geral.Ini.FileName());
+        environment.insert("EXEQUOR_SENHA", "demo");
         return median([&] {
             QProcess process;
             process.setProcessEnvironment(environment);
-            process.start(folder.filePath(program), {"Login=admin", "Senha=demo"});
+            process.start(folder.filePath(program), {"Login=admin"});
             EXPECT_TRUE(process.waitForFinished() && process.exitCode() == 0);
         });
     };

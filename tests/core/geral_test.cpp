@@ -66,6 +66,20 @@ TEST_F(Login, UnattendedGoesThroughTheSameChecks)
     EXPECT_FALSE(TfrmLogin({"Login=admin", "Senha=demo", "Filial=999"}).Executa());
 }
 
+TEST_F(Login, TakesThePasswordFromTheEnvironmentAndHandsItOnToNoOne)
+{
+    qputenv("EXEQUOR_SENHA", "demo");
+    EXPECT_TRUE(TfrmLogin({"Login=admin", "Database=" + databaseName, "Filial=2"}).Executa());
+    EXPECT_EQ(Geral.idFilialUsuario, 2);
+    EXPECT_FALSE(qEnvironmentVariableIsSet("EXEQUOR_SENHA"));
+
+    qputenv("EXEQUOR_SENHA", "demo");
+    const Answer givesUp = dialog<TfrmLogin>([&](auto& form) { user.click(form, "Cancelar"); });
+    user.expect({error("Usuário ou senha inválidos."), givesUp});
+    EXPECT_FALSE(TfrmLogin({"Login=admin", "Senha=x"}).Executa());
+    qunsetenv("EXEQUOR_SENHA");
+}
+
 using Shared = FormTest;
 
 TEST_F(Shared, ChooserWantsAChoice)

@@ -273,3 +273,28 @@ TEST_F(Commissions, ASaleInstalmentTakesItsPartOfEachLinesCommission)
         sale.id);
     EXPECT_THAT(report(form, "ComissaoVendaComponentes.fr3"), HasText(row.arg("001", "0,00")));
 }
+
+TEST_F(Commissions, TheDetailedBonusListsEveryLineOfAnOrderPaidInThePeriod)
+{
+    const OrderToBill order;
+    const int service = db.value("select min(idComponente) from funComponente where idServico is not null").integer();
+    db.run("delete from funComponenteOs where idOS = ?", order.id);
+    for (int twin = 0; twin < 2; ++twin)
+        db.run("insert into funComponenteOs (idOS, idComponente, qtComponente, vlComponente, vlDesconto, vlComissao, "
+               "idUsuarioComissiona) values (?, ?, 2, 100, 30, 40, ?)",
+               order.id, service, Geral.idUsuario);
+    const int paid = order.bill(500, 45);
+    payOn(paid, later);
+
+    auto& form = user.open("Premiação Atendente Detalhado");
+    period(form, later, later, "Parcelas Pagas no Período de:", "a");
+    user.choose(form, "Filial Prestadora da OS:", 1);
+    // Two equal lines, each of 2 × 100,00 less the line's discount of 30,00, and each with its commission.
+    const QString line = "100,00 30,00 170,00 SIM 40,00 40,00";
+    const QString text = report(form, "ComissaoAtendenteDetalhado.fr3");
+    EXPECT_EQ(text.count(line), 2) << text;
+
+    // A deleted payment brings the order in no more.
+    ExcluiFatura(paid);
+    EXPECT_THAT(report(form, "ComissaoAtendenteDetalhado.fr3"), Not(HasText(line)));
+}

@@ -4,6 +4,7 @@
 #include "service_orders/components/ufrmEscolherComponente.h"
 #include "service_orders/contrato/ufrmLocalizaCliente.h"
 #include "service_orders/finders/ufrmLocalizaContrato.h"
+#include "service_orders/instalments/OrderToBill.h"
 #include "support/FormTest.h"
 
 namespace {
@@ -17,6 +18,8 @@ enum : int {
     salaGratidao = 33,
     tanatopraxia = 41,
     reconstituicao = 48,
+    /// Priced by hand.
+    sepultamento = 47,
     corpoPresente = 1751,
     seller = 3,
 };
@@ -72,6 +75,18 @@ protected:
         return db.value("select max(idOrcamento) from funOrcamento").integer();
     }
 
+    /// In the person registry, which may have opened on a new person.
+    Answer picksPerson(int idPessoa)
+    {
+        const QString name = db.value("select btrim(nmPessoa) from tbgPessoa where idPessoa = ?", idPessoa).text();
+        return dialog<TfrmCadPessoaFisica>([this, name](TfrmCadPessoaFisica& registry) {
+            if (registry.editando()) {
+                user.click(registry, "Cancela");
+                user.page(registry, "Lista");
+            }
+            user.pick(registry, "Nome", name);
+        });
+    }
     Answer chooses(int component)
     {
         return dialog<Chooser>([=, this](Chooser& chooser) {
@@ -171,6 +186,58 @@ TEST_F(Budgets, ARefusedPickLeavesTheBudgetAsItWas)
     click("Inclui");
     EXPECT_EQ(user.read(form, "Nome do Falecido"), "");
     EXPECT_EQ(user.read(form, "Nome do Solicitante"), "");
+}
+
+TEST_F(Budgets, APrivateBudgetTellsOfTheRequestersOpenOrders)
+{
+    const OrderToBill order;
+    order.bill(400);
+    order.bill(600, 30);
+    const int requester = db.value("select idPessoaSolicitante from funOS where idOS = ?", order.id).integer();
+    // What the requester owes on other orders is no longer owed once excluded.
+    db.run(R"(update cntFatura set flExcluida = true
+              where idFatura in (select V.idFatura from funFaturaOS V join funOS O using (idOS)
+                                 where O.idPessoaSolicitante = ? and O.idOS <> ?))",
+           requester, order.id);
+
+    click("Inclui");
+    beside("Nome do Falecido", {picksPerson(31)});
+    beside("Nome do Solicitante",
+           {picksPerson(requester), info(QString("O Solicitante possui 2 Faturas Abertas da OS %1").arg(order.code))});
+    const int id = save();
+    EXPECT_EQ(budget(id).integer("idFalecido"), 31);
+    EXPECT_EQ(budget(id).integer("idSolicitante"), requester);
+    EXPECT_TRUE(budget(id).isNull("idContrato"));
+    EXPECT_EQ(budget(id).decimal("vlCredito"), Decimal(0));
+}
+
+TEST_F(Budgets, ADiscountIsGivenOnceUnlessByTheAuditors)
+{
+    includeForTheHolder();
+    const int id = save();
+    click("Incluir Comp.", {dialog<Chooser>([this](Chooser& chooser) {
+              user.choose(chooser, "cmbComponente", sepultamento);
+              user.type(chooser, "EdtValorLivre", "300,00");
+              user.click(chooser, "OK");
+          })});
+    EXPECT_EQ(line(id, sepultamento).decimal("vlComponente"), Decimal(300));
+
+    // The line's own price goes to the chooser, which would otherwise refuse any discount on it.
+    const auto discount = [this](const char* amount, std::vector<Answer> then) {
+        user.select(user.grid(form, "lsvComponentes"), "idComponente", sepultamento);
+        then.insert(then.begin(), dialog<Chooser>([this, amount](Chooser& chooser) {
+                        user.type(chooser, "EdtVlDesconto", amount);
+                        user.click(chooser, "OK");
+                    }));
+        click("Desconto Comp.", then);
+    };
+    discount("50,00", {info("Desconto Aplicado com Sucesso!")});
+    EXPECT_EQ(line(id, sepultamento).decimal("vlDesconto"), Decimal(50));
+
+    db.run("delete from segUsuarioGrupo where idPessoa = ? and idGrupo = any(?)", Geral.idUsuario, QList<int>{93, 14});
+    user.select(user.grid(form, "lsvComponentes"), "idComponente", sepultamento);
+    click("Desconto Comp.", {info("Não é Permitido Dar um desconto num componente na qual já tem um Desconto!")});
+    EXPECT_EQ(line(id, sepultamento).decimal("vlDesconto"), Decimal(50));
 }
 
 TEST_F(Budgets, TwoWorkstationsAddingLinesKeepTheFeeCreditExact)

@@ -115,6 +115,21 @@ TEST_F(DeletionRequests, ARefusalIsShownToTheBranchWhichMayAskAgain)
     EXPECT_EQ(count("funSolicitacao where idOS = ?", order.id), 2);
 }
 
+TEST_F(DeletionRequests, TheFollowUpShowsTheAnswerToASaleToo)
+{
+    const Record latest = db.first(R"(
+        select distinct on (idVenda) idVenda, btrim(dsAtendimento) as dsAtendimento
+        from funSolicitacaoVenda
+        order by idVenda, idSolicitacaoVenda desc)");
+    ASSERT_FALSE(latest.text("dsAtendimento").isEmpty());
+    TfrmExibeSolicitacao view(0, latest.integer("idVenda"));
+    user.expect({dialog<TfrmExibeSolicitacao>([&](auto& shown) {
+        EXPECT_EQ(user.read(shown, "dsAtendimento"), latest.text("dsAtendimento"));
+        user.click(shown, "Fechar");
+    })});
+    EXPECT_TRUE(view.ShowModal());
+}
+
 TEST_F(DeletionRequests, WhatTheOrderStillHasKeepsItFromGoing)
 {
     const int live = order.bill(1000);

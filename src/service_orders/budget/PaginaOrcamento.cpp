@@ -86,11 +86,11 @@ void PaginaOrcamento::btnFalecidoClick()
 void PaginaOrcamento::falecidoParticular()
 {
     TfrmCadPessoaFisica cadastro;
-    const bool alterando = estado.idPessoaFalecida > 0;
-    cadastro.Inclui = !alterando;
-    if (alterando)
+    cadastro.Inclui = incluindo;
+    if (!incluindo)
         cadastro.travaIdentificacao();
-    const Record pessoa = pessoaDaOS(cadastro.EscolheAPartirDe(estado.idPessoaFalecida).integer("idPessoa"));
+    const Record pessoa =
+        pessoaDaOS(cadastro.EscolheAPartirDe(incluindo ? 0 : estado.idPessoaFalecida).integer("idPessoa"));
     if (!pessoa)
         return;
     recusaFalecida(pessoa);

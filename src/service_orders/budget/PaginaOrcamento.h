@@ -11,6 +11,9 @@ public:
 
     /// What the context holds.
     void mostra();
+    /// A new budget's deceased is a new person in the registry; a stored one's is shown there, and can only be
+    /// corrected.
+    bool incluindo = false;
     /// The field to go to when the budget has no deceased.
     QWidget* campoDoFalecido() const { return edtNmFalecido; }
 

@@ -83,3 +83,10 @@ void TfrmCadOrcamento::Gravado(bool)
 {
     contexto.gravado(ChaveID);
 }
+
+void TfrmCadOrcamento::Operacao(TOperacao op)
+{
+    if (orcamento)
+        orcamento->incluindo = op == TOperacao::i;
+    TfrmCad_SPMestreDetalhe::Operacao(op);
+}

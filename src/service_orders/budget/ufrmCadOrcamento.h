@@ -20,6 +20,7 @@ private:
     void SetUpdate() override;
     void SetDelete() override;
     void Gravado(bool incluiu) override;
+    void Operacao(TOperacao op) override;
 
     ContextoOrcamento contexto;
     PaginaOrcamento* orcamento = nullptr;

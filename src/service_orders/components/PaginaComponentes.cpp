@@ -47,9 +47,11 @@ PaginaComponentes::PaginaComponentes(ContextoOS& contexto) : contexto(contexto)
                                 {"nmUsuarioComissiona", "Usuário Ajuda Custo", 170},
                                 {"nmServicoTaxaDoExequor", "Taxa", 100}});
     lsvComponentes->onActivated(recarregando(&PaginaComponentes::lsvComponentesDblClick));
-    // The mark tells a joined pair, and is not the user's to change.
-    lsvComponentes->onChecked(
-        [this](const Record& linha) { lsvComponentes->setChecked(linha, linha.flag("flUnirComponente")); });
+    // A joined pair stays ticked. The user may tick other lines, which the attendance sheet then prints apart.
+    lsvComponentes->onChecked([this](const Record& linha) {
+        if (linha.flag("flUnirComponente"))
+            lsvComponentes->setChecked(linha, true);
+    });
     lsvTaxasDoExequor->setToolTip("As Taxas do Exequor dão direito a serviços ou crédito");
     lsvTaxasDoExequor->setColumns({{"dsServico", "Taxa", 150},
                                    {"vlCreditoTaxaDoExequor", "Crédito", 60, Format::money},
@@ -144,9 +146,12 @@ void PaginaComponentes::refresh()
 
 void PaginaComponentes::MontaComponenteOS()
 {
+    const QList<int> marcadas = idOSListada == contexto.idOS() ? lsvComponentes->checkedKeys() : QList<int>();
     lsvComponentes->setRows(LeLinhasDaOS(contexto.idOS()));
+    idOSListada = contexto.idOS();
     for (const Record& linha : lsvComponentes->rows())
-        lsvComponentes->setChecked(linha, linha.flag("flUnirComponente"));
+        lsvComponentes->setChecked(linha, linha.flag("flUnirComponente") ||
+                                              marcadas.contains(linha.integer("idComponenteOS")));
 }
 
 void PaginaComponentes::MontaTaxasDoExequor()

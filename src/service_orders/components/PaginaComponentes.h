@@ -34,6 +34,8 @@ private:
     void btnAplicarUpgradeClick();
 
     ContextoOS& contexto;
+    /// The user's ticks outlive a reload of the same order.
+    int idOSListada = 0;
 
     QHBoxLayout* botoesDeOutros = new QHBoxLayout;
     Grid* lsvComponentes = named("lsvComponentes", grid()->keyedBy("idComponenteOS")->checkable()->lines(6));

@@ -16,6 +16,7 @@
 #include "service_orders/instalments/parcelas.h"
 #include "service_orders/notes/notas.h"
 #include "service_orders/outside/foraAtuacao.h"
+#include "service_orders/printing/impressao.h"
 #include "service_orders/provided/PaginaServicosPrestados.h"
 #include "service_orders/requester/requerente.h"
 #include "service_orders/outside/foraAtuacao.h"
@@ -24,10 +25,11 @@
 
 void instalaAssuntos(EditorOS& editor)
 {
+    PaginaComponentes& componentes = instalaComponentes(editor);
+    instalaImpressao(editor, componentes);
     instalaStatusEHistorico(editor);
     instalaParcelas(editor);
     instalaServicosPrestados(editor);
-    PaginaComponentes& componentes = instalaComponentes(editor);
     instalaAjudaDeCusto(editor, componentes);
     instalaItensAuxiliares(editor);
     instalaDocumentos(editor);
@@ -36,6 +38,7 @@ void instalaAssuntos(EditorOS& editor)
     instalaSolicitacoes(editor);
     instalaCustosComTerceiros(editor);
     instalaFamilia(editor);
+    instalaEtiquetasDoVelorio(editor);
     instalaSolicitante(editor);
     instalaCobranca(editor);
     instalaSinistro(editor);

@@ -7,8 +7,8 @@ TfrmLocalizaOS::TfrmLocalizaOS(Alcance alcance, const QString& caption) : TfrmSi
             BtnOKClick();
     };
     QPushButton* BtnLocaliza = named("BtnLocaliza", button("Localiza", "edit-find", [this] { BtnLocalizaClick(); }));
-    setContents(
-        Column{Row{rgExequor, sized(24, cmbLocalizaPor), share(1, EdtTextoLocaliza), BtnLocaliza}, dbg, okCancel(ok)});
+    setContents(Column{Row{rgExequor, besideScope, sized(24, cmbLocalizaPor), share(1, EdtTextoLocaliza), BtnLocaliza},
+                       dbg, okCancel(ok)});
 
     rgExequor->setIndex(0);
     rgExequor->setEnabled(alcance == OSOuVenda);

@@ -36,6 +36,8 @@ protected:
                                          "CNPJ do Solicitante", "Nome do Solicitante", "Nome do Falecido"}));
     TextoDePesquisa* EdtTextoLocaliza = named("EdtTextoLocaliza", new TextoDePesquisa);
     Grid* dbg = named("dbg", grid()->lines(12));
+    /// For the choices of a form that does more with the order than find it.
+    QHBoxLayout* besideScope = new QHBoxLayout;
 
 private:
     void cmbLocalizaPorChange();

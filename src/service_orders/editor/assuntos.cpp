@@ -19,7 +19,6 @@
 #include "service_orders/printing/impressao.h"
 #include "service_orders/provided/PaginaServicosPrestados.h"
 #include "service_orders/requester/requerente.h"
-#include "service_orders/outside/foraAtuacao.h"
 #include "service_orders/requests/solicitacoes.h"
 #include "service_orders/status/status.h"
 

@@ -1,6 +1,7 @@
 #include "agreements/debt/OrderInDefault.h"
 #include "billing/invoices/faturas.h"
 #include "sales/SaleTest.h"
+#include "service_orders/finders/ufrmLocalizaOS.h"
 #include "support/FormTest.h"
 #include "support/printing.h"
 
@@ -297,4 +298,58 @@ TEST_F(Commissions, TheDetailedBonusListsEveryLineOfAnOrderPaidInThePeriod)
     // A deleted payment brings the order in no more.
     ExcluiFatura(paid);
     EXPECT_THAT(report(form, "ComissaoAtendenteDetalhado.fr3"), Not(HasText(line)));
+}
+
+/// Bands recorded through their form, an agreement saved through its form and paid a month later.
+TEST_F(Commissions, OfAMonthFollowTheRecordedBandsOfAgreementsSavedThroughTheForm)
+{
+    db.run("delete from funComissaoAcordo");
+    auto& table = user.open("Tabela de Comissão de Acordo de OS");
+    for (const auto& [description, from, to, executor, manager] :
+         {std::tuple{"Em dia", "0", "10", "5", "2"}, {"Atrasada", "11", "9999", "1", "0,5"}}) {
+        user.click(table, "Inclui");
+        user.type(table, "Descrição", description);
+        user.type(table, "De", from);
+        user.type(table, "Até", to);
+        user.type(table, "% Comissão Executante", executor);
+        user.type(table, "% Comissão Gerente", manager);
+        user.click(table, "Grava");
+    }
+    table.close();
+
+    const OrderInDefault order;
+    user.expect({dialog<TfrmLocalizaOS>([&](auto& finder) { user.pick(finder, "Código da OS", order.code); })});
+    auto& agreement = user.open("Acordo de OS");
+    const NovoAcordo staff = order.terms();
+    user.choose(
+        agreement, "Exibir somente executantes da Filial:",
+        db.value("select idFilial from dbFolha.vwCarreiraAtiva where idFuncionario = ?", staff.idFuncionarioExecutante)
+            .integer());
+    user.choose(agreement, "Executante:", staff.idFuncionarioExecutante);
+    user.choose(agreement, "Gerente:", staff.idUsuarioGerente);
+    user.type(agreement, "Qtd. Parcelas:", "2");
+    user.type(agreement, "Primeiro Vencimento:", digitsOf(formatDate(later.addDays(-3))));
+    user.choose(agreement, "Forma de Pagamento das Parcelas:", 1);
+    user.click(agreement, "Lançar Faturas");
+    user.expect({info("Operação Concluída!")});
+    user.click(agreement, "Gravar");
+    const Rows instalments = db.query(R"(select F.* from funAcordoOS A
+                                         join funFaturaAcordoOS FA on FA.idAcordo = A.idAcordo
+                                         join cntFatura F on F.idFatura = FA.idFatura
+                                         where A.idOS = ? order by F.dtVencimento)",
+                                      order.id);
+    ASSERT_EQ(instalments.size(), 2);
+    payOn(instalments[0].integer("idFatura"), later);
+    payOn(instalments[1].integer("idFatura"), instalments[1].date("dtVencimento").addDays(20));
+
+    auto& form = user.open("Premiação Acordo");
+    const QDate first(later.year(), later.month(), 1);
+    period(form, first, first.addMonths(1).addDays(-1), "Período de:", "a");
+    const QString text = report(form, "ComissaoAcordoOS.fr3");
+    // The first, 3 days late, earns 5% and 2%; the second, if paid in the month, 20 days late, 1% and 0,5%.
+    const Decimal paid = instalments[0].decimal("vlFatura");
+    EXPECT_THAT(text, AllOf(HasText("3 " + formatMoney(paid) + " 5,00 " + formatMoney(paid.percent(5))),
+                            HasText("3 " + formatMoney(paid) + " 2,00 " + formatMoney(paid.percent(2)))));
+    if (instalments[1].date("dtVencimento").addDays(20).month() == later.month())
+        EXPECT_THAT(text, HasText("20 " + formatMoney(instalments[1].decimal("vlFatura")) + " 1,00"));
 }

@@ -31,11 +31,11 @@ TfrmImpComissaoCerimonialista::TfrmImpComissaoCerimonialista()
     periodo->messages("A data inicial é inválida", "A data final é inválida");
     clbFiliais->follows(clbRegionais, "G.idRegional");
     setFilters(Column{
-        share(1, Row{clbRegionais, clbFiliais, clbComponente, clbCerimoniasta}),
+        share(1, Row{share(2, clbRegionais), share(2, clbFiliais), share(3, clbComponente), share(3, clbCerimoniasta)}),
         Group{"DEMAIS FILTROS",
               Row{periodo, stretch(), Column{chkResumoCerimonialista, chkResumoFuncao, chkResumoServico}}},
     });
-    preferredSize = {1000, 480};
+    preferredSize = {1200, 480};
     addPreview({Export::pdf, Export::rtf, Export::xls}, [this] { return MontaRelatorio(); });
 }
 

@@ -22,10 +22,15 @@ TfrmImpOSVendaCerimonial::TfrmImpOSVendaCerimonial()
     addPreview({Export::pdf, Export::xls}, [this] { return MontaRelatorio(); });
 }
 
+void TfrmImpOSVendaCerimonial::FormShow()
+{
+    TfrmRelatorio::FormShow();
+    medtDtIni->setDate(Geral.DataServidor().date());
+    medtDtIni->setFocus();
+}
+
 void TfrmImpOSVendaCerimonial::Valida()
 {
-    if (medtDtIni->isBlank())
-        medtDtIni->setDate(Geral.DataServidor().date());
     TfrmRelatorio::Valida();
     require(medtDtIni->date().isValid(), "Data inicial inválida.", medtDtIni);
 }

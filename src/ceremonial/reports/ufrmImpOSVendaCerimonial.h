@@ -13,6 +13,7 @@ private:
     enum Ordem { Data, Filial, Servico };
     enum Agrupamento { Prestadora, Recebedora };
 
+    void FormShow() override;
     void Valida() override;
     Report MontaRelatorio() const;
     /// The ceremonial lines of the month: those of orders (on this branch of theirs), sales and order packages.

@@ -4,6 +4,19 @@ select B.*, B.idBanco as idBancoBoleto, BC.nmBanco as BancoBoleto, BC.cdBanco
 from cntBoleto B
 left join tbgBanco BC on BC.idBanco = B.idBanco;
 
+-- The queue of the table that holds a slip. Each bank's table keys only its own slips, and slips that other systems
+-- write bring keys of their own, so a key names a slip's movements only together with its queue.
+create or replace function slip_queue(slip_table oid) returns oid
+language sql stable parallel safe
+return (slip_table::regclass::text || 'arquivoremessa')::regclass::oid;
+
+-- Whether a slip has a movement of this kind in its own queue.
+create or replace function slip_has_movement(bank integer, slip integer, movement text) returns boolean
+language sql stable parallel safe
+return exists (select from cntBoleto B
+               join cntBoletoArquivoRemessa M on M.idBoleto = B.idBoleto and M.tableoid = slip_queue(B.tableoid)
+               where B.idBanco = bank and B.idBoleto = slip and M.cdMovimento = movement);
+
 -- The newest slip of each invoice that has one.
 create or replace view vwUltimoBoletoUnificado as
 select B.idFatura, B.idBoleto, B.nnNossoNumero, B.idBanco as idBancoBoleto,

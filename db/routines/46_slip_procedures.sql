@@ -66,7 +66,7 @@ call slip_pix_procedure('SPUsofisaBoleto_Pix', 'sofisaBoleto', '{codQrCode, codU
 call slip_pix_procedure('SPUc6Boleto_Pix', 'c6Boleto', '{codQrCode, codUrlQrCode}');
 call plain_update('SPUfinBoleto_flImpresso', 'finBoleto', '{flImpresso}');
 
--- The next four serve any bank. A slip's key is unique among all banks, so they have no need of the account.
+-- The next four serve any bank. The bank and the key name a slip, so they have no need of the account.
 
 -- Queues a movement beside the slip, which for an Itaú slip of a bank account is not in Itaú's own table.
 create procedure SPI_BoletoArquivoRemessa(
@@ -98,7 +98,8 @@ language plpgsql as $$
 begin
     delete from cntBoletoArquivoRemessa M
     where idBoletoArquivoRemessa = "@idBoletoArquivoRemessa" and idArquivoRemessa is null
-      and exists (select from cntBoleto where idBanco = "@idBanco" and idBoleto = M.idBoleto);
+      and exists (select from cntBoleto B
+                  where B.idBanco = "@idBanco" and B.idBoleto = M.idBoleto and M.tableoid = slip_queue(B.tableoid));
     "@Retorno" := case when found then 1 else -1 end;
 end $$;
 
@@ -107,15 +108,18 @@ create procedure SPD_Boleto(
     "@idBanco" integer default null, "@idContaBancaria" integer default null, "@idBoleto" integer default null,
     inout "@Retorno" integer default null)
 language plpgsql as $$
+declare
+    queue constant oid := (select slip_queue(tableoid) from cntBoleto
+                           where idBanco = "@idBanco" and idBoleto = "@idBoleto");
 begin
-    if not exists (select from cntBoleto where idBanco = "@idBanco" and idBoleto = "@idBoleto")
-       or exists (select from cntBoletoArquivoRemessa where idBoleto = "@idBoleto" and idArquivoRemessa is not null)
+    if queue is null or exists (select from cntBoletoArquivoRemessa
+                                where tableoid = queue and idBoleto = "@idBoleto" and idArquivoRemessa is not null)
     then
         "@Retorno" := -1;
         return;
     end if;
-    delete from cntBoletoArquivoRemessa where idBoleto = "@idBoleto";
-    delete from cntBoleto where idBoleto = "@idBoleto";
+    delete from cntBoletoArquivoRemessa where tableoid = queue and idBoleto = "@idBoleto";
+    delete from cntBoleto where idBanco = "@idBanco" and idBoleto = "@idBoleto";
     "@Retorno" := 1;
 end $$;
 

@@ -163,12 +163,15 @@ TEST_F(SaleBilling, OnlyTheLastUnpaidInstalmentsAreDeleted)
     EXPECT_EQ(billed({"idFormaPagamento", "BancoBoleto"}), (QStringList{"13|Bradesco", "18|Bradesco"}));
 }
 
-TEST_F(SaleBilling, AnotherBanksSlipWithTheSameKeyIsNotPrinted)
+TEST_F(SaleBilling, AnotherBanksSlipWithTheSameKeyIsNotMistakenForIt)
 {
     LancaParcelasDaVenda(sale.id, slips(2));
     const Rows instalments = sale.instalments();
     db.run("insert into itauBoleto (idBoleto, idFatura) values (?, ?)", instalments[0]["idBoleto"],
            instalments[1]["idFatura"]);
+    db.run("insert into itauBoletoArquivoRemessa (idBoleto, cdMovimento, dtMovimento) values (?, '02', getdate())",
+           instalments[0]["idBoleto"]);
+    EXPECT_EQ(billed({"BancoBoleto"}), (QStringList{"Bradesco", "Bradesco"}));
     open("Parcelas", {"001"});
     print("Boleto Bancário", preview("BoletoUnificado.fr3"));
     EXPECT_EQ(count("cntBoleto where idFatura = any(?) and flImpresso", instalments.integers("idFatura")), 1);

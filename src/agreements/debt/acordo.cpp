@@ -18,7 +18,7 @@ Rows boletosPorCancelar(const QList<int>& idFaturas)
         select B.idBancoBoleto, B.idBoleto
         from vwBoletoUnificado B
         where B.idFatura = any(?)
-          and not exists (select from cntBoletoArquivoRemessa where idBoleto = B.idBoleto and cdMovimento = ?)
+          and not slip_has_movement(B.idBancoBoleto, B.idBoleto, ?)
         order by B.idBoleto)",
                     idFaturas, MovimentoDeBoleto::Cancelamento);
 }

@@ -47,7 +47,7 @@ Sql Parcelamento::consulta(bool somenteAbertas) const
         left join lateral (select * from vwBoletoUnificado where idFatura = F.idFatura
                            order by idBoleto desc limit 1) B
                on F.dtPago is not null
-               or not exists (select from cntBoletoArquivoRemessa where idBoleto = B.idBoleto and cdMovimento = ?)
+               or not slip_has_movement(B.idBancoBoleto, B.idBoleto, ?)
         left join vwUsuario U on U.idPessoa = F.idPessoaBaixa
         left join tbgFilial FB on FB.idFilial = F.idFilialBaixa
         where V.? = ? and not F.flExcluida)",

@@ -24,8 +24,11 @@ Situacao situacaoDoBoleto(int idBanco, int idBoleto)
 
     Situacao situacao{.saiuDoSistema = boleto.flag("flImpresso")};
     for (const Record& entrada :
-         db.query("select * from cntBoletoArquivoRemessa where idBoleto = ? and cdMovimento in (?, ?) for update",
-                  idBoleto, MovimentoDeBoleto::Entrada, MovimentoDeBoleto::EntradaComPix)) {
+         db.query(R"(select M.* from cntBoletoArquivoRemessa M
+                     join cntBoleto B on B.idBoleto = M.idBoleto and M.tableoid = slip_queue(B.tableoid)
+                     where B.idBanco = ? and B.idBoleto = ? and M.cdMovimento in (?, ?)
+                     for update of M)",
+                  idBanco, idBoleto, MovimentoDeBoleto::Entrada, MovimentoDeBoleto::EntradaComPix)) {
         if (!entrada.isNull("idArquivoRemessa"))
             situacao.saiuDoSistema = true;
         else if (entrada.text("cdMovimento") == MovimentoDeBoleto::Entrada)

@@ -42,6 +42,22 @@ TEST_F(SlipCancellation, GoesByTheBankThatItIsGiven)
     EXPECT_EQ(count("sanBoletoQuietelaArquivoRemessa where idBoleto = 999999 and cdMovimento = '02'"), 1);
 }
 
+TEST_F(SlipCancellation, LeavesAnotherBanksSlipWithTheSameKeyAlone)
+{
+    const int slip = issued(BancoBoleto::Bradesco);
+    // Written by another system, which brings keys of its own.
+    db.run(
+        "insert into itauBoletoQuietela (idBoleto, idFatura) select idBoleto, idFatura from braBoleto where idBoleto = ?",
+        slip);
+    db.run(R"(insert into itauBoletoQuietelaArquivoRemessa (idBoleto, cdMovimento, dtMovimento)
+              values (?, '01', getdate()))",
+           slip);
+    EXPECT_EQ(CancelarBoletos(BancoBoleto::Bradesco, slip), Cancelado);
+    EXPECT_EQ(count("braBoleto where idBoleto = ?", slip), 0);
+    EXPECT_EQ(count("itauBoletoQuietela where idBoleto = ?", slip), 1);
+    EXPECT_EQ(count("itauBoletoQuietelaArquivoRemessa where idBoleto = ?", slip), 1);
+}
+
 TEST_F(SlipCancellation, AnErrorUndoesItAndWaitsForTheCallersTransaction)
 {
     const int slip = issued(BancoBoleto::Bradesco);

@@ -2,7 +2,7 @@
 
 #include "core/forms/ufrmCad_SPMestreDetalhe.h"
 #include "service_orders/budget/ContextoOrcamento.h"
-#include "service_orders/budget/TotaisDoOrcamento.h"
+#include "service_orders/components/PainelTotais.h"
 
 /// "Componentes": what the budget supplies, with its discounts, and what is left to pay.
 class PaginaComponentesOrcamento : public DetailPage {
@@ -23,5 +23,5 @@ private:
     ContextoOrcamento& contexto;
 
     Grid* lsvComponentes = named("lsvComponentes", grid()->keyedBy("idComponenteOrcamento")->lines(8));
-    TotaisDoOrcamento* totais = new TotaisDoOrcamento;
+    PainelTotais* totais = new PainelTotais;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "service_orders/budget/ContextoOrcamento.h"
-#include "service_orders/budget/TotaisDoOrcamento.h"
+#include "service_orders/components/PainelTotais.h"
 
 /// "Orçamento": for whom the budget is made, by whom, under which contract. Its people and contract are picked, never
 /// typed; a pick that is refused leaves the budget as it was.
@@ -42,5 +42,5 @@ private:
     LookupEdit* edtNmSolicitante = nullptr;
     DisplayField* edtCPFSolicitante = named("edtCPFSolicitante", sized(14, shown("CPF")));
     DisplayField* edtDtNascSolicitante = named("edtDtNascSolicitante", shown("Data Nascimento", {}, Format::date));
-    TotaisDoOrcamento* totais = new TotaisDoOrcamento;
+    PainelTotais* totais = new PainelTotais;
 };

@@ -53,9 +53,9 @@ void insereLinha(int idOrcamento, const ComponenteEscolhido& escolhido, const Pa
 
 } // namespace
 
-Record LeOrcamento(int idOrcamento)
+Sql orcamentos()
 {
-    return db.first(R"(
+    return Sql(R"(
         select O.*, P.nmPessoa as nmFalecido, PF.dtNascimento, formatarCPF(PF.cdCPF) as cdCPF,
                S.nmPessoa as nmSolicitante, formatarCPF(SF.cdCPF) as cdCPFSolicitante,
                SF.dtNascimento as dtNascimentoSolicitante, C.cdContrato,
@@ -69,8 +69,12 @@ Record LeOrcamento(int idOrcamento)
         left join tbgPessoa T on T.idPessoa = C.idPessoa
         left join vwUsuario U on U.idPessoa = O.idUsuario
         left join tbgFilial F on F.idFilial = O.idFilial
-        where O.idOrcamento = ? and O.flAtivo)",
-                    idOrcamento);
+        where O.flAtivo)");
+}
+
+Record LeOrcamento(int idOrcamento)
+{
+    return db.first(Sql(orcamentos()).add("and O.idOrcamento = ?", idOrcamento));
 }
 
 Rows LeLinhasDoOrcamento(int idOrcamento)

@@ -8,7 +8,10 @@
 #include "service_orders/rules/TotaisOS.h"
 #include "service_orders/rules/credito.h"
 
-/// The budget's row with the names of its people, contract, user and branch; the empty record when there is none.
+/// The budgets that are not deleted, with the names of their people, contract, user and branch, ending in a where
+/// clause.
+Sql orcamentos();
+/// One row of orcamentos(); the empty record when there is none.
 Record LeOrcamento(int idOrcamento);
 /// The budget's own lines, with nmComponente, idServico, vlTotal, nmUsuarioComissiona, nmServicoTaxaDoExequor and
 /// Presente: the package line of this budget that brought the line in.

@@ -28,21 +28,7 @@ TfrmCadOrcamento::TfrmCadOrcamento() : TfrmCad_SPMestreDetalhe("Cadastro de Oça
 /// The newest first, of the branches that the user may see.
 Sql TfrmCadOrcamento::MontaQry(bool PreencherCampos) const
 {
-    const Sql select = Sql(R"(
-        select O.idOrcamento, O.dtOrcamento, P.nmPessoa as nmFalecido, PF.dtNascimento, PF.cdCPF,
-               S.nmPessoa as nmSolicitante, SF.cdCPF as cdCPFSolicitante, SF.dtNascimento as dtNascimentoSolicitante,
-               C.cdContrato, T.nmPessoa, U.nmLogin, F.nmFilial
-        from funOrcamento O
-        join tbgPessoaFisica PF on PF.idPessoa = O.idFalecido
-        join tbgPessoa P on P.idPessoa = O.idFalecido
-        left join tbgPessoa S on S.idPessoa = O.idSolicitante
-        left join tbgPessoaFisica SF on SF.idPessoa = O.idSolicitante
-        left join cntContrato C on C.idContrato = O.idContrato
-        left join tbgPessoa T on T.idPessoa = C.idPessoa
-        left join vwUsuario U on U.idPessoa = O.idUsuario
-        join tbgFilial F on F.idFilial = O.idFilial
-        where O.flAtivo and ?)",
-                           filialVisivel("O.idFilial"));
+    const Sql select = orcamentos().add("and ?", filialVisivel("O.idFilial"));
     return Geral.SalvaTextoSQL(
         lista(select, PreencherCampos, "O.idOrcamento", "O.dtOrcamento desc", orcamentosRecentes),
         "CadOrcamento_MontaQry.sql");

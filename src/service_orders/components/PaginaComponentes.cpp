@@ -58,7 +58,7 @@ PaginaComponentes::PaginaComponentes(ContextoOS& contexto) : contexto(contexto)
                                    {"dtAdesao", "Adesão", 60, Format::date},
                                    {"dtCarencia", "Carência", 60, Format::date}});
 
-    setContents(Column{share(3, Row{share(1, Column{botoes(), lsvComponentes}), totais()}),
+    setContents(Column{share(3, Row{share(1, Column{botoes(), lsvComponentes}), totais}),
                        share(1, Row{share(2, pnlTaxas), share(3, usoFuturo())})});
 }
 
@@ -92,26 +92,6 @@ Item PaginaComponentes::usoFuturo()
     return Group{"Crédito de Uso Futuro",
                  Row{share(1, lvUsoFuturo), Table(1, {tagged(Direito::IncluiCredito, btnAddcredito),
                                                       tagged(Direito::RemoveCredito, btnRemoverCredito)})}};
-}
-
-Item PaginaComponentes::totais()
-{
-    auto* linhas = new QFormLayout;
-    const std::pair<QLabel*, QLabel*> valores[] = {{label("Plano:"), lblPlano},
-                                                   {label("Tipo OS:"), lblTipoOs},
-                                                   {label("Sub-total:"), LblSubTotal},
-                                                   {label("Crédito:"), LblCredito},
-                                                   {label("Crédito de taxas:"), lblCreditoDeTaxas},
-                                                   {label("Desconto:"), lblVlDesconto},
-                                                   {heading("TOTAL:"), LblTotal}};
-    for (const auto& [caption, valor] : valores) {
-        valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        linhas->addRow(caption, valor);
-    }
-    linhas->setVerticalSpacing(10);
-    QWidget* box = group("Totais", linhas);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance('0') * 40);
-    return Column{share(1, Row{box})};
 }
 
 QPushButton* PaginaComponentes::addBotao(const QString& caption, const QString& icon, Handler handler)
@@ -172,14 +152,9 @@ void PaginaComponentes::MontaTaxasDoExequor()
 /// The sub-total is that of the lines in view, which may be newer than the order's row.
 void PaginaComponentes::AtualizaTotais()
 {
-    TotaisOS totais = contexto.totais();
-    totais.vlSubTotal = lsvComponentes->rows().sum("vlTotal");
-    const TotaisOS exibidos = totais.exibidos();
-    LblSubTotal->setText(formatMoney(exibidos.vlSubTotal));
-    LblCredito->setText(formatMoney(exibidos.vlCredito));
-    lblCreditoDeTaxas->setText(formatMoney(exibidos.vlCreditoTaxaDoExequor));
-    lblVlDesconto->setText(formatMoney(exibidos.vlDesconto));
-    LblTotal->setText(formatMoney(exibidos.vlTotal()));
+    TotaisOS valores = contexto.totais();
+    valores.vlSubTotal = lsvComponentes->rows().sum("vlTotal");
+    totais->mostra(valores);
 }
 
 void PaginaComponentes::btnIncluirComponenteClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service_orders/components/PainelTotais.h"
 #include "service_orders/editor/EditorOS.h"
 
 /// What the order supplies, the credits that pay for it, and what is left to pay.
@@ -17,7 +18,6 @@ public:
 private:
     Item botoes();
     Item usoFuturo();
-    Item totais();
     /// However the action ends, the order is then shown as it is stored.
     Handler recarregando(void (PaginaComponentes::*action)());
 
@@ -45,11 +45,7 @@ private:
     QPushButton* btnCobertura = nullptr;
     QLabel* lblPlano = named("lblPlano", note());
     QLabel* lblTipoOs = named("lblTipoOs", note());
-    QLabel* LblSubTotal = named("LblSubTotal", label());
-    QLabel* LblCredito = named("LblCredito", label());
-    QLabel* lblCreditoDeTaxas = named("lblCreditoDeTaxas", label());
-    QLabel* lblVlDesconto = named("lblVlDesconto", label());
-    QLabel* LblTotal = named("LblTotal", heading());
+    PainelTotais* totais = new PainelTotais({{"Plano:", lblPlano}, {"Tipo OS:", lblTipoOs}}, true);
 };
 
 /// Gives the page back, for the subjects that add to it.

@@ -51,27 +51,27 @@ void TfrmImpMensagem::MontaQRY(int booking)
     chkMarcaDesmarcaTodos->setChecked(false);
 }
 
-/// Only the ticked messages go to the family, under the letterhead of the branch that owns the room.
+/// Only the ticked messages go to the family, under the letterhead of the company of the room's branch.
 void TfrmImpMensagem::btnVizualizarClick()
 {
     const QList<int> marcadas = lvMensagens->checkedKeys();
     require(!marcadas.isEmpty(), "Marque pelo menos uma mensagem para exibir!", lvMensagens);
     const Rows mensagens = db.query(R"(
-        select A.idAutoAtendimento, A.nmPresente, A.dsContato, A.dsMsg
+        select A.idAutoAtendimento, A.nmPresente, formatarCelular(A.dsContato) as dsContato, A.dsMsg
         from funAutoAtendimento A
         where A.idSalaOS = ? and A.idAutoAtendimento = any(?)
         order by A.nmPresente nulls first, A.idAutoAtendimento)",
                                     idSalaOS, marcadas);
     const Rows empresa = db.query(R"(
-        select I.Imagem2 as ImagemEmpresa, E.nmRazaoSocial, F.nmFilial
+        select I.Imagem as ImagemEmpresa, E.nmFantasia, F.nmFilial
         from funSalaOS B
         join funSala S on S.idSala = B.idSala
         join tbgFilial F on F.idFilial = S.idFilial
         join tbgEmpresa E on E.idEmpresa = F.idEmpresa
-        left join tbgImagem I on I.idImagem = F.idImagemLogo
+        left join tbgImagem I on I.idImagem = E.idImagemLogomarca
         where B.idSalaOS = ?)",
                                   idSalaOS);
-    CriaRelatorio("MensagemSalaOS.fr3")
+    CriaDocumento("MensagemSalaOS.fr3")
         .data("qryMsg", mensagens)
         .data("Empresa", empresa)
         .set("Falecido", lblFalecido->displayText())

@@ -43,12 +43,12 @@ std::vector<GridColumn> TfrmListaPresenca::colunas(bool) const
             {"nmFalecido", "Nome do Falecido", 300}};
 }
 
-/// The visitors of all the order's bookings, under the letterhead of the branch that received the order.
+/// The visitors of all the order's bookings, under the letterhead of the company that received the order.
 void TfrmListaPresenca::BtnOKClick()
 {
     const int idOS = qry().integer("idOS");
     const Rows presentes = db.query(R"(
-        select A.nmPresente, A.dsContato, O.dtOS, P.nmPessoa
+        select A.nmPresente, formatarCelular(A.dsContato) as dsContato, O.dtOS, P.nmPessoa
         from funAutoAtendimento A
         join funSalaOS B on B.idSalaOS = A.idSalaOS
         join funOS O on O.idOS = B.idOS
@@ -57,15 +57,15 @@ void TfrmListaPresenca::BtnOKClick()
         order by A.nmPresente nulls first, A.idAutoAtendimento)",
                                     idOS);
     const Rows empresa = db.query(R"(
-        select I.Imagem2 as ImagemEmpresa, E.nmRazaoSocial, F.nmFilial, O.cdOS, P.nmPessoa, O.dtOS
+        select I.Imagem as ImagemEmpresa, E.nmFantasia, F.nmFilial, O.cdOS, P.nmPessoa, O.dtOS
         from funOS O
         join vwPessoa P on P.idPessoa = O.idPessoaFalecida
         join tbgFilial F on F.idFilial = O.idFilialDestino
         join tbgEmpresa E on E.idEmpresa = F.idEmpresa
-        left join tbgImagem I on I.idImagem = F.idImagemLogo
+        left join tbgImagem I on I.idImagem = E.idImagemLogomarca
         where O.idOS = ?)",
                                   idOS);
-    CriaRelatorio("ListaPresenca.fr3")
+    CriaDocumento("ListaPresenca.fr3")
         .data("Principal", presentes)
         .data("Empresa", empresa)
         .set("Usuario", "")

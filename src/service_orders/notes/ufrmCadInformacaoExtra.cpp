@@ -77,6 +77,7 @@ void TfrmCadInformacaoExtra::FormShow()
         CarregaNota();
     }
     pintaTexto();
+    cbbTIpo->setFocus();
     if (GetOP == Visualiza) {
         for (QWidget* campo : std::initializer_list<QWidget*>{edtData, cbbTIpo, cbbAssunto, edtCliente, edtDescricao,
                                                               edtNota, cbbFilial, cbbUsuario})

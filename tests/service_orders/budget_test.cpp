@@ -188,6 +188,19 @@ TEST_F(Budgets, ARefusedPickLeavesTheBudgetAsItWas)
     EXPECT_EQ(user.read(form, "Nome do Solicitante"), "");
 }
 
+TEST_F(Budgets, OpenFromTheToolBarOnly)
+{
+    form.reject();
+    user.click(*mainWindow, "Orçamento");
+    EXPECT_NE(dynamic_cast<TfrmCadOrcamento*>(mainWindow->MDIChildren().back()), nullptr);
+    EXPECT_THROW(user.open("Orçamento para Serviço - O.S"), Error);
+
+    deny(114000060);
+    openMainWindow(TestedArea::all());
+    EXPECT_FALSE(user.canUse(*mainWindow, "Orçamento"));
+    EXPECT_THROW(user.openHidden("Orçamento para Serviço - O.S"), Refusal);
+}
+
 TEST_F(Budgets, APrivateBudgetTellsOfTheRequestersOpenOrders)
 {
     const OrderToBill order;
@@ -209,6 +222,10 @@ TEST_F(Budgets, APrivateBudgetTellsOfTheRequestersOpenOrders)
     EXPECT_EQ(budget(id).integer("idSolicitante"), requester);
     EXPECT_TRUE(budget(id).isNull("idContrato"));
     EXPECT_EQ(budget(id).decimal("vlCredito"), Decimal(0));
+
+    click("Exclui", {yes("Deseja realmente excluir este cadastro?")});
+    EXPECT_FALSE(budget(id).flag("flAtivo"));
+    EXPECT_EQ(user.grid(form, "dbg").count(), 0);
 }
 
 TEST_F(Budgets, ADiscountIsGivenOnceUnlessByTheAuditors)

@@ -106,10 +106,11 @@ void EstadoDoOrcamento::trocaContrato(int contrato, const QString& numero)
 
 QList<int> ServicosDoContrato(int idContrato)
 {
-    if (idContrato < 1)
-        return {};
-    return db.query("select idServico from cntServicoContrato where idContrato = ? order by idServico", idContrato)
-        .integers("idServico");
+    QList<int> keys;
+    const QString lista = db.value("select fnidServicosContrato(?)", idContrato).text();
+    for (const QString& key : lista.split(',', Qt::SkipEmptyParts))
+        keys << key.toInt();
+    return keys;
 }
 
 int TipoOSDoOrcamento(const Beneficiario& falecido, const QDateTime& dtCarencia, bool flCarenciaVelurna)

@@ -157,19 +157,14 @@ void TfrmCadMetaComissaoAdimplencia::tsMetaShow()
     MontaRegionais();
 }
 
-Rows TfrmCadMetaComissaoAdimplencia::metas(const Sql& query)
-{
-    return db.query(query);
-}
-
 void TfrmCadMetaComissaoAdimplencia::MontaRegionais()
 {
-    const Rows regionais = metas(Sql(R"(select C.*, btrim(R.nmRegional) as nmNome
+    const Rows regionais = db.query(Sql(R"(select C.*, btrim(R.nmRegional) as nmNome
                                         from funComissaoInadimplenciaRegional C
                                         join tbgRegional R on R.idRegional = C.idRegional
                                         where C.idCompetencia = ?
                                         order by R.nmRegional, C.idRegional)",
-                                     ChaveID));
+                                        ChaveID));
     lvPeriodoRegionais->setRows(regionais);
     Decimal total;
     for (const Record& regional : regionais)
@@ -179,12 +174,12 @@ void TfrmCadMetaComissaoAdimplencia::MontaRegionais()
 
 void TfrmCadMetaComissaoAdimplencia::tsFiliaisShow()
 {
-    lsvPeriodoFiliais->setRows(metas(Sql(R"(select C.*, btrim(F.nmFilial) as nmNome
+    lsvPeriodoFiliais->setRows(db.query(Sql(R"(select C.*, btrim(F.nmFilial) as nmNome
                                             from funComissaoInadimplenciaFilial C
                                             join tbgFilial F on F.idFilial = C.idFilial
                                             where C.idCompetencia = ?
                                             order by F.nmFilial, C.idFilial)",
-                                         ChaveID)));
+                                            ChaveID)));
 }
 
 void TfrmCadMetaComissaoAdimplencia::btnCalculoVLPRClick()

@@ -28,7 +28,6 @@ private:
     void lvPeriodoRegionaisDblClick();
     void lsvPeriodoFiliaisDblClick();
     static std::vector<GridColumn> colunasDeMetas(const QString& primeira);
-    static Rows metas(const Sql& query);
 
     /// The debt of the current competence.
     Decimal vlTotal;

@@ -4,9 +4,9 @@
 #include "core/documents/ufrmVerArquivosNaNuvem.h"
 #include "core/documents/ufrmVerArquivosNaNuvem_Sinistro.h"
 #include "core/forms/ufrmCarregando.h"
-#include "core/relatorios.h"
 #include "service_orders/documents/ufrmAssociarArquivo.h"
 #include "service_orders/editor/EditorOS.h"
+#include "service_orders/printing/consultas.h"
 
 namespace {
 
@@ -346,7 +346,9 @@ void PaginaSinistro::registraAnalise()
 
 void PaginaSinistro::btnImpChecklistClick()
 {
-    CriaRelatorio("ChecklistSinistro.fr3").data("DocumentosSinistro", ObterDocumentos(contexto.os())).preview(this);
+    ImpressaoOS::PapelDoCliente("ChecklistSinistro.fr3")
+        .data("DocumentosSinistro", ObterDocumentos(contexto.os()))
+        .preview(this);
 }
 
 // The lists' menus ----------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "service_orders/documents/traslado.h"
 
-#include "core/relatorios.h"
 #include "service_orders/editor/EditorOS.h"
+#include "service_orders/printing/consultas.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ Rows PaginaTrasladoAereo::MontaDadosListaTrasladoAereo() const
 
 void PaginaTrasladoAereo::btnImprimirListaDeDocumentosTrasladoAereoClick()
 {
-    CriaRelatorio("ListaDeDocumentosParaTrasladoAereo.fr3")
+    ImpressaoOS::PapelDoCliente("ListaDeDocumentosParaTrasladoAereo.fr3")
         .data("DocTrasladoAereo", MontaDadosListaTrasladoAereo())
         .preview(this);
 }

@@ -196,6 +196,7 @@ private:
 
     RadioGroup* rgPeriodo = named(
         "rgPeriodo", radio("Período Para Atendimento", {}, {"Até 3 Dias Úteis", "Prazo Menor que 3 Dias(Prioridade)"}));
+    QLabel* lblPedido = named("lblPedido", boldLabel());
     QPushButton* btnEnviarAnalise = button("Enviar Análise", "mail-send", [this] {
         guarded([this] { btnEnviarAnaliseClick(); });
         contexto.recarrega();
@@ -210,16 +211,30 @@ PainelAnaliseForaAtuacao::PainelAnaliseForaAtuacao(ContextoOS& contexto) : conte
 {
     rgPeriodo->setIndex(0);
     contexto.trocada.listen([this] { rgPeriodo->setIndex(0); });
-    setContents(Group{"Análise da OS Fora da Área de Atuação",
-                      Row{rgPeriodo, Column{stretch(), Row{btnEnviarAnalise, btnrenviaAnalise}}, stretch()}});
+    setContents(
+        Group{"Análise da OS Fora da Área de Atuação",
+              Row{rgPeriodo, lblPedido, Column{stretch(), Row{btnEnviarAnalise, btnrenviaAnalise}}, stretch()}});
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
 /// One request per order; a refused one may be sent back once the branch has answered the refusal.
 void PainelAnaliseForaAtuacao::refresh()
 {
-    const Record pedido =
-        db.first("select idStatus from funAnaliseOS where idOS = ? order by idAnalise desc limit 1", contexto.idOS());
+    const Record pedido = db.first(R"(
+        select A.idStatus, A.dtSolicitacao, A.TipoSolicitado, A.dsPrioridade, S.nmStatusAnalise
+        from funAnaliseOS A
+        join funStatusAnalise S on S.idStatusAnalise = A.idStatus
+        where A.idOS = ?
+        order by A.idAnalise desc limit 1)",
+                                   contexto.idOS());
+    lblPedido->setVisible(bool(pedido));
+    if (pedido)
+        lblPedido->setText(QString("Solicitada em %1: %2 · %3%4")
+                               .arg(formatDateTime(pedido.dateTime("dtSolicitacao")),
+                                    pedido.text("TipoSolicitado").trimmed(), pedido.text("nmStatusAnalise").trimmed(),
+                                    pedido.text("dsPrioridade").trimmed().isEmpty()
+                                        ? QString()
+                                        : " · Motivo: " + pedido.text("dsPrioridade").trimmed()));
     rgPeriodo->setVisible(!pedido);
     btnEnviarAnalise->setVisible(!pedido);
     btnrenviaAnalise->setVisible(pedido && pedido.integer("idStatus") == StatusAnalise::Indeferido);

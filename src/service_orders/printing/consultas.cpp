@@ -63,6 +63,13 @@ constexpr char multi[] = "L.qtComponente * L.vlComponente - L.vlDesconto";
 
 } // namespace
 
+Report PapelDoCliente(const QString& modelo)
+{
+    Report report = CriaRelatorio(modelo);
+    report.set("Aplicacao", QString()).set("Copyright", QString()).set("Usuario", QString());
+    return report;
+}
+
 Rows PrincipalDaOS(int idOS)
 {
     return db.query(Sql(QString("select %1, %2 %3 where OS.idOS = ?")

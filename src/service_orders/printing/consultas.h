@@ -2,9 +2,13 @@
 
 // What the order's printouts read. Each takes the order's key and gives the rows of one of their data sets.
 
+#include "core/relatorios.h"
 #include "core/uGeral.h"
 
 namespace ImpressaoOS {
+
+/// A paper that the family takes: it carries the firm, and not the program that printed it.
+Report PapelDoCliente(const QString& modelo);
 
 /// The order with its parties, places, branch and company, as the printed order shows it.
 Rows PrincipalDaOS(int idOS);

@@ -42,8 +42,7 @@ void TfrmImpFichaDeAtendimento::Visualizar()
 {
     exigeImpressaoLiberada(qryPrincipal);
     const bool personalizada = flComponentesSelecionados || flFichaUnificada;
-    CriaRelatorio(personalizada ? "FichaDeAtendimentoPersonalizado.fr3" : "FichaDeAtendimento.fr3")
-        .set("Usuario", "")
+    ImpressaoOS::PapelDoCliente(personalizada ? "FichaDeAtendimentoPersonalizado.fr3" : "FichaDeAtendimento.fr3")
         .set("Unificado", flFichaUnificada)
         .set("MensagemCovid", MensagemCovid)
         .data("Principal", qryPrincipal)

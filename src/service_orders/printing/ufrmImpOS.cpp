@@ -49,11 +49,10 @@ void exigeImpressaoLiberada(const Rows& principal)
 void TfrmImpOS::Visualizar()
 {
     exigeImpressaoLiberada(qryPrincipal);
-    Report report = CriaRelatorio("OS.fr3");
+    Report report = ImpressaoOS::PapelDoCliente("OS.fr3");
     if (chkOcultaValor->isChecked())
         report.set("ExibeValor", false);
-    report.set("Usuario", "")
-        .set("MensagemCafe", MensagemCafe)
+    report.set("MensagemCafe", MensagemCafe)
         .set("MensagemCafeGratidao", MensagemCafeGratidao)
         .set("vlSubTotal", totais.vlSubTotal)
         .set("vlCreditos", totais.vlCredito + totais.vlCreditoTaxaDoExequor)

@@ -1,0 +1,90 @@
+#include "service_orders/documents/ufrmAssociarArquivo.h"
+#include "service_orders/outside/ufrmIncluirComponentesForaAtuacao.h"
+#include "service_orders/printing/ufrmQrCode.h"
+#include "service_orders/ufrmCadOS.h"
+#include "support/Gallery.h"
+#include "support/outside.h"
+
+namespace {
+
+int demoOrder(const char* condition)
+{
+    return db
+        .value("select idOS from funOS where not flOSDeMembro and ? order by idStatusOS, idOS limit 1", Sql(condition))
+        .integer();
+}
+
+/// Shows the editor's pages of a demo order of that kind, and photographs what its print entries show.
+TfrmCadOS& openOrder(User& user, const char* condition)
+{
+    TfrmCadOS& form = AbreOS(demoOrder(condition));
+    user.page(form, "Dados");
+    return form;
+}
+
+} // namespace
+
+TEST_F(Gallery, OrderClaimPages)
+{
+    TfrmCadOS& insured = openOrder(user, "flOSSinistro");
+    photograph(insured, "sinistro");
+    user.expect({photographed()});
+    user.click(user.page(insured, "Sinistro Anexos"), "Imprimir Checklist");
+}
+
+TEST_F(Gallery, OrderOutOfAreaPages)
+{
+    photograph(openOrder(user, "flOsForaAtuacao"), "fora-de-atuacao");
+}
+
+TEST_F(Gallery, OrderAirTransferPages)
+{
+    TfrmCadOS& flight = openOrder(user, "flComTrasladoAereo");
+    photograph(flight, "traslado");
+    user.expect({photographed()});
+    user.click(user.page(flight, "Traslado Aéreo"), "Imprimir Lista de Documentos");
+}
+
+TEST_F(Gallery, OrderPrintouts)
+{
+    Geral.Ini.WriteString("Sites", "AreaDoCliente", "https://cliente.example");
+    db.run("update tbgFilial set flLiberaPulseiraOS = true");
+    TfrmCadOS& form = openOrder(user, "exists (select from funComponenteOs L where L.idOS = funOS.idOS)");
+    for (const auto& [entry, suffix] : {std::pair{"Imprimir Ordem de Serviço", ""},
+                                        {"Imprimir Ordem de Serviço Sem Valores", "sem-valores"},
+                                        {"Imprimir Ficha de Atendimento", ""},
+                                        {"Ficha de Atendimento Unificado", "unificada"}}) {
+        user.expect({photographed(suffix)});
+        user.menu(form, entry);
+    }
+    Grid& lines = user.grid(user.page(form, "Componentes"), "lsvComponentes");
+    user.tick(lines, "idComponenteOS", lines.rows().first()["idComponenteOS"]);
+    user.expect({photographed("separada")});
+    user.menu(form, "Imprimir Ficha de Atendimento");
+
+    user.expect({dialog<TfrmQrCode>([this](TfrmQrCode& qr) {
+        photograph(qr);
+        user.expect({photographed()});
+        user.click(qr, "Imprimir");
+        qr.reject();
+    })});
+    user.menu(form, "Imprimir QR-Code");
+
+    QMenu* print = user.find<QToolButton>(form, "Imprimir").menu();
+    for (QAction* action : print->actions())
+        if (action->menu())
+            emit action->menu()->aboutToShow();
+    user.expect({photographed()});
+    user.menu(form, "Adulto (279 x 25 mm)");
+}
+
+TEST_F(Gallery, OrderPapersDialogs)
+{
+    const int idOS = demoOrder("flOSSinistro");
+    TfrmAssociarArquivo association(
+        "Certidao_de_obito.pdf",
+        db.query("select idServicoDocumento from cntServicoDocumento").integers("idServicoDocumento"), idOS);
+    show(association);
+    TfrmIncluirComponentesForaAtuacao component(true);
+    show(component);
+}

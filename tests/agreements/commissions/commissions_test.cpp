@@ -229,8 +229,16 @@ TEST_F(Commissions, ThePerformerReducerLeavesOutTheExemptServices)
     // 30,00 less 40,00 is nothing, and the exempt 20,00 is paid whole.
     EXPECT_THAT(report(form, "ComissaoExecutante.fr3"),
                 AllOf(HasText(career.text("nmFuncionario")), HasText("Total menos o redutor: R$ 20,00")));
+    // A sale's line is listed under the sale's number; a sale without an order counts as certified.
+    const Sale sale;
+    db.run("insert into funServicoPrestadoVenda (idVenda, idServicoPrestado, idFilialPrestadora, idCarreiraExecutante, "
+           "vlComissaoExecutante, idUsuarioCadastro, dtCadastro) values (?, ?, 1, ?, 15, 1, ?)",
+           sale.id, kinds[0].integer("idServicoPrestado"), career.integer("idCarreira"), later.startOfDay());
     order.set("flAnexoCertidao", false);
-    EXPECT_THAT(report(form, "ComissaoExecutante.fr3"), HasText("Total menos o redutor: R$ 0,00"));
+    EXPECT_THAT(report(form, "ComissaoExecutante.fr3"),
+                AllOf(HasText(sale.code + " " + formatDate(later) + " 00:00"),
+                      HasText("Total menos o redutor: R$ 0,00"),
+                      HasText("Total de " + career.text("nmFuncionario") + " 15,00")));
 }
 
 TEST_F(Commissions, TheServiceTableFallsBackToTheKindColumnByColumn)

@@ -1,8 +1,14 @@
--- Every slip of every bank, with all that is printed on it.
+-- Every slip of every bank, with all that is printed on it. A row of tbgBanco may stand for one account of a bank
+-- ("Santander Cemitério"), so the slip's header prints the bank's own name, found by its national code.
 create or replace view vwBoletoUnificado as
-select B.*, B.idBanco as idBancoBoleto, BC.nmBanco as BancoBoleto, BC.cdBanco
+select B.*, B.idBanco as idBancoBoleto, BC.nmBanco as BancoBoleto, BC.cdBanco,
+       coalesce(N.nmBanco, BC.nmBanco) as nmBancoEmissor
 from cntBoleto B
-left join tbgBanco BC on BC.idBanco = B.idBanco;
+left join tbgBanco BC on BC.idBanco = B.idBanco
+left join (values ('001', 'Banco do Brasil'), ('033', 'Santander'), ('104', 'Caixa'), ('237', 'Bradesco'),
+                  ('274', 'BMP'), ('329', 'QI Tech'), ('336', 'C6 Bank'), ('341', 'Itaú'), ('422', 'Safra'),
+                  ('637', 'Sofisa'), ('655', 'Banco BV')) N (cdBanco, nmBanco)
+       on N.cdBanco = left(BC.cdBanco, 3);
 
 -- The queue of the table that holds a slip. Each bank's table keys only its own slips, and slips that other systems
 -- write bring keys of their own, so a key names a slip's movements only together with its queue.

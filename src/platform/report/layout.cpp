@@ -94,11 +94,14 @@ Strip houseHeader(const QString& title, const QString& captions, const Scope& sc
     return strip;
 }
 
-void addFooters(Document& document, const Scope& scope)
+/// A list names the program that made it; a paper handed to a customer speaks for the firm alone, and its footer
+/// holds only the page number.
+void addFooters(Document& document, const Scope& scope, bool namesTheProgram)
 {
     const QRectF area = document.printableRect();
     const double numberWidth = 30 * mm, top = area.bottom() - smallPrint.lineHeight();
-    const QString credits = joined({scope.value("Aplicacao").text(), scope.value("Copyright").text()});
+    const QString credits =
+        namesTheProgram ? joined({scope.value("Aplicacao").text(), scope.value("Copyright").text()}) : QString();
     TextStyle numberStyle = smallPrint;
     numberStyle.align = Qt::AlignRight;
     int number = 0;
@@ -144,7 +147,7 @@ Document layOut(const Element& report, const Inputs& inputs, const QPageLayout& 
     addBlocks(report, scope, flow);
     flow.paginate(document, body);
     if (style != "blank")
-        addFooters(document, scope);
+        addFooters(document, scope, style == "list");
     return document;
 }
 

@@ -59,6 +59,8 @@ TEST_F(Gallery, SlipsOfAnAgreement)
     for (const QString& text : {slipOf(sooner).text("dsLinhaDigitavel"), QString("Acordo de OS: "),
                                 QString("CPF 529.982.247-25"), QString("desconto de R$ 10,00")})
         EXPECT_THAT(pages[0], HasText(text));
+    // The cemetery's account is one of Santander's: the header names the bank.
+    EXPECT_THAT(pages[0], testing::AllOf(HasText("Santander 033-7"), testing::Not(HasText("Cemitério"))));
     // Without a credential, BV has given no barcode.
     EXPECT_THAT(pages[1], HasText("não registrado"));
 }

@@ -168,6 +168,7 @@ TEST_F(Reports, LongTextsBreakOverPagesAndLoseNothing)
                                   <table><column field="texto" width="60"/></table>
                                 </report>)");
     report.data("T", rowsOf({"texto"}, {{QString("palavra <b> ").repeated(1200) + "\r\nfim"}}));
+    report.set("Aplicacao", "Exequor").set("Copyright", "© Exequor");
     const QStringList pages = pagesOf(report);
 
     EXPECT_GT(pages.size(), 4);
@@ -175,6 +176,8 @@ TEST_F(Reports, LongTextsBreakOverPagesAndLoseNothing)
     EXPECT_EQ(pages.join("").count("palavra"), 2400);
     EXPECT_EQ(pages.join("").count("<b>"), 2400);
     EXPECT_THAT(pages.first(), HasText("Cláusula palavra"));
+    // A paper for a customer speaks for the firm: its footer is the page number alone.
+    EXPECT_THAT(pages.last(), AllOf(HasText(QString("Página %1 de %1").arg(pages.size())), Not(HasText("Exequor"))));
 }
 
 TEST_F(Reports, CodesCanBeScannedFromALabelSizedByCode)

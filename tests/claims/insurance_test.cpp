@@ -1,3 +1,4 @@
+#include "claims/insurance/sinistros.h"
 #include "claims/insurance/ufrmConfirmaEntregaCartaoSinistro.h"
 #include "core/documents/ufrmVerArquivosNaNuvem_Sinistro.h"
 #include "service_orders/ufrmCadOS.h"
@@ -121,4 +122,21 @@ TEST_F(Claims, AreFoundAndOpenTheirOrderAndDocuments)
     EXPECT_EQ(count("funDocumentoSinistro where idOS = ? and idStatusDocumentoSinistro = 4", claim["idOS"]), 1);
     db.run("delete from funDocumentoSinistro");
     user.click(form, "Ver Anexos");
+}
+
+TEST_F(Claims, EnterClosesTheCardNoticeAndConfirmsNothing)
+{
+    db.run("update funAnaliseSinistro set idStatus = ?, idUsuarioAtualiza = 1", StatusSinistro::CartaoEnviado);
+    bool closed = false;
+    user.expect({dialog<TfrmConfirmaEntregaCartaoSinistro>([&](auto& form) {
+        user.grid(form).selectFirst();
+        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+        QTest::keyClick(focused, Qt::Key_Return);
+        closed = !form.isVisible();
+        if (!closed)
+            form.reject();
+    })});
+    VerificaOSSinstroConfirmacaoCartao();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(count("funAnaliseSinistro where idStatus = ?", StatusSinistro::CartaoEnviado), 1);
 }

@@ -4,10 +4,13 @@
 
 TfrmConfirmaEntregaCartaoSinistro::TfrmConfirmaEntregaCartaoSinistro() : TfrmSimples({})
 {
+    // A notice at start-up closes on Enter, as the others do: confirming a delivery takes a click.
+    QPushButton* btnFechar = closeButton();
+    btnFechar->setDefault(true);
     setContents(Column{
         boldLabel("AS OS DE SINISTRO ABAIXO AGUARDAM A CONFIRMAÇÃO DA ENTREGA DO CARTÃO AO CLIENTE", Geral.CorSistema),
         LSV->keyedBy("idAnaliseSinistro"),
-        Row{stretch(), button("Confirmar", "dialog-ok", [this] { btnConfirmaClick(); }), closeButton()},
+        Row{stretch(), button("Confirmar", "dialog-ok", [this] { btnConfirmaClick(); }), btnFechar},
     });
 }
 

@@ -13,7 +13,10 @@ public:
             QPixmap sample(16, 16);
             sample.fill(corDeNome(nome));
             QPainter(&sample).drawRect(0, 0, 15, 15);
-            addItem(sample, nome);
+            // While the record is only shown the combo is disabled, and its sample must keep its colour.
+            QIcon icon(sample);
+            icon.addPixmap(sample, QIcon::Disabled);
+            addItem(icon, nome);
         }
     }
 

@@ -147,10 +147,28 @@ private:
         return int(Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft));
     }
 
+    /// A row's icon tells its status, which a list that is disabled while a record is edited still shows as the
+    /// legend does: in colour.
+    static QIcon statusIcon(const QString& name)
+    {
+        static QHash<QString, QIcon> icons;
+        auto found = icons.find(name);
+        if (found == icons.end()) {
+            const QIcon themed = QIcon::fromTheme(name);
+            QIcon icon;
+            for (const QSize& size : themed.availableSizes()) {
+                icon.addPixmap(themed.pixmap(size), QIcon::Normal);
+                icon.addPixmap(themed.pixmap(size), QIcon::Disabled);
+            }
+            found = icons.insert(name, icon.isNull() ? themed : icon);
+        }
+        return *found;
+    }
+
     static QVariant looks(const RowStyle& style, int role, int column)
     {
         if (role == Qt::DecorationRole)
-            return column == 0 && !style.icon.isEmpty() ? QIcon::fromTheme(style.icon) : QVariant();
+            return column == 0 && !style.icon.isEmpty() ? statusIcon(style.icon) : QVariant();
         if (role == Qt::FontRole) {
             QFont font;
             font.setBold(style.bold);

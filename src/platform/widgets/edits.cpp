@@ -179,6 +179,12 @@ MaskedEdit::MaskedEdit(const QString& caption, const QString& column, const QStr
 {
     setInputMask(mask + ";_");
     setWidthInCharacters(this, int(mask.size()));
+    // An empty edit shows no bare mask ("__/__/____") while a record is browsed: the mask appears with the focus.
+    const auto showMask = [this] { setEchoMode(isBlank() && !hasFocus() ? NoEcho : Normal); };
+    on(this, &QLineEdit::textChanged, showMask);
+    onEvent(this, QEvent::FocusIn, showMask);
+    onEvent(this, QEvent::FocusOut, showMask);
+    showMask();
 }
 
 Value MaskedEdit::value() const

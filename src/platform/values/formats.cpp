@@ -54,8 +54,50 @@ QString monthName(int month)
     return QLocale(QLocale::Portuguese, QLocale::Brazil).monthName(month);
 }
 
+QString formatDocument(const QString& text)
+{
+    const QString digits = digitsOf(text);
+    if (digits.size() == 11 && digits.size() >= text.trimmed().size() - 3)
+        return digits.left(3) + '.' + digits.mid(3, 3) + '.' + digits.mid(6, 3) + '-' + digits.right(2);
+    if (digits.size() == 14 && digits.size() >= text.trimmed().size() - 4)
+        return digits.left(2) + '.' + digits.mid(2, 3) + '.' + digits.mid(5, 3) + '/' + digits.mid(8, 4) + '-' +
+               digits.right(2);
+    return text;
+}
+
+QString formatPhone(const QString& text)
+{
+    const QString digits = digitsOf(text);
+    // Only a single number is laid out; a text with several, or with words, stays as it was written.
+    if (digits.size() < 8 || digits.size() > 11 || digits.size() < text.trimmed().size() - 5)
+        return text;
+    const int local = digits.size() == 9 || digits.size() == 11 ? 9 : 8, area = int(digits.size()) - local;
+    if (area != 0 && area != 2)
+        return text;
+    const QString number = digits.right(local).left(local - 4) + '-' + digits.right(4);
+    return area ? '(' + digits.left(2) + ") " + number : number;
+}
+
+Format formatOfColumn(const QString& field, Format declared)
+{
+    if (declared != Format::plain)
+        return declared;
+    const QString name = field.toLower();
+    if (name.startsWith("cdcpf") || name.startsWith("cdcnpj") || name.startsWith("nrcpf") || name == "cpf" ||
+        name == "cnpj")
+        return Format::document;
+    for (const char* phone : {"telefone", "celular", "fone", "whatsapp"})
+        if (name.contains(phone) && !name.startsWith("id") && !name.startsWith("fl"))
+            return Format::phone;
+    return Format::plain;
+}
+
 QString formatValue(const Value& value, Format format)
 {
+    if (format == Format::document || format == Format::phone)
+        return value.isNull()               ? QString()
+               : format == Format::document ? formatDocument(value.text())
+                                            : formatPhone(value.text());
     if (value.isNull() || value.type() == Value::Type::text)
         return value.text();
     switch (format) {
@@ -65,6 +107,8 @@ QString formatValue(const Value& value, Format format)
     case Format::dateTime: return formatDateTime(value.dateTime());
     case Format::time: return formatTime(value.time());
     case Format::yesNo: return Value(value.flag()).text();
+    case Format::document:
+    case Format::phone: break;
     }
     return value.text();
 }
@@ -78,6 +122,8 @@ int usualLength(Format format)
     case Format::dateTime: return 15;
     case Format::time:
     case Format::yesNo: return 5;
+    case Format::document: return 18;
+    case Format::phone: return 15;
     }
     return 0;
 }

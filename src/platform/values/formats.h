@@ -21,7 +21,16 @@ QString formatMonth(QDate date);
 /// "dezembro"
 QString monthName(int month);
 
-enum class Format { plain, money, date, dateTime, time, yesNo };
+/// "529.982.247-25" or "11.222.333/0001-81", by the count of digits; any other text as it is.
+QString formatDocument(const QString& text);
+/// "(85) 3222-1234" or "(85) 99876-5432", also without the area code; any other text as it is.
+QString formatPhone(const QString& text);
+
+/// `document` and `phone` are chosen by a list for columns with those names (see `formatOfColumn`).
+enum class Format { plain, money, date, dateTime, time, yesNo, document, phone };
+/// A list's format for a plain column: CPFs, CNPJs and phones look alike in every list, whatever the query made of
+/// them.
+Format formatOfColumn(const QString& field, Format declared);
 /// Null gives "".
 QString formatValue(const Value& value, Format format);
 /// How many characters a value of the format needs room for.

@@ -208,6 +208,8 @@ Grid::Grid(std::vector<GridColumn> columns) : table(new Model(this))
 Grid* Grid::setColumns(std::vector<GridColumn> columns)
 {
     const Record selected = current();
+    for (GridColumn& column : columns)
+        column.format = formatOfColumn(column.field, column.format);
     table->replace(table->rows, std::move(columns));
     fitColumns();
     select(selected);

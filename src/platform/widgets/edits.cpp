@@ -152,21 +152,28 @@ TFloatEdt::TFloatEdt(const QString& caption, const QString& column, int decimals
 {
     new Filter(this, QString(R"(-?\d{0,10}(,\d{0,%1})?)").arg(decimals), withDecimalComma);
     setAlignment(Qt::AlignRight);
-    setWidthInCharacters(this, 12);
+    setWidthInCharacters(this, 13);
     selectAllOnFocus(this);
+    // A number is shown with its thousands, as the lists show it ("8.366,00"), and typed without them. This runs
+    // before the selection of the whole text on focus, which is installed earlier.
+    onEvent(this, QEvent::FocusIn, [this] {
+        if (!isModified() && text() == formatNumber(exact, this->decimals, true))
+            setText(formatNumber(exact, this->decimals));
+    });
     setValor(0);
 }
 
 Decimal TFloatEdt::Valor() const
 {
-    return text() == formatNumber(exact, decimals) && !isModified() ? exact : parseNumber(text()).value_or(0);
+    const bool asSet = text() == formatNumber(exact, decimals) || text() == formatNumber(exact, decimals, true);
+    return asSet && !isModified() ? exact : parseNumber(text()).value_or(0);
 }
 
 void TFloatEdt::setValor(Decimal number)
 {
     exact = number;
     setModified(false);
-    setText(formatNumber(number, decimals));
+    setText(formatNumber(number, decimals, !hasFocus()));
 }
 
 void TFloatEdt::focusOutEvent(QFocusEvent* event)

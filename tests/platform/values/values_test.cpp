@@ -47,6 +47,36 @@ TEST(Formats, AreBrazilian)
         EXPECT_FALSE(parseTime(bad).isValid()) << bad;
 }
 
+TEST(Formats, LayOutDocumentsAndPhonesOfEveryList)
+{
+    const std::pair<const char*, const char*> documents[] = {{"52998224725", "529.982.247-25"},
+                                                             {"529.982.247-25", "529.982.247-25"},
+                                                             {"11222333000181", "11.222.333/0001-81"},
+                                                             {" 11.222.333/0001-81", "11.222.333/0001-81"},
+                                                             {"1234", "1234"},
+                                                             {"CPF 52998224725 e mais", "CPF 52998224725 e mais"}};
+    for (const auto& [stored, shown] : documents)
+        EXPECT_EQ(formatValue(stored, Format::document), shown) << stored;
+    const std::pair<const char*, const char*> phones[] = {{"8532221234", "(85) 3222-1234"},
+                                                          {"85998765432", "(85) 99876-5432"},
+                                                          {"(85) 3222-1234", "(85) 3222-1234"},
+                                                          {"998765432", "99876-5432"},
+                                                          {"32221234", "3222-1234"},
+                                                          {"123", "123"},
+                                                          {"8532221234 / 85998765432", "8532221234 / 85998765432"}};
+    for (const auto& [stored, shown] : phones)
+        EXPECT_EQ(formatValue(stored, Format::phone), shown) << stored;
+    EXPECT_EQ(formatValue(Null, Format::phone), "");
+
+    for (const char* field : {"cdCPF", "cdCPF_Formatado", "cdCPFCNPJSolicitante", "cdCNPJ"})
+        EXPECT_EQ(formatOfColumn(field, Format::plain), Format::document) << field;
+    for (const char* field : {"cdTelefone1", "cdCelular", "nrTelefoneContato"})
+        EXPECT_EQ(formatOfColumn(field, Format::plain), Format::phone) << field;
+    for (const char* field : {"idTelefone", "flCelular", "nmPessoa"})
+        EXPECT_EQ(formatOfColumn(field, Format::plain), Format::plain) << field;
+    EXPECT_EQ(formatOfColumn("cdCPF", Format::money), Format::money);
+}
+
 TEST(Dates, CountBoundariesButAgeCountsBirthdays)
 {
     const QDateTime late(QDate(2024, 12, 31), QTime(23, 59, 59));

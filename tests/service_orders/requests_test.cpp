@@ -67,6 +67,7 @@ TEST_F(DeletionRequests, AGrantedRequestDeletesTheOrderAndIsReported)
     EXPECT_EQ(count("funOS where idOS = ?", order.id), 0);
     EXPECT_EQ(count("funFaturaOS where idOS = ?", order.id), 0);
     EXPECT_EQ(count("funHistoricoCobrancaOS where idOS = ?", order.id), 0);
+    EXPECT_EQ(count("funComponenteOs where idOS = ?", order.id), 0);
     const Record granted = latest();
     EXPECT_EQ(granted.text("dsAtendimento"), "OS REMOVIDA");
     EXPECT_EQ(granted.integer("idStatus"), 2);

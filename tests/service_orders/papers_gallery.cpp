@@ -30,6 +30,13 @@ TEST_F(Gallery, OrderClaimPages)
     photograph(insured, "sinistro");
     user.expect({photographed()});
     user.click(user.page(insured, "Sinistro Anexos"), "Imprimir Checklist");
+
+    db.run("delete from funHistoricoOS where idOS = ? and dsHistorico = 'MENSAGEM SINISTRO LIDA'",
+           insured.contexto.idOS());
+    db.run("update funOS set flTitularFalecido = true where idOS = ?", insured.contexto.idOS());
+    insured.contexto.recarrega();
+    user.expect({photographed("aviso")});
+    insured.contexto.gravada(false);
 }
 
 TEST_F(Gallery, OrderOutOfAreaPages)

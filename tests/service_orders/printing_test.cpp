@@ -141,3 +141,17 @@ TEST_F(OrderPrinting, ThePrintedBraceletLiftsTheBlock)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OrderPrinting, AJoinedPairIsSetApartUnasked)
+{
+    db.run("update funComponenteOs set flUnirComponente = true where idComponenteOS = ?", lines[1]);
+    const QString sheet = print("Imprimir Ficha de Atendimento", "FichaDeAtendimentoPersonalizado.fr3");
+    const qsizetype apart = sheet.indexOf("Serviços contratados");
+    ASSERT_GE(apart, 0);
+    EXPECT_GT(sheet.indexOf(name(lines[1])), apart);
+    EXPECT_LT(sheet.indexOf(name(lines[2])), apart);
+}
+
+} // namespace

@@ -8,6 +8,30 @@
 #include "service_orders/editor/EditorOS.h"
 #include "service_orders/printing/consultas.h"
 
+/// Tells the attendant, once per order, what the death of an insured holder asks of them.
+class TfrmMensagemSinistro : public TfrmSimples {
+public:
+    TfrmMensagemSinistro() : TfrmSimples("Sinistro Seguro")
+    {
+        closesOnEscape = false;
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+        MemoEdit* texto = memo("", {}, 0, 12);
+        texto->setPlainText("Prezado(a) Atendente,\n\n"
+                            "Identificamos que essa Ordem de Serviço trata sobre o falecimento do titular de um "
+                            "contrato com \nseguro, neste caso pedimos algumas atenções especiais:\n\n"
+                            "a) Preenchimento correto da causa do falecimento;\n"
+                            "b) Recolhimento de dados, conforme a aba \"Sinistro - Anexos\";\n"
+                            "c)  Anexar os dados e enviá-los para análise de acordo com o tutorial;\n\n"
+                            "§1º Após o recolhimento de todos os dados, a seguradora terá um prazo de 30 dias \n"
+                            "para efetuar o depósito da indenização.\n\n"
+                            "À direção!\n ");
+        texto->setReadOnly(true);
+        preferredSize = {620, 0};
+        setContents(Column{boldLabel("Atenção!", Qt::red), texto,
+                           Row{stretch(), button("Marcar como Lida", "dialog-ok", [this] { accept(); })}});
+    }
+};
+
 namespace {
 
 namespace Direito {
@@ -108,29 +132,6 @@ Rows ObterDocumentos(const Record& os)
         order by S.flAssegurado desc, D.nmDocumento)",
                     os.integer("idOS"));
 }
-
-class TfrmMensagemSinistro : public TfrmSimples {
-public:
-    TfrmMensagemSinistro() : TfrmSimples("Sinistro Seguro")
-    {
-        closesOnEscape = false;
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
-        MemoEdit* texto = memo("", {}, 0, 14);
-        texto->setPlainText("Prezado(a) Atendente,\n\n"
-                            "Identificamos que essa Ordem de Serviço trata sobre o falecimento do titular de um "
-                            "contrato com \nseguro, neste caso pedimos algumas atenções especiais:\n\n"
-                            "a) Preenchimento correto da causa do falecimento;\n"
-                            "b) Recolhimento de dados, conforme a aba \"Sinistro - Anexos\";\n"
-                            "c)  Anexar os dados e enviá-los para análise de acordo com o tutorial;\n\n"
-                            "§1º Após o recolhimento de todos os dados, a seguradora terá um prazo de 30 dias \n"
-                            "para efetuar o depósito da indenização.\n\n"
-                            "À direção!\n ");
-        texto->setReadOnly(true);
-        preferredSize = {620, 420};
-        setContents(Column{boldLabel("Atenção!", Qt::red), texto,
-                           Row{stretch(), button("Marcar como Lida", "dialog-ok", [this] { accept(); })}});
-    }
-};
 
 // The page ---------------------------------------------------------------------------------------
 

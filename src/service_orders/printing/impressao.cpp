@@ -100,6 +100,18 @@ void ImprimePulseira(ContextoOS& contexto, int idModeloPulseira)
     contexto.recarrega();
 }
 
+/// A joined pair is set apart whether or not the components page has been shown; the user's ticks only count when
+/// they are on this order's lines.
+QList<int> linhasSeparadas(const ContextoOS& contexto, const PaginaComponentes& componentes)
+{
+    return db
+        .query(R"(select idComponenteOS from funComponenteOs
+                  where idOS = ? and (flUnirComponente or idComponenteOS = any(?))
+                  order by idComponenteOS)",
+               contexto.idOS(), componentes.lista()->checkedKeys())
+        .integers("idComponenteOS");
+}
+
 } // namespace
 
 void instalaImpressao(EditorOS& editor, PaginaComponentes& componentes)
@@ -114,7 +126,7 @@ void instalaImpressao(EditorOS& editor, PaginaComponentes& componentes)
            editor.addAcao(MenuOS::Imprimir, "Imprimir Ordem de Serviço", [imprimeOS] { imprimeOS(false); }));
     tagged(Direito::ImprimeFicha,
            editor.addAcao(MenuOS::Imprimir, "Imprimir Ficha de Atendimento", [&contexto, &componentes] {
-               TfrmImpFichaDeAtendimento().ImprimeSeparando(contexto.idOS(), componentes.lista()->checkedKeys());
+               TfrmImpFichaDeAtendimento().ImprimeSeparando(contexto.idOS(), linhasSeparadas(contexto, componentes));
            }));
     tagged(Direito::ImprimeFicha, editor.addAcao(MenuOS::Imprimir, "Ficha de Atendimento Unificado", [&contexto] {
         TfrmImpFichaDeAtendimento().ImprimeUnificada(contexto.idOS());

@@ -104,6 +104,12 @@ return case when minutes_between(since, until) < 0 then '-' else '' end
     || (abs(minutes_between(since, until)) / 60)::text || ' hora(s) e '
     || (abs(minutes_between(since, until)) % 60)::text || ' minuto(s)';
 
+-- A number of minutes as "2 hora(s) e 5 minuto(s)". Both parts truncate toward zero, so -125 minutes read
+-- "-2 hora(s) e -5 minuto(s)"; no minutes give no text.
+create or replace function fnDuracaoMinutos(minutes integer) returns text
+language sql immutable parallel safe
+return (minutes / 60)::text || ' hora(s) e ' || (minutes % 60)::text || ' minuto(s)';
+
 -- People and places -------------------------------------------------------------------------------
 
 -- One row per person or firm. Whoever has a social name is called by it.

@@ -71,17 +71,17 @@ void AddRodapeExcel(Sheet& Planilha, int Linha, int Coluna, const CellContent& C
     AddCabecalhoExcel(Planilha, Linha, Coluna, Conteudo, estilo);
 }
 
-int AddTabelaExcel(Sheet& Planilha, int Linha, const Rows& rows, const std::vector<ColunaExcel>& colunas)
+int AddTabelaExcel(Sheet& Planilha, int Linha, const Rows& rows, const std::vector<ColunaExcel>& colunas, int Coluna)
 {
     std::vector<int> fields;
     for (const ColunaExcel& coluna : colunas) {
         fields.push_back(rows.indexOf(coluna.campo));
-        AddCabecalhoExcel(Planilha, Linha, int(fields.size()), coluna.titulo);
+        AddCabecalhoExcel(Planilha, Linha, Coluna - 1 + int(fields.size()), coluna.titulo);
     }
     for (int row = 0; row < rows.size(); ++row) {
         for (int column = 0; column < std::ssize(colunas); ++column) {
             const Value value = rows.at(row, fields[column]);
-            AddConteudoExcel(Planilha, Linha + 1 + row, column + 1,
+            AddConteudoExcel(Planilha, Linha + 1 + row, Coluna + column,
                              value.type() == Value::Type::text ? aparado(value.text()) : value,
                              colunas[column].formato);
         }

@@ -26,5 +26,7 @@ struct ColunaExcel {
     QString campo, titulo, formato = {};
 };
 
-/// Column titles on `Linha` and, under them, the rows with their texts trimmed. Gives the last line written.
-int AddTabelaExcel(Sheet& Planilha, int Linha, const Rows& rows, const std::vector<ColunaExcel>& colunas);
+/// Column titles on `Linha` from `Coluna` and, under them, the rows with their texts trimmed. Gives the last line
+/// written.
+int AddTabelaExcel(Sheet& Planilha, int Linha, const Rows& rows, const std::vector<ColunaExcel>& colunas,
+                   int Coluna = 1);

@@ -86,6 +86,15 @@ TextEdit* TextEdit::digitsOnly()
     return this;
 }
 
+TextEdit* TextEdit::accepting(const QString& pattern)
+{
+    if (upper)
+        new Filter(this, pattern, [](const QString& typed) { return typed.toUpper(); });
+    else
+        new Filter(this, pattern);
+    return this;
+}
+
 TextEdit* TextEdit::shownTrimmed()
 {
     trimsOnLoad = true;

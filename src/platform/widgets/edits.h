@@ -26,6 +26,9 @@ public:
 
     TextEdit* upperCase();
     TextEdit* digitsOnly();
+    /// Takes only texts that match the pattern, which must also match each text typed on the way; upper case
+    /// when `upperCase` was called first.
+    TextEdit* accepting(const QString& pattern);
     /// Loaded without its surrounding blanks.
     TextEdit* shownTrimmed();
     /// Stored without its surrounding blanks, and as null when nothing is left.

@@ -95,12 +95,19 @@ HoursFilter::HoursFilter(const QString& boxCaption, const QString& startCaption,
     followBox();
 }
 
+HoursFilter* HoursFilter::messages(const QString& forStart, const QString& forEnd)
+{
+    badStart = forStart;
+    badEnd = forEnd;
+    return this;
+}
+
 void HoursFilter::check() const
 {
     if (!isOn())
         return;
-    require(Geral.ValidaHora(start->text(), true), "A hora inicial Digitada é inválida!", start);
-    require(Geral.ValidaHora(end->text(), true), "A hora Final Digitada é inválida!", end);
+    require(Geral.ValidaHora(start->text(), true), badStart, start);
+    require(Geral.ValidaHora(end->text(), true), badEnd, end);
 }
 
 Sql HoursFilter::where(const char* column, const PeriodFilter* period) const
@@ -178,6 +185,19 @@ CheckFilter::CheckFilter(const QString& caption, FilterList source, const QStrin
     : CheckList(caption, markAllCaption), KeyFilter(std::move(source))
 {
     onClicked([this] { changed(); });
+}
+
+CheckFilter* CheckFilter::tickedWhenFilled()
+{
+    ticked = true;
+    return this;
+}
+
+void CheckFilter::offer(const Rows& rows)
+{
+    fill(rows);
+    if (ticked)
+        checkAll(true);
 }
 
 RadioFilter::RadioFilter(const QString& caption, const Items& items, int columns)

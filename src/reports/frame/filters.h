@@ -59,6 +59,9 @@ class HoursFilter : public QWidget, public Filter {
 public:
     HoursFilter(const QString& boxCaption, const QString& startCaption, const QString& endCaption);
 
+    /// In place of "A hora inicial Digitada é inválida!" and "A hora Final Digitada é inválida!".
+    HoursFilter* messages(const QString& badStart, const QString& badEnd);
+
     bool isOn() const { return box->isChecked(); }
     /// The period, from the start hour of its first day until, but not including, the end hour of its last.
     /// With the box unticked, its whole days.
@@ -75,6 +78,9 @@ public:
     CheckBox* const box;
     HourEdit* const start;
     HourEdit* const end;
+
+private:
+    QString badStart = "A hora inicial Digitada é inválida!", badEnd = "A hora Final Digitada é inválida!";
 };
 
 /// The query that fills a list: first column the key, second the text. `select` ends in its where clause.
@@ -127,9 +133,10 @@ public:
 
     QList<int> keys() const override { return value().isNull() ? QList<int>() : QList{key()}; }
 
-private:
+protected:
     void offer(const Rows& rows) override { fill(rows, catchAll); }
 
+private:
     QString catchAll;
 };
 
@@ -141,9 +148,13 @@ public:
     QList<int> keys() const override { return checkedKeys(); }
     /// The ticked texts; the catch-all when all or none are ticked.
     QString textOr(const QString& catchAll) const { return allOrNone() ? catchAll : displayText(); }
+    /// Every item comes ticked, at first and after each refill.
+    CheckFilter* tickedWhenFilled();
 
 private:
-    void offer(const Rows& rows) override { fill(rows); }
+    void offer(const Rows& rows) override;
+
+    bool ticked = false;
 };
 
 /// Each item stands for a value of a column. The catch-all, which is chosen at first, has Null.

@@ -74,6 +74,13 @@ FilterList listaReligioes()
     return {Sql("select idReligiao, nmReligiao from tbgReligiao where true")};
 }
 
+FilterList listaVeiculos()
+{
+    return {Sql(R"(select V.idVeiculo, rtrim(V.dsPlaca) || ' - ' || rtrim(MO.nmModelo)
+                   from frtVeiculo V join frtModelo MO on MO.idModelo = V.idModelo
+                   where true)")};
+}
+
 Sql filialVisivel(const char* column)
 {
     return Sql("? in (select idFilial from segVisibilidadeFilial where idUsuario = ?)", Sql(column), Geral.idUsuario);

@@ -20,6 +20,8 @@ FilterList listaStatusOS();
 FilterList listaServicosPrestados();
 FilterList listaCausasMorte();
 FilterList listaReligioes();
+/// Plate and model, "ABC1D23 - MODELO".
+FilterList listaVeiculos();
 
 /// The condition that the branch in this column is one that the user may see.
 Sql filialVisivel(const char* column);

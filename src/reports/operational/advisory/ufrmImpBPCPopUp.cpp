@@ -8,6 +8,7 @@ TfrmImpBPCPopUp::TfrmImpBPCPopUp() : TfrmRelatorio("BPC Pop-up")
     cbbFilial->follows(cbbRegional, "idRegional");
     cbbFilial->follows(cbbFilialAdministrativa, "idFilialAdministrativa");
     edtNrMeses->setValor(3);
+    edtNrMeses->setMaxLength(3);
     setFilters(Column{cbTipo, Row{edtNrMeses, label("meses."), stretch()}, cbbRegional, cbbFilialAdministrativa,
                       cbbFilial, chkFiltroTelefone});
     preferredSize = {460, 280};

@@ -77,9 +77,9 @@ Sql TfrmImpComponentesOS::MontaParte(Parte parte) const
                    condicoes(parte));
     case Parte::subComponentes:
         return Sql(R"(
-            select O.cdOS, C.nmComponente, SB.qtSubComponenteOs, 0::numeric, 0::numeric, 0::numeric,
-                   FP.nmFilial, FR.nmFilial, case when T.flAssociado then 'Associado' else T.nmTipoOS end,
-                   'SUB-COM.'
+            select O.cdOS, C.nmComponente, SB.qtSubComponenteOs as qtComponente, 0::numeric as vlComponente,
+                   0::numeric as vlDesconto, 0::numeric as SubTotal, FP.nmFilial as FilialP, FR.nmFilial as FilialR,
+                   case when T.flAssociado then 'Associado' else T.nmTipoOS end as TipoOS, 'SUB-COM.' as nmTipoVenda
             from funOS O
             join funComponenteOs FC on FC.idOS = O.idOS
             join funSubComponenteOs SB on SB.idComponenteOS = FC.idComponenteOS
@@ -91,9 +91,10 @@ Sql TfrmImpComponentesOS::MontaParte(Parte parte) const
                    condicoes(parte));
     case Parte::vendas:
         return Sql(R"(
-            select O.cdVenda, C.nmComponente, FC.qtComponente, FC.vlComponente, FC.vlDesconto,
-                   FC.qtComponente * FC.vlComponente - FC.vlDesconto, FP.nmFilial, FP.nmFilial,
-                   case when T.flAssociado then 'Associado' else 'Particular' end, 'VENDA'
+            select O.cdVenda as cdOS, C.nmComponente, FC.qtComponente, FC.vlComponente, FC.vlDesconto,
+                   FC.qtComponente * FC.vlComponente - FC.vlDesconto as SubTotal, FP.nmFilial as FilialP,
+                   FP.nmFilial as FilialR, case when T.flAssociado then 'Associado' else 'Particular' end as TipoOS,
+                   'VENDA' as nmTipoVenda
             from funVenda O
             left join funOS OS on OS.idOS = O.idOS
             left join funTipoOS T on T.idTipoOS = OS.idTipoOS

@@ -155,3 +155,23 @@ TEST_F(OrderPrinting, AJoinedPairIsSetApartUnasked)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OrderPrinting, TheMainMenusFormsFindTheOrderFirst)
+{
+    for (const auto& [entry, button, templateName] :
+         {std::tuple{"Impressão de OS", "OK", "OS.fr3"},
+          {"Imprimir Ficha de Atendimento", "Visualizar", "FichaDeAtendimento.fr3"}}) {
+        QWidget& finder = user.open(entry);
+        user.click(finder, button);
+        EXPECT_FALSE(user.canUse(finder, "rgExequor")) << "orders only";
+        user.type(finder, "EdtTextoLocaliza", LeOS(idOS).text("cdOS"));
+        user.click(finder, "Localiza");
+        user.grid(finder).selectFirst();
+        user.expect({preview(templateName)});
+        user.click(finder, button);
+    }
+}
+
+} // namespace

@@ -131,20 +131,6 @@ Rows Componentes(int idOS)
 {
     return db.query(R"(
         select C.nmComponente, SC.nmComponente as nmSubComponente, S.qtSubComponenteOs, L.idComponenteOS,
-               L.qtComponente, L.vlDesconto, L.vlComponente, L.qtComponente * L.vlComponente - L.vlDesconto as Multi
-        from funComponenteOs L
-        join vwComponente C on C.idComponente = L.idComponente
-        left join funSubComponenteOs S on S.idComponenteOS = L.idComponenteOS
-        left join vwComponente SC on SC.idComponente = S.idSubComponente
-        where L.idOS = ?
-        order by L.idComponenteOS, S.idSubComponenteOs)",
-                    idOS);
-}
-
-Rows ComponentesOS(int idOS)
-{
-    return db.query(R"(
-        select C.nmComponente, SC.nmComponente as nmSubComponente, S.qtSubComponenteOs, L.idComponenteOS,
                L.qtComponente, L.vlComponente, L.vlDesconto, L.qtComponente * L.vlComponente - L.vlDesconto as Multi,
                (select sum(qtComponente * vlComponente - vlDesconto) from funComponenteOs where idOS = L.idOS)
                    as vlTotalOS

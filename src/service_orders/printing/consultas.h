@@ -17,10 +17,8 @@ Rows PrincipalDaOS(int idOS);
 /// component columns.
 Rows PrincipalDaFicha(int idOS, const QList<int>& separados);
 
-/// The lines with their parts, in the order they were added.
+/// The lines with their parts, in the order they were added, and the order's sum on each row.
 Rows Componentes(int idOS);
-/// The same, with the order's sum on each row.
-Rows ComponentesOS(int idOS);
 /// The lines set apart; all of them, under the firm's one name, on the unified sheet.
 Rows ComponentesSelecionados(int idOS, const QList<int>& separados, bool unificada);
 Rows Procedimentos(int idOS);

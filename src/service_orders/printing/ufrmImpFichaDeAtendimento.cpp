@@ -30,7 +30,7 @@ void TfrmImpFichaDeAtendimento::MontaQryObsDetalhamento(int idOS)
 
 void TfrmImpFichaDeAtendimento::MontaQryComponentes(int idOS)
 {
-    qryComponentesOS = ImpressaoOS::ComponentesOS(idOS);
+    qryComponentesOS = ImpressaoOS::Componentes(idOS);
 }
 
 void TfrmImpFichaDeAtendimento::MontaComponentesSelecionados(int idOS, const QList<int>& idComponetesSelecionados)

@@ -46,6 +46,10 @@ QWidget* Field::captioned()
     if (labelled) {
         lines->addWidget(label = new QLabel(captionText));
         label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        // The accent of a capital ("Óbito") stands above the font's ascent, and a label as tall as the font cuts it.
+        const QFontMetrics metrics = label->fontMetrics();
+        label->setContentsMargins(
+            0, std::max(0, -metrics.boundingRect(QStringLiteral(u"ÓÂÉÍ")).top() - metrics.ascent()), 0, 0);
         label->setBuddy(edit);
     }
     auto* line = new QHBoxLayout;

@@ -2,26 +2,13 @@
 
 #include "sales/venda.h"
 
-namespace {
-
-void contaAPartirDeUm(TextEdit* edit)
-{
-    const auto passo = [edit](int step) {
-        return [=] { edit->setText(QString::number(std::max(edit->text().toLongLong() + step, 1LL))); };
-    };
-    edit->digitsOnly()->setText("1");
-    edit->addButton("Diminuir", passo(-1), "list-remove");
-    edit->addButton("Aumentar", passo(+1), "list-add");
-}
-
-} // namespace
-
 TfrmEditaSubComponenteVenda::TfrmEditaSubComponenteVenda(Record linhaDaVenda)
     : EditorDeSubComponentes("Escolher Sub-componentes"), linha(std::move(linhaDaVenda))
 {
     paraNaPrimeiraRecusa = true;
-    contaAPartirDeUm(edtQtInsere);
-    contaAPartirDeUm(edtQtRemove);
+    // A sale's quantities start at one.
+    edtQtInsere->setText("1");
+    edtQtRemove->setText("1");
     montaJanela({.titulo = linha.text("nmComponente"),
                  .colunaDisponiveis = "Sub-componente",
                  .colunaGravados = "Sub-componentes da Os",

@@ -26,11 +26,24 @@ int quantidadeDe(const TextEdit* edit, int limite, const QString& acimaDoLimite 
     return *quantidade;
 }
 
+/// A quantity is typed, or stepped by one down to 1.
+void comPassos(TextEdit* edit)
+{
+    const auto passo = [edit](int step) {
+        return [=] { edit->setText(QString::number(std::max(edit->text().toLongLong() + step, 1LL))); };
+    };
+    edit->digitsOnly();
+    edit->addButton("Diminuir", passo(-1), "list-remove");
+    edit->addButton("Aumentar", passo(+1), "list-add");
+}
+
 } // namespace
 
 void EditorDeSubComponentes::montaJanela(Textos texts)
 {
     textos = std::move(texts);
+    comPassos(edtQtInsere);
+    comPassos(edtQtRemove);
     const Handler inserir = [this] { btnInserirClick(); }, remover = [this] { btnRemoverClick(); };
     lsvSubComponente->onActivated(inserir)->setColumns({{"nmSubComponente", textos.colunaDisponiveis, 350},
                                                         {"nmGrupoComponente", "Grupo", 180},

@@ -1,11 +1,14 @@
 #include "support/Gallery.h"
+#include "platform/values/files.h"
 #include "post_service/area.h"
+#include "post_service/calls/EmailInsatisfacao.h"
 #include "post_service/calls/ufrmAtendimentoPosServicoNovo.h"
 #include "post_service/calls/ufrmRejeicaoReagendarPosOS.h"
 #include "post_service/chaves.h"
 #include "post_service/scripts/ufrmEditaMensagemPosServico.h"
 #include "post_service/scripts/ufrmMontaCheckBox.h"
 #include "post_service/worklist/ufrmEscolherTipoAtendimentoPosServico.h"
+#include "support/outside.h"
 
 const TestedArea tested(postServiceArea);
 
@@ -34,6 +37,27 @@ TEST_F(Gallery, TfrmAtendimentoPosServicoNovo)
         call.reject();
     })});
     TfrmAtendimentoPosServicoNovo({complaint.integer("idOS"), 4, true, true}).ShowModal();
+}
+
+/// The complaint's report goes by mail with no preview: this is its page, as the branch receives it.
+TEST_F(Gallery, ComplaintReport)
+{
+    const QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    MailServer server;
+    useMailServer(server, "Email.PosVenda", "gestor@example.com");
+    db.run("update tbgEmpresa set dsHost = null, dsPorta = null, dsEmailPosVenda = 'posvenda@example.com'");
+    const int idOS = db.value("select min(idOS) from funPosOS join funRespostaPosOS using (idPosOS)").integer();
+    EmailInsatisfacao mail(idOS);
+    mail.LeConfiguracaoEmail();
+    user.expect({info("Email Sala de Velório Enviado com Sucesso!")});
+    ASSERT_TRUE(mail.EnviaEmailInsatisfacao("Cliente", "Sala de Velório"));
+    qunsetenv("XDG_DATA_HOME");
+
+    const auto messages = server.messages();
+    ASSERT_EQ(messages.size(), 1);
+    ASSERT_EQ(messages.first().attachments.size(), 1);
+    writeFile(pathOf("Rel_Insatisfacao_AtendimentoPosServico.pdf"), messages.first().attachments.first().content);
 }
 
 TEST_F(Gallery, FollowUpDialogs)

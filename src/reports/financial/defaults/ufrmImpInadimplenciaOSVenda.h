@@ -32,21 +32,3 @@ private:
         comboFilter("Filial Administrativa", "-- SEM FILTRO POR FILIAL ADM--", listaFiliaisAdm());
     ComboFilter* CmbFilialDestino;
 };
-
-/// A line for each order or sale, with the deceased and the contract's holder.
-class TfrmImpInadimplenciaAnalitico : public TfrmImpInadimplenciaOSVenda {
-public:
-    TfrmImpInadimplenciaAnalitico();
-
-private:
-    Report MontaRelatorio() const;
-};
-
-/// A line for each branch and part: orders with an agreement, orders without, sales.
-class TfrmImpInadimplenciaSintetico : public TfrmImpInadimplenciaOSVenda {
-public:
-    TfrmImpInadimplenciaSintetico();
-
-private:
-    Report MontaRelatorio() const;
-};

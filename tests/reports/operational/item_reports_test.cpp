@@ -103,7 +103,7 @@ TEST_F(ItemReports, PendingItemsListTheOrderOnceAndEachPendingLineWithItsOwnQuan
     db.run("update funComponenteOs set idMovimento = ? where idOS = ?", movimento, order);
     user.click(form, "Visualizar");
     EXPECT_EQ(user.grid(form).count(), 0);
-    user.click(form, "Imprimir");  // nothing to print, and no preview
+    user.click(form, "Imprimir"); // nothing to print, and no preview
 
     user.type(form, "Dt. Inicio", "");
     user.expect({info("A Data Inicial Informada é inválida.")});
@@ -116,8 +116,7 @@ TEST_F(ItemReports, SubComponentsCarryTheWholeValueOfTheirLineAndUrnsTheirPurcha
     const int pacote = line(servico, 3, "100", "150");
     sub(pacote, item, 2);
     auto& form = open("Sub-Componentes da OS", "OS Período de:", "a");
-    EXPECT_THAT(run(form, "OS_subComponentes.fr3"),
-                HasText(name(servico) + " 150,00 " + name(item) + " 2 NAO"));
+    EXPECT_THAT(run(form, "OS_subComponentes.fr3"), HasText(name(servico) + " 150,00 " + name(item) + " 2 NAO"));
     user.type(form, "a", "");
     user.expect({info("Data final inválida.")});
     user.click(form, "Visualizar");
@@ -135,17 +134,17 @@ TEST_F(ItemReports, SubComponentsCarryTheWholeValueOfTheirLineAndUrnsTheirPurcha
     auto& urnas = open("Urnas Usadas nos Serviços", "OS's do dia:", "Até o dia:");
     const QString text = run(urnas, "UrnasOS.fr3");
     EXPECT_THAT(text, AllOf(HasText(name(urna.integer("idSubComponente")) + " 2 80,00"),
-                            HasText(name(urna.integer("idSubComponente")) + " 3 240,00"),
-                            Not(HasText(" 5 "))));
+                            HasText(name(urna.integer("idSubComponente")) + " 3 240,00"), Not(HasText(" 5 "))));
 }
 
 TEST_F(ItemReports, AuxiliaryItemsCountTheirLines)
 {
     const int auxiliar = db.value("select min(idItemAuxiliar) from funItemAuxiliar").integer();
     db.run("delete from funItemAuxiliarOS where idOS = ?", order);
-    db.run("insert into funItemAuxiliarOS (idOS, idItemAuxiliar, qtdItem) values (?, ?, 5), (?, ?, 7)", order,
-           auxiliar, order, auxiliar);
-    const QString nome = db.value("select nmItemAuxiliar from funItemAuxiliar where idItemAuxiliar = ?", auxiliar).text();
+    db.run("insert into funItemAuxiliarOS (idOS, idItemAuxiliar, qtdItem) values (?, ?, 5), (?, ?, 7)", order, auxiliar,
+           order, auxiliar);
+    const QString nome =
+        db.value("select nmItemAuxiliar from funItemAuxiliar where idItemAuxiliar = ?", auxiliar).text();
     auto& form = user.open("Itens Auxiliares por OS");
     user.expect({error("A data inicial é inválida!")});
     user.click(form, "Visualizar");
@@ -155,8 +154,7 @@ TEST_F(ItemReports, AuxiliaryItemsCountTheirLines)
     for (const char* list : {"Somente itens das Regionais relecionadas:", "Somente itens das Filiais  Administrativas",
                              "Somente itens das Filiais selecionadas:"})
         user.find<CheckList>(form, list).checkAll(false);
-    EXPECT_THAT(run(form, "ItensAux.fr3"),
-                AllOf(HasText("Total de itens: 12"), HasText(nome + " 2\nTotal 2")));
+    EXPECT_THAT(run(form, "ItensAux.fr3"), AllOf(HasText("Total de itens: 12"), HasText(nome + " 2\nTotal 2")));
 }
 
 TEST_F(ItemReports, ComponentsUsedGoToFourSheetsThatAgreeWithTheLines)
@@ -187,7 +185,8 @@ TEST_F(ItemReports, ComponentsUsedGoToFourSheetsThatAgreeWithTheLines)
     const ReadSheet analitico = readSheet(path, 0);
     EXPECT_EQ(analitico["A1"].value, "Componentes Usados - Analítico");
     EXPECT_EQ(analitico.row(6), "Período: de 01/01/2001 a 01/01/2001");
-    EXPECT_EQ(analitico.row(7), "|Componente|Tipo|Código|Prestadora|Recebedora|Qtd|vl.Componente|vl.Desconto|Sub-Total");
+    EXPECT_EQ(analitico.row(7),
+              "|Componente|Tipo|Código|Prestadora|Recebedora|Qtd|vl.Componente|vl.Desconto|Sub-Total");
     const ReadSheet tipo = readSheet(path, 3);
     EXPECT_EQ(tipo.row(8), "|OS|" + QString::number(linhas) + '|' + vendido.toString());
     EXPECT_EQ(tipo.row(9), "|SUB-COM.|1|0");
@@ -208,7 +207,8 @@ TEST_F(ItemReports, TheSubComponentSheetGivesEachComponentItsHeadingAndTitles)
           and exists (select from funSubComponente SC join vwComponente S on S.idComponente = SC.idSubComponente
                       where SC.idComponente = C.idComponente)
         order by C.idComponente limit 1)");
-    db.run("update funSubComponente set idGrupoComponente = null where idComponente = ?", primeiro.integer("idComponente"));
+    db.run("update funSubComponente set idGrupoComponente = null where idComponente = ?",
+           primeiro.integer("idComponente"));
     auto& form = user.open("Lista de Componentes/ SubComponentes");
     EXPECT_FALSE(user.find<KeyedCombo>(form, "Tipo").isEnabled());
     user.click(form, "Sub-Componentes");
@@ -220,4 +220,29 @@ TEST_F(ItemReports, TheSubComponentSheetGivesEachComponentItsHeadingAndTitles)
     EXPECT_TRUE(sheet["A6"].bold);
     EXPECT_EQ(sheet.row(7), "Sub-Componente|Qtd|Grupo");
     EXPECT_EQ(sheet["C8"].value, "Sem Grupo Denifido");
+}
+
+TEST_F(ItemReports, DiscountsWeighTheWholeLineAndEachPaymentFormItsShareOfTheOrders)
+{
+    db.run("delete from funComponenteOs where idOS = ?", order);
+    line(servico, 3, "100", "150");
+    line(item, 1, "0", "0");
+    const Rows formas = db.query(R"(
+        select FP.nmFormaPagamento, sum(F.vlFatura) as vlFatura
+        from funFaturaOS L join cntFatura F using (idFatura) join tbgFormaPagamento FP on FP.idFormaPagamento = L.idFormaPagamento
+        where L.idOS = ? and not F.flExcluida group by 1 order by 1)",
+                                 order);
+    ASSERT_FALSE(formas.isEmpty());
+    auto& form = open("Descontos Concedidos", "OS do Dia:", "Até o dia:");
+    const QString text = run(form, "DescontosConcedidos.fr3");
+    // 150 off a line of 3 × 100 is 50%, and a line worth nothing has no share at all.
+    EXPECT_THAT(text, AllOf(HasText(name(servico) + " 3 100,00 300,00 150,00 50,00%"),
+                            HasText(name(item) + " 1 0,00 0,00 0,00 0,00%"),
+                            HasText("Faturado em " + formas[0].text("nmFormaPagamento") + ' ' +
+                                    formatMoney(formas[0].decimal("vlFatura"))),
+                            HasText(formatMoney(formas.sum("vlFatura")) + " 100,00%")));
+
+    db.run("update cntFatura set vlFatura = 0 where idFatura in (select idFatura from funFaturaOS where idOS = ?)",
+           order);
+    EXPECT_THAT(run(form, "DescontosConcedidos.fr3"), HasText(formas[0].text("nmFormaPagamento") + " "));
 }

@@ -76,8 +76,8 @@ TEST_F(ServiceReports, DeadlinesCountTheMinutesCrossedAndSummariseEachVehicleAnd
     // The service narrows the kilometres of the order, not its first departure.
     user.choose(form, "Serviço Prestado", servicos[1].text("nmServicoPrestado"));
     EXPECT_THAT(run(form, "DeadlineServicoExequor.fr3"),
-                AllOf(HasText("-2 hora(s) e 5 minuto(s) 10"), HasText("Serviço Prestado: " +
-                                                                      servicos[1].text("nmServicoPrestado"))));
+                AllOf(HasText("-2 hora(s) e 5 minuto(s) 10"),
+                      HasText("Serviço Prestado: " + servicos[1].text("nmServicoPrestado"))));
     user.choose(form, "Serviço Prestado", 0);
     user.type(form, "De", "1");
     EXPECT_THAT(run(form, "DeadlineServicoExequor.fr3"), Not(HasText("900001")));
@@ -117,9 +117,8 @@ TEST_F(ServiceReports, VehiclesAreFoundByAnyPlateAndTheUnusedOnesListedApart)
                                 "where idVeiculo is not null and dtHrInicioVeiculo >= '2001-01-01' "
                                 "and dtHrInicioVeiculo < '2001-01-02')")
                            .integer();
-    EXPECT_THAT(run(form, "VeiculosOS.fr3"),
-                AllOf(HasText("Total de veículos: " + QString::number(unused)), Not(HasText(nomeVeiculo + " ")),
-                      Not(HasText("Total de serviços"))));
+    EXPECT_THAT(run(form, "VeiculosOS.fr3"), AllOf(HasText("Total de veículos: " + QString::number(unused)),
+                                                   Not(HasText(nomeVeiculo + " ")), Not(HasText("Total de serviços"))));
 }
 
 TEST_F(ServiceReports, SaleServicesShowTheTypedPerformerAndTheCatalogueValues)
@@ -137,12 +136,13 @@ TEST_F(ServiceReports, SaleServicesShowTheTypedPerformerAndTheCatalogueValues)
         select SP.nmServicoPrestado, SP.vlCusto from funServicoPrestadoVenda L
         join funServicoPrestado SP using (idServicoPrestado) where L.idServicoPrestadoVenda = ?)",
                                  line);
-    const int lines = db.value("select count(*) from funServicoPrestadoVenda where idVenda = ?", sale.integer("idVenda"))
-                          .integer();
+    const int lines =
+        db.value("select count(*) from funServicoPrestadoVenda where idVenda = ?", sale.integer("idVenda")).integer();
     auto& form = open("Serviços das Vendas", "Vendas do dia", "Ao dia");
-    EXPECT_THAT(run(form, "ServicosDasVendas.fr3"),
-                AllOf(HasText("800001 01/01/2001"), HasText("FULANO DE TAL"), HasText(formatMoney(kind.decimal("vlCusto"))),
-                      HasText("Total de serviços: " + QString::number(lines)), HasText("01/01/2001 ao dia 01/01/2001")));
+    EXPECT_THAT(run(form, "ServicosDasVendas.fr3"), AllOf(HasText("800001 01/01/2001"), HasText("FULANO DE TAL"),
+                                                          HasText(formatMoney(kind.decimal("vlCusto"))),
+                                                          HasText("Total de serviços: " + QString::number(lines)),
+                                                          HasText("01/01/2001 ao dia 01/01/2001")));
     user.type(form, "Ao dia", "");
     user.expect({info("Data final inválida.")});
     user.click(form, "Visualizar");

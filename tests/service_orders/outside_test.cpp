@@ -125,6 +125,8 @@ TEST_F(OutOfArea, TheFamilysIntermediaryCannotAskForAFullAnalysis)
 TEST_F(OutOfArea, CountsTheBranchsFuneralsForTheContingencyAlert)
 {
     db.run("delete from funContingencia where idFilial = 1");
+    EXPECT_EQ(ConsultaContingencia(1, QDate(2026, 3, 10), QDate(2026, 3, 11)).corAlerta(), "")
+        << "a branch without limits raises no alert";
     db.run("insert into funContingencia (idFilial, qtSuportada, qtAlerta, dsEmailAlerta) values (1, 3, 2, ?)",
            "plantao@example.com");
     db.run("update funOS set dtSepultamento = null where idFilialCadastro = 1");

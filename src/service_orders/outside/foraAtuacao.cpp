@@ -314,6 +314,8 @@ public:
 
 QString Contingencia::corAlerta() const
 {
+    if (!configurada)
+        return {};
     if (qtAberta >= qtSuportada)
         return "VERMELHO";
     if (qtAberta >= qtAlerta)
@@ -344,7 +346,8 @@ Contingencia ConsultaContingencia(int idFilialCadastro, const QDate& dtOS, const
             .qtAlerta = row.integer("qtAlerta"),
             .qtAberta = row.integer("qtAberta"),
             .qtAbertaDtOS = row.integer("qtAbertaDtOS"),
-            .qtAbertaDtSepultamento = row.integer("qtAbertaDtSepultamento")};
+            .qtAbertaDtSepultamento = row.integer("qtAbertaDtSepultamento"),
+            .configurada = bool(row)};
 }
 
 QString preparaEmailContingencia(const Contingencia& contingencia, const QDate& dtOS, const QDate& dtSepultamento)

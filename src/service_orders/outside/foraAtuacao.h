@@ -16,7 +16,10 @@ struct Contingencia {
     int qtSuportada = 0, qtAlerta = 0;
     /// Orders dated or buried in the period; and of them those dated in it, and those buried in it.
     int qtAberta = 0, qtAbertaDtOS = 0, qtAbertaDtSepultamento = 0;
-    /// "VERMELHO" when the branch is full, "LARANJA" when it comes near that, else empty.
+    /// The branch has limits at all.
+    bool configurada = false;
+    /// "VERMELHO" when the branch is full, "LARANJA" when it comes near that, else empty. A branch without limits
+    /// raises no alert.
     QString corAlerta() const;
 };
 

@@ -21,41 +21,137 @@ namespace {
 
 const TestedArea orders(serviceOrdersArea);
 
-/// How many rows of each kind there are, or have been added.
-using Ledger = QList<int>;
+/// The tables that an action which moves money may write. Each row is known by its key, and seen by what money,
+/// dates, flags, statuses and payment forms it holds, so that a row written half-way differs from one written whole.
+const char* const watched[] = {"funOS",
+                               "fisDestinatarioNFSe",
+                               "funHistoricoOS",
+                               "funHistoricoVenda",
+                               "cntFatura",
+                               "cntFaturaBAK",
+                               "cntServicoFatura",
+                               "funFaturaOS",
+                               "funFaturaVenda",
+                               "cntBoleto",
+                               "cntBoletoArquivoRemessa",
+                               "tbgPagamento",
+                               "tbgPagamentoDoc",
+                               "funVenda",
+                               "funComponenteOs",
+                               "funComponenteVenda",
+                               "funAcordoOS",
+                               "funFaturaAcordoOS",
+                               "funHistoricoCobrancaOS",
+                               "funResgatePromissoria",
+                               "funFaturaResgate",
+                               "audDispensa",
+                               "audVariavelDispensa",
+                               "funSolicitacao",
+                               "cntEstorno",
+                               "funServicoPrestadoOS",
+                               "funServicoPrestadoVenda",
+                               "cerCerimonial",
+                               "cerCerimonialistaCerimonial"};
 
-Ledger ledgerOf(Database& connection)
+/// What the ledger sees of the rows of a table: its numbers, dates, times, flags, and the keys of kinds (statuses,
+/// types, payment forms, banks).
+struct Seen {
+    QString table;
+    QStringList columns;
+};
+
+/// Per table, the key and what the ledger sees of each row, as a text array.
+const std::vector<Seen>& seenColumns(Database& connection, QString& query)
 {
-    Sql counts("select 0");
-    for (const char* rows : {"funOS",
-                             "fisDestinatarioNFSe",
-                             "funHistoricoOS",
-                             "funHistoricoVenda",
-                             "cntFatura",
-                             "cntFatura where dtPago is not null",
-                             "cntFatura where flExcluida",
-                             "cntFaturaBAK",
-                             "cntServicoFatura",
-                             "funFaturaOS",
-                             "funFaturaVenda",
-                             "cntBoleto",
-                             "cntBoletoArquivoRemessa",
-                             "tbgPagamento",
-                             "funAcordoOS",
-                             "funFaturaAcordoOS",
-                             "funHistoricoCobrancaOS",
-                             "funFaturaResgate",
-                             "audVariavelDispensa",
-                             "audDispensa where idStatusDispensa = 1",
-                             "funSolicitacao where dtAtendida is not null",
-                             "cntEstorno",
-                             "funServicoPrestadoOS",
-                             "funServicoPrestadoOS where flComissaoZerada"})
-        counts.add(", (select count(*) from ?)", Sql(rows));
-    const Rows row = connection.query(counts);
+    static std::vector<Seen> tables;
+    static QString text;
+    if (text.isEmpty()) {
+        QStringList parts;
+        for (const char* table : watched) {
+            const Rows columns = connection.query(R"(
+                select a.attname as name, format_type(a.atttypid, a.atttypmod) as type,
+                       coalesce(i.indisprimary, false) as isKey
+                from pg_attribute a
+                left join pg_index i on i.indrelid = a.attrelid and i.indisprimary and a.attnum = any(i.indkey)
+                where a.attrelid = to_regclass(?) and a.attnum > 0 and not a.attisdropped
+                order by a.attnum)",
+                                                  QString(table).toLower());
+            if (columns.isEmpty())
+                continue;
+            static const QRegularExpression kind("^id(formapagamento|status|tipo|banco)",
+                                                 QRegularExpression::CaseInsensitiveOption);
+            QStringList key, values;
+            Seen seen{table, {}};
+            for (const Record& column : columns) {
+                const QString name = column.text("name"), type = column.text("type");
+                if (column.flag("isKey")) {
+                    key << name + "::text";
+                } else if (type.startsWith("numeric") || type.startsWith("timestamp") || type == "boolean" ||
+                           type == "date" || kind.match(name).hasMatch()) {
+                    seen.columns << name;
+                    values << name + "::text";
+                }
+            }
+            // A table of links has no key of its own: its row is what it links.
+            if (key.isEmpty())
+                for (const Record& column : columns)
+                    if (column.text("type") == "integer")
+                        key << "coalesce(" + column.text("name") + "::text, '-')";
+            parts << QString("select '%1' as t, concat_ws('/', %2) as k,"
+                             " array_to_string(array[%3]::text[], chr(31), '') as v from %1")
+                         .arg(table, key.join(", "), values.join(", "));
+            tables.push_back(seen);
+        }
+        text = parts.join("\nunion all\n");
+    }
+    query = text;
+    return tables;
+}
+
+Sql snapshotQuery(Database& connection)
+{
+    QString text;
+    seenColumns(connection, text);
+    return Sql(text.toUtf8().constData());
+}
+
+/// What an action has changed so far, as another workstation sees it: per table, each row that came (with the
+/// columns that it filled), went, or changed (with the columns that changed). The values themselves differ from one
+/// case to the next, but a row written half-way has other columns filled or changed than one written whole.
+using Ledger = std::vector<std::string>;
+
+/// Keeps what the tables hold now in the connection's session, to compare with.
+void remember(Database& connection)
+{
+    connection.run("drop table if exists pg_temp.ledgerBefore");
+    connection.run(Sql("create temp table ledgerBefore as ").add(snapshotQuery(connection)));
+}
+
+Ledger changesSince(Database& connection)
+{
+    QString text;
+    const std::vector<Seen>& tables = seenColumns(connection, text);
+    const Sql changes = Sql("select coalesce(N.t, B.t) as t, B.k is null as isNew, N.k is null as isGone,"
+                            "       B.v as before, N.v as now"
+                            " from (")
+                            .add(Sql(text.toUtf8().constData()))
+                            .add(") N full join ledgerBefore B on B.t = N.t and B.k = N.k"
+                                 " where N.v is distinct from B.v or N.k is null or B.k is null");
     Ledger ledger;
-    for (int column = 1; column < row.columns().size(); ++column)
-        ledger << row.at(0, column).integer();
+    for (const Record& row : connection.query(changes)) {
+        const QString table = row.text("t");
+        const Seen& seen = *std::ranges::find(tables, table, &Seen::table);
+        const QStringList before = row.text("before").split(QChar(31)), now = row.text("now").split(QChar(31));
+        QStringList columns;
+        for (qsizetype at = 0; at < seen.columns.size(); ++at) {
+            const bool filled = !now.value(at).isEmpty();
+            if (row.flag("isNew") ? filled : before.value(at) != now.value(at))
+                columns << seen.columns[at];
+        }
+        const QString change = row.flag("isNew") ? "nova, com " : row.flag("isGone") ? "excluída" : "mudou ";
+        ledger.push_back((table + ": " + change + columns.join(',')).toStdString());
+    }
+    std::ranges::sort(ledger);
     return ledger;
 }
 
@@ -102,7 +198,7 @@ protected:
 private:
     void run(const Handler& action, const Handler& beforeEachStatement)
     {
-        before = ledgerOf(*onlooker);
+        remember(*onlooker);
         told = false;
         db.observer = [&, busy = false](const Sql&) mutable {
             if (busy)
@@ -121,15 +217,9 @@ private:
     }
 
     /// What another workstation sees of the action so far.
-    Ledger added() const
-    {
-        Ledger now = ledgerOf(*onlooker);
-        std::ranges::transform(now, before, now.begin(), std::minus());
-        return now;
-    }
+    Ledger added() const { return changesSince(*onlooker); }
 
     const std::unique_ptr<Database> onlooker = this->otherWorkstation();
-    Ledger before;
 };
 
 using AllOrNothing = Breaking<FormTest>;
@@ -160,6 +250,22 @@ int redemption(int instalments)
 }
 
 } // namespace
+
+/// The ledger sees which columns a write filled, so a payment written half-way is not one written whole.
+TEST_F(FormTest, TheLedgerTellsAHalfWrittenPaymentFromAWholeOne)
+{
+    const std::unique_ptr<Database> onlooker = otherWorkstation();
+    const int idFatura = OrderToBill().bill(500);
+    remember(*onlooker);
+    db.run("update cntFatura set dtPago = getdate() where idFatura = ?", idFatura);
+    const Ledger half = changesSince(*onlooker);
+    db.run("update cntFatura set vlPago = 500 where idFatura = ?", idFatura);
+    const Ledger whole = changesSince(*onlooker);
+
+    EXPECT_THAT(half, testing::Contains("cntFatura: mudou dtpago"));
+    EXPECT_THAT(whole, testing::Contains("cntFatura: mudou dtpago,vlpago"));
+    EXPECT_NE(half, whole);
+}
 
 TEST_P(AllOrNothingInTheEditor, SavingAnOrder)
 {
@@ -332,6 +438,9 @@ TEST_P(AllOrNothingOfAContract, AnExemption)
     sweep(1, [this] {
         db.run("delete from audDispensa where idContrato = ?", contract);
         db.run("update cntFatura set dtPago = null, vlPago = null where idContrato = ?", contract);
+        db.run(
+            "update cntServicoFatura set vlPago = null where idFatura in (select idFatura from cntFatura where idContrato = ?)",
+            contract);
         const int key = filed(Courtesy);
         AvaliacaoDaDispensa checks;
         checks.MontaVariaveis({key, contract, Courtesy, 1});

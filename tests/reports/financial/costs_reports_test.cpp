@@ -38,8 +38,8 @@ protected:
                order.id, idServicoPrestado, idFilial, comissao, custo, quantidade, Geral.idUsuario);
     }
 
-    /// A line whose item, each time another, left a stock place of that branch, in that stock group.
-    void supply(int idFilial, int idGrupo, Decimal quantidade, Decimal valor)
+    /// A movement of an item, each time another, from a stock place of that branch, with its component.
+    Record movement(int idFilial, int idGrupo, Decimal quantidade, Decimal valor)
     {
         const Record stock = db.first(R"(
             select C.idComponente, IL.idItemLocal, IL.idItem
@@ -47,13 +47,18 @@ protected:
             where IL.idFilial = ? order by IL.idItemLocal offset ? limit 1)",
                                       idFilial, supplied++);
         db.run("update estItem set idGrupo = ? where idItem = ?", idGrupo, stock["idItem"]);
-        const int movement = db.value(R"(insert into estMovimento (idItemLocal, qtMovimento, vlCompraRateio)
-                                          values (?, ?, ?) returning idMovimento)",
-                                      stock["idItemLocal"], quantidade, valor)
-                                 .integer();
+        return db.first(R"(insert into estMovimento (idItemLocal, qtMovimento, vlCompraRateio) values (?, ?, ?)
+                           returning idMovimento, ? as idComponente)",
+                        stock["idItemLocal"], quantidade, valor, stock["idComponente"]);
+    }
+
+    /// A line whose item left a stock place of that branch, in that stock group.
+    void supply(int idFilial, int idGrupo, Decimal quantidade, Decimal valor)
+    {
+        const Record moved = movement(idFilial, idGrupo, quantidade, valor);
         db.run(R"(insert into funComponenteOs (idOS, idComponente, qtComponente, vlComponente, idMovimento)
                   values (?, ?, 1, 10, ?))",
-               order.id, stock["idComponente"], movement);
+               order.id, moved["idComponente"], moved["idMovimento"]);
     }
 
     static QString branch(int key) { return db.value("select nmFilial from tbgFilial where idFilial = ?", key).text(); }
@@ -125,6 +130,17 @@ TEST_F(CostReports, TheApportionmentSummaryLeavesOutReceiversOfADeactivatedCompa
     user.click(form, "Excel - Resumo");
     sheet = readSheet(user.openedUrls.last().toLocalFile());
     EXPECT_EQ(sheet.row(3), "");
+}
+
+TEST_F(CostReports, ASubItemIsSuppliedByTheStockThatItLeft)
+{
+    const Record moved = movement(3, otherGroup, 1, 7);
+    db.run(R"(insert into funSubComponenteOs (idComponenteOS, idSubComponente, idMovimento)
+              select idComponenteOS, ?, ? from funComponenteOs where idOS = ?)",
+           moved["idComponente"], moved["idMovimento"], order.id);
+    auto& form = open("Detalhamento de OS e Rateios", "Do dia:", "Até o dia:");
+    EXPECT_THAT(run(form, "Rateios.fr3"),
+                AllOf(HasText("Filial Prestadora: " + branch(3) + '\n'), HasText("Total geral 7,00 0,00 0,00 7,00\n")));
 }
 
 TEST_F(CostReports, TheGravesAndTombsComeFromTheFinanceSystem)

@@ -33,7 +33,7 @@ TfrmImpOSAbertaPagamento::TfrmImpOSAbertaPagamento()
     edtQtIni->setValor(1);
     edtQtFim->setValor(10);
     setFilters(Column{
-        share(1, Row{clbEmpresa, clbRegional, clbFilialAdm, clbRecebedora}),
+        share(1, Row{share(2, clbEmpresa), share(1, clbRegional), share(1, clbFilialAdm), share(1, clbRecebedora)}),
         Row{periodo, edtQtIni, edtQtFim, rgOS, stretch()},
     });
     preferredSize = {1000, 420};

@@ -11,7 +11,7 @@ TfrmImpCustosComEmpresasParceiras::TfrmImpCustosComEmpresasParceiras() : TfrmRel
         Row{Group{"Data das OS", periodo}, rgTipo, stretch()},
     });
     preferredSize = {800, 440};
-    addPreview({Export::pdf, Export::rtf, Export::xls}, [this] { return MontaRelatorio(); });
+    addPreview({Export::pdfAndOpen, Export::rtf, Export::xls}, [this] { return MontaRelatorio(); });
 }
 
 /// The first page holds the lines, the second the summary; a page that is not asked for is not read.

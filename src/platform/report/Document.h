@@ -26,6 +26,15 @@ struct Line {
     bool isTableRow = false;
 };
 
+/// A heading of a report, where it was printed.
+struct Heading {
+    QString text;
+    /// 0 for a title, 1 and more for the levels of groups.
+    int level = 0;
+    int page = 0;
+    double top = 0;
+};
+
 /// A report that has been laid out.
 struct Document {
     QString title;
@@ -34,6 +43,8 @@ struct Document {
     std::vector<Drawing> pages;
     /// The same content without its page breaks, for the word processor and the spreadsheet.
     std::vector<Line> lines;
+    /// The titles and group headings, in their order, for the reader to find their way.
+    std::vector<Heading> outline;
 
     QRectF pageRect() const { return {QPointF(), paper.fullRect(QPageLayout::Millimeter).size() * mm}; }
     /// Inside the margins.

@@ -53,6 +53,8 @@ public:
     Pager(std::vector<Drawing>& pages, const QRectF& body) : pages(pages), body(body) { turn(nullptr); }
 
     bool isFresh() const { return fresh; }
+    /// Where the next strip goes on the current page.
+    double top() const { return y; }
     bool fits(double height) const { return height <= room() + tolerance; }
 
     void turn(const Strip* repeated)
@@ -179,6 +181,9 @@ void Flow::paginate(Document& document, const QRectF& body)
         if (!pager.isFresh() && (entry.startsPage || betterOnNextPage))
             pager.turn(entry.repeated.get());
 
+        if (!entry.strip.heading.isEmpty())
+            document.outline.push_back(
+                {entry.strip.heading, entry.strip.headingLevel, int(document.pages.size()) - 1, pager.top()});
         if (entry.strip.isGap)
             document.lines.emplace_back();
         std::ranges::move(entry.strip.lines, std::back_inserter(document.lines));

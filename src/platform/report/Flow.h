@@ -13,6 +13,9 @@ struct Strip : Drawing {
     bool breakable = false;
     /// Blank space, which is dropped at the top of a page.
     bool isGap = false;
+    /// A title or a group heading, which the outline of the report lists.
+    QString heading;
+    int headingLevel = 0;
 
     /// Writes the cell, which also goes to the exports on the last line. Returns its height.
     double put(Cell cell, double top);

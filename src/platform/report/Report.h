@@ -50,7 +50,14 @@ public:
     QString templateName() const { return root.place.file; }
     printing::Document layOut() const;
 
+    /// A prepared report: the template as it was run, with its data and variables, which is read and printed
+    /// again without the database. A file that is none raises a Refusal.
+    void savePrepared(const QString& path) const;
+    static Report loadPrepared(const QString& path);
+
 private:
+    Report() = default;
+
     printing::Element root;
     printing::Inputs inputs;
     QPageLayout paper;

@@ -72,6 +72,8 @@ ReportPreview::ReportPreview(const Report& report, const Exports& exports, QWidg
     bar->setIconSize({22, 22});
     addOutputActions(bar);
     bar->addSeparator();
+    addPreparedActions(bar);
+    bar->addSeparator();
     addZoom(bar);
     bar->addSeparator();
     addNavigator(bar);
@@ -80,7 +82,23 @@ ReportPreview::ReportPreview(const Report& report, const Exports& exports, QWidg
     bar->addWidget(panel(Row{stretch()}));
     addTool(bar, "Fechar", "window-close", [this] { reject(); });
 
-    Column{bar, view}.fill(this, 0);
+    outline->setHeaderHidden(true);
+    outline->setMinimumWidth(220);
+    outline->hide();
+    on(outline, &QTreeWidget::itemActivated, [this] {
+        if (const QTreeWidgetItem* item = outline->currentItem())
+            view->showPage(item->data(0, Qt::UserRole).toInt());
+    });
+    on(outline, &QTreeWidget::itemClicked, [this] {
+        if (const QTreeWidgetItem* item = outline->currentItem())
+            view->showPage(item->data(0, Qt::UserRole).toInt());
+    });
+    auto* sides = new QSplitter;
+    sides->addWidget(outline);
+    sides->addWidget(view);
+    sides->setStretchFactor(1, 1);
+    fillOutline();
+    Column{bar, sides}.fill(this, 0);
     resize(QSize(1240, 900).boundedTo(screen()->availableSize() - QSize(30, 60)));
     view->scrolled.listen([this] { showPosition(); });
     showPosition();
@@ -98,6 +116,76 @@ void ReportPreview::addOutputActions(QToolBar* bar)
             askAndSave(format);
         })->setToolTip("Exportar para " + kind.caption);
     }
+}
+
+/// A prepared report keeps the report as it was run, to be read or printed again without the database.
+void ReportPreview::addPreparedActions(QToolBar* bar)
+{
+    const QString kind = "Relatório preparado (*.exqr)";
+    addSmallTool(bar, "Abrir relatório preparado", "document-open", [this, kind] {
+        const QString path = QFileDialog::getOpenFileName(this, "Abrir relatório preparado", {}, kind);
+        if (!path.isEmpty())
+            openPrepared(path);
+    });
+    addSmallTool(bar, "Salvar relatório preparado", "document-save", [this, kind] {
+        QString path = QFileDialog::getSaveFileName(this, "Salvar relatório preparado",
+                                                    QFileInfo(templateName()).completeBaseName() + ".exqr", kind);
+        if (path.isEmpty())
+            return;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += ".exqr";
+        savePrepared(path);
+    });
+    outlineAction = addTool(bar, "Estrutura", "view-list-tree", [this] { showOutline(outlineAction->isChecked()); });
+    outlineAction->setCheckable(true);
+    outlineAction->setToolTip("Mostrar os títulos do relatório");
+}
+
+void ReportPreview::showOutline(bool shown)
+{
+    outline->setVisible(shown);
+    if (outlineAction)
+        outlineAction->setChecked(shown);
+}
+
+void ReportPreview::fillOutline()
+{
+    outline->clear();
+    // Each heading goes under the last one of a lower level.
+    std::vector<std::pair<int, QTreeWidgetItem*>> open;
+    for (const Heading& heading : document.outline) {
+        while (!open.empty() && open.back().first >= heading.level)
+            open.pop_back();
+        auto* item = new QTreeWidgetItem(QStringList{heading.text});
+        item->setData(0, Qt::UserRole, heading.page);
+        item->setToolTip(0, QString("Página %1").arg(heading.page + 1));
+        if (open.empty())
+            outline->addTopLevelItem(item);
+        else
+            open.back().second->addChild(item);
+        open.emplace_back(heading.level, item);
+    }
+    outline->expandToDepth(0);
+}
+
+QStringList ReportPreview::outlineTexts() const
+{
+    QStringList texts;
+    for (const Heading& heading : document.outline)
+        texts << QString(heading.level * 2, ' ') + heading.text;
+    return texts;
+}
+
+void ReportPreview::openPrepared(const QString& path)
+{
+    Report opened = Report::loadPrepared(path);
+    printing::Document laidOut = opened.layOut();
+    report = std::move(opened);
+    document = std::move(laidOut);
+    setWindowTitle(document.title.isEmpty() ? "Visualizar Impressão" : document.title);
+    view->reset();
+    fillOutline();
+    showPosition();
 }
 
 void ReportPreview::addZoom(QToolBar* bar)
@@ -210,5 +298,6 @@ void ReportPreview::setUpPage()
         return;
     document = Report(report).setPaper(printer.pageLayout()).layOut();
     view->reset();
+    fillOutline();
     showPosition();
 }

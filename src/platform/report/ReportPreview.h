@@ -23,12 +23,21 @@ public:
     void print(QPrinter& printer);
     void save(Export format, const QString& path);
     void savePdf(const QString& path) { save(Export::pdf, path); }
+    /// As a prepared report, which "Abrir" shows again.
+    void savePrepared(const QString& path) const { report.savePrepared(path); }
+    /// Shows a prepared report in place of this one.
+    void openPrepared(const QString& path);
+    /// The headings of the outline, indented by level.
+    QStringList outlineTexts() const;
+    void showOutline(bool shown);
 
 private:
     void addOutputActions(QToolBar* bar);
     void addZoom(QToolBar* bar);
     void addNavigator(QToolBar* bar);
     void addSearch(QToolBar* bar);
+    void addPreparedActions(QToolBar* bar);
+    void fillOutline();
 
     void askAndPrint();
     void askAndSave(Export format);
@@ -40,5 +49,7 @@ private:
     printing::Document document;
     printing::PageView* const view;
     QSpinBox* const pageNumber = new QSpinBox;
+    QTreeWidget* const outline = new QTreeWidget;
+    QAction* outlineAction = nullptr;
     bool hasPrinted = false;
 };

@@ -18,6 +18,7 @@ Strip textStrip(const RichText& text, const TextStyle& style, double left, doubl
 void addHeadingText(const RichText& text, const TextStyle& style, Flow& flow)
 {
     Strip strip = textStrip(text, style, flow.left, flow.room());
+    strip.heading = text.text;
     strip.height += 1.5 * mm;
     strip.keepWithNext = true;
     flow.gap(5 * mm);

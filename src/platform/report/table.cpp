@@ -139,8 +139,12 @@ private:
             flow.breakPage();
         const QString label = Phrase(group, "label")(range);
         const size_t start = flow.mark();
-        if (!label.isEmpty())
-            flow.add(groupRow(level, label));
+        if (!label.isEmpty()) {
+            Strip heading = groupRow(level, label);
+            heading.heading = label;
+            heading.headingLevel = int(level) + 1;
+            flow.add(std::move(heading));
+        }
         addBlocks(group, range, flow);
         flow.keepTogether(start);
         if (flow.mark() > start)

@@ -277,6 +277,44 @@ TEST_F(Reports, ThePreviewsButtonsTurnThePaperAndExportAPictureFromAColumn)
     EXPECT_FALSE(user.canUse(shown, "Excel"));
 }
 
+TEST_F(Reports, APreparedReportOpensAgainWithItsDataAndItsOutline)
+{
+    Report report = reportOf(R"(<report title="Ordens" orientation="landscape">
+        <table data="Ordens" title="Por regional">
+          <group by="nmRegional" label="Regional [nmRegional]"/>
+          <group by="nmFilial" label="Filial [nmFilial]"/>
+          <column field="cdOS"/><column field="dtOS" format="date"/><column field="vlItem" format="money" total="sum"/>
+          <column name="escondida" field="vlOS" format="money"/>
+        </table></report>)");
+    report.object("escondida").setVisible(false);
+    ReportPreview shown(report.set("Usuario", "Maria d'Ávila"), {Export::pdf}, nullptr);
+    shown.show();
+    EXPECT_EQ(shown.outlineTexts(), (QStringList{"Por regional", "  Regional Norte", "    Filial Sobral",
+                                                 "    Filial Tianguá", "  Regional Sul", "    Filial Crato"}));
+
+    User user;
+    user.expect({::file(file("pronto"))});
+    user.click(shown, "Salvar relatório preparado");
+    ASSERT_TRUE(QFile::exists(file("pronto.exqr")));
+
+    // Opened again without its template, it prints the same, hidden column and paper included.
+    QFile::remove(file("Teste.fr3"));
+    ReportPreview opened(reportOf("<report><p>Outro</p></report>"), {Export::pdf}, nullptr);
+    opened.show();
+    user.expect({::file(file("pronto.exqr"))});
+    user.click(opened, "Abrir relatório preparado");
+    EXPECT_EQ(opened.text(), shown.text());
+    EXPECT_EQ(opened.outlineTexts(), shown.outlineTexts());
+    EXPECT_THAT(opened.text(), AllOf(HasText("Maria d'Ávila"), HasText("01/03/2025 10,50"), Not(HasText("1.000,00"))));
+    user.click(opened, "Estrutura");
+    EXPECT_TRUE(opened.findChild<QTreeWidget*>()->isVisible());
+
+    writeFile(file("outro.exqr"), "not a report");
+    user.expect({::file(file("outro.exqr")), error("O arquivo não é um relatório preparado.")});
+    user.click(opened, "Abrir relatório preparado");
+    EXPECT_EQ(opened.text(), shown.text());
+}
+
 TEST_F(Reports, TenThousandRowsCostLittleMoreThanDrawingThem)
 {
     const Rows rows = numbered(10'000);

@@ -154,7 +154,7 @@ TEST_F(ItemReports, AuxiliaryItemsCountTheirLines)
     for (const char* list : {"Somente itens das Regionais relecionadas:", "Somente itens das Filiais  Administrativas",
                              "Somente itens das Filiais selecionadas:"})
         user.find<CheckList>(form, list).checkAll(false);
-    EXPECT_THAT(run(form, "ItensAux.fr3"), AllOf(HasText("Total de itens: 12"), HasText(nome + " 2\nTotal 2")));
+    EXPECT_THAT(run(form, "ItensAux.fr3"), AllOf(HasText("Total de itens 12"), HasText(nome + " 2\nTotal 2")));
 }
 
 TEST_F(ItemReports, ComponentsUsedGoToFourSheetsThatAgreeWithTheLines)

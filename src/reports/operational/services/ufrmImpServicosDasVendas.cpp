@@ -29,11 +29,15 @@ Report TfrmImpServicosDasVendas::MontaRelatorio() const
 }
 
 /// The branch filters are on the branch that performed the service, whichever sold it. The cost and the
-/// commissions are those of the kind of service in the catalogue, not the values stored on the line.
+/// commissions are those of the kind of service in the catalogue, not the values stored on the line. A sale
+/// whose total was not stored is worth its lines.
 Sql TfrmImpServicosDasVendas::MontaQRY() const
 {
     return Sql(R"(
-        select VN.idVenda, VN.cdVenda, VN.dtVenda, VN.vlTotalVenda, SPV.idServicoPrestadoVenda, SPV.idFilialPrestadora,
+        select VN.idVenda, VN.cdVenda, VN.dtVenda,
+               coalesce(VN.vlTotalVenda, (select sum(L.qtComponente * L.vlComponente - L.vlDesconto)
+                                          from funComponenteVenda L where L.idVenda = VN.idVenda)) as vlTotalVenda,
+               SPV.idServicoPrestadoVenda, SPV.idFilialPrestadora,
                SPV.idCarreiraExecutante, SPV.idCarreiraAjudante, SPV.dsDe, SPV.dsPara, SPV.qtServicoPrestado,
                SPV.dtHrInicioVeiculo, SPV.dtHrFimVeiculo, SPV.idVeiculo, SPV.idUsuarioCadastro, SPV.dtCadastro,
                SPV.flComissaoZerada, V.nnVeiculo, trim(V.dsPlaca) as dsPlaca, MA.nmMarca, MO.nmModelo, F.nmFilial,

@@ -311,8 +311,8 @@ TEST_F(ServicesProvided, TheDialogChecksInTheOrderOfTheCounter)
                                  error("Serviço Prestado Já Existente Na OS!"))});
     click("Incluir Serviço", {refused([&](Dialog& dialog) { user.choose(dialog, "cmbServico", remocao); },
                                       error("Informa o Executante do Serviço!"))});
-    click("Incluir Serviço", {refused(removal(now.addSecs(72 * 3600 + 60)),
-                                      error("A Data Final Não pode Ser Menor que 3 dias futuros!"))});
+    click("Incluir Serviço",
+          {refused(removal(now.addSecs(73 * 3600)), error("A Data Final Não pode Ser Menor que 3 dias futuros!"))});
     click("Incluir Serviço",
           {refused(removal(now.addSecs(-7200)), error("A Data Final Não pode Ser Menor que a data Inicial!"))});
 

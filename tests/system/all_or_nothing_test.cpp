@@ -8,11 +8,14 @@
 #include "billing/invoices/GeraFaturas.h"
 #include "billing/slips/SlipTest.h"
 #include "billing/writeoffs/ufrmBaixaParcelas.h"
+#include "billing/writeoffs/ufrmBaixaRetroativa.h"
+#include "billing/writeoffs/ufrmDocumentosDaBaixa.h"
 #include "claims/exemptions/ExemptionTest.h"
 #include "claims/exemptions/decisao.h"
 #include "sales/SaleTest.h"
 #include "sales/instalments/faturamentoDaVenda.h"
 #include "service_orders/OrderEditor.h"
+#include "service_orders/instalments/faturamento.h"
 #include "service_orders/provided/servicosPrestados.h"
 #include "service_orders/requests/solicitacoes.h"
 #include "service_orders/reversal/estorno.h"
@@ -35,6 +38,7 @@ const char* const watched[] = {"funOS",
                                "cntBoleto",
                                "cntBoletoArquivoRemessa",
                                "tbgPagamento",
+                               "tbgFaturaPagamento",
                                "tbgPagamentoDoc",
                                "funVenda",
                                "funComponenteOs",
@@ -169,6 +173,8 @@ protected:
                 box->button(QMessageBox::Yes)->click();
             else if (box)
                 told = true;
+            else if (dialogs)
+                dialogs(window);
         };
 
         QList<Ledger> steps;
@@ -194,6 +200,8 @@ protected:
     }
 
     bool told = false;
+    /// Answers the action's own dialogs, which a broken statement may keep from coming.
+    std::function<void(QDialog&)> dialogs;
 
 private:
     void run(const Handler& action, const Handler& beforeEachStatement)
@@ -364,6 +372,92 @@ TEST_P(AllOrNothing, WritingOffEachInvoice)
         user.page(form, "Parcelas");
         user.grid(form).checkAll(true);
         return [this, &form] { user.click(form, "Baixar"); };
+    });
+}
+
+TEST_P(AllOrNothing, WritingOffRetroactivelyWithDocuments)
+{
+    dialogs = [this](QDialog& window) {
+        if (auto* documents = dynamic_cast<TfrmDocumentosDaBaixa*>(&window)) {
+            user.choose(*documents, "Forma de Pagamento:", "Cheque");
+            user.click(*documents, "Adicionar");
+            user.click(*documents, "OK");
+        }
+    };
+    sweep(1, [this] {
+        const OrderToBill order;
+        order.bill(500);
+        order.bill(500, 30);
+        auto& form = Geral.CriaForm<TfrmBaixaRetroativa>();
+        user.choose(form, "Tipo a ser Baixo:", "OS");
+        user.type(form, "EdtCdOs", order.code);
+        user.press(user.find<QLineEdit>(form, "EdtCdOs"), Qt::Key_Return);
+        user.check(form, "Registrar Documentos");
+        user.grid(form).checkAll(true);
+        return [this, &form] { user.click(form, "Baixar"); };
+    });
+}
+
+TEST_P(AllOrNothing, AnInstalmentOfAnOrderAndThenItsSlip)
+{
+    sweep(1 + 1, [] {
+        return [idOS = OrderToBill().id] {
+            EmiteBoletosDaOS(idOS, IncluiParcelaDaOS(idOS, {"", today(), 400, bySlips, "BOLETO"}, true));
+        };
+    });
+}
+
+TEST_P(AllOrNothing, DeletingTheLastInstalmentsOfAnOrderWithTheirSlips)
+{
+    sweep(1, [] {
+        const OrderToBill order;
+        const QList<int> invoices{order.bill(300, 0, bySlips), order.bill(300, 30, bySlips),
+                                  order.bill(300, 60, bySlips)};
+        EmiteBoletosDaOS(order.id, invoices);
+        return [order, lastTwo = invoices.last(2)] { ExcluiParcelasDaOS(order.id, lastTwo, "Lançadas em duplicado"); };
+    });
+}
+
+TEST_P(AllOrNothing, ChangingThePaymentFormOfAnOrdersInstalments)
+{
+    sweep(1, [] {
+        const OrderToBill order;
+        const QList<int> invoices{order.bill(300, 0, FormaPagamento::Cheque),
+                                  order.bill(300, 30, FormaPagamento::Cheque)};
+        return [order, invoices] { AlterarFormaPagamento(order.id, invoices, FormaPagamento::AVista); };
+    });
+}
+
+TEST_P(AllOrNothing, AnInstalmentOfASaleAndThenItsSlip)
+{
+    sweep(1 + 1, [] {
+        const Sale sale;
+        sale.sell(Sale::package, 100);
+        return [sale] { IncluiParcelaDaVenda(sale.id, {"", today(), 60, bySlips, "BOLETO"}, true); };
+    });
+}
+
+TEST_P(AllOrNothing, DeletingTheLastInstalmentsOfASaleWithTheirSlips)
+{
+    sweep(1, [] {
+        const Sale sale;
+        sale.sell(Sale::package, 100);
+        LancaParcelasDaVenda(sale.id, {3, 0, today(), {bySlips, "BOLETO"}});
+        return [sale, lastTwo = sale.instalments().integers("idFatura").last(2)] {
+            ExcluiParcelasDaVenda(sale.id, lastTwo);
+        };
+    });
+}
+
+TEST_P(AllOrNothing, ChangingThePaymentFormOfASalesInstalments)
+{
+    sweep(1, [] {
+        const Sale sale;
+        sale.sell(Sale::package, 100);
+        LancaParcelasDaVenda(sale.id, {2, 0, today(), {FormaPagamento::Cheque, "CHEQUE"}});
+        return [sale, invoices = sale.instalments().integers("idFatura")] {
+            AlteraFormaPagamentoDaVenda(sale.id, invoices, FormaPagamento::AVista);
+        };
     });
 }
 

@@ -2,6 +2,7 @@
 #include "claims/analyses/ufrmInformacoesAdicionaisAnalise.h"
 #include "claims/area.h"
 #include "claims/insurance/ufrmConfirmaEntregaCartaoSinistro.h"
+#include "claims/tickets/ufrmProtocolosConcluidosOuRejeitados.h"
 #include "service_orders/ufrmOpcaoAnalise.h"
 
 const TestedArea tested(claimsArea);
@@ -51,4 +52,14 @@ TEST_F(Gallery, TfrmConfirmaEntregaCartaoSinistro)
 {
     user.expect({photographed()});
     VerificaOSSinstroConfirmacaoCartao();
+}
+
+TEST_F(Gallery, TfrmProtocolosConcluidosOuRejeitados)
+{
+    user.expect({dialog<TfrmProtocolosConcluidosOuRejeitados>([this](auto& window) {
+        user.grid(window, "lsvProtocolo").selectFirst();
+        photograph(window);
+        window.reject();
+    })});
+    VerificaProtocolosConcluidosOuRejeitados();
 }

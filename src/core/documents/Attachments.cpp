@@ -67,6 +67,31 @@ void Attachments::attach(const Attachment& file, const Handler& insertRow, const
     transaction.commit();
 }
 
+Attachment Attachments::attachRowFirst(const QString& localFile,
+                                       const std::function<void(const Attachment&)>& insertRow,
+                                       const std::function<bool(const QString&)>& taken,
+                                       const QString& whenRefused) const
+{
+    Attachment file = prepare(localFile);
+    Transaction transaction(db);
+    // A row that another user is writing under the same name holds this one until that user commits or rolls back.
+    for (QDateTime at = Geral.DataServidor();; at = at.addSecs(1)) {
+        file.storedName = at.toString(stamp) + '-' + file.name;
+        try {
+            Transaction attempt(db);
+            insertRow(file);
+            attempt.commit();
+            break;
+        } catch (const ProcedureRefused&) {
+            if (!taken(file.storedName))
+                throw;
+        }
+    }
+    upload(file, whenRefused);
+    transaction.commit();
+    return file;
+}
+
 void Attachments::replace(const QString& oldStoredName, const Attachment& file, const Handler& swapRows,
                           const QString& whenRefused) const
 {

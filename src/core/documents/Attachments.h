@@ -37,6 +37,15 @@ public:
     /// For a file whose row is written later.
     void upload(const Attachment& file, const QString& whenRefused = {}) const;
     void attach(const Attachment& file, const Handler& insertRow, const QString& whenRefused = {}) const;
+    /// For a folder that many records share, where the stamp alone keeps apart two files of one name: the row goes
+    /// first, under a unique index on its stored name, and while `taken` says that the name is another row's the
+    /// stamp moves on by a second. The file is stored next, and only then is the row committed. Gives the file as
+    /// it was stored.
+    ///
+    ///     Anexos::Protocolos.attachRowFirst(path, insertRow, [](const QString& name) { return rowExists(name); });
+    Attachment attachRowFirst(const QString& localFile, const std::function<void(const Attachment&)>& insertRow,
+                              const std::function<bool(const QString& storedName)>& taken,
+                              const QString& whenRefused = {}) const;
     /// The old file goes only once the swap is committed.
     void replace(const QString& oldStoredName, const Attachment& file, const Handler& swapRows,
                  const QString& whenRefused = {}) const;

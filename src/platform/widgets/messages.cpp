@@ -42,6 +42,11 @@ QString chooseFileToOpen(const QString& title, const QString& filter)
     return QFileDialog::getOpenFileName(topWindow(), title, {}, filter);
 }
 
+QStringList chooseFilesToOpen(const QString& title, const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(topWindow(), title, {}, filter);
+}
+
 QString chooseFileToSave(const QString& title, const QString& proposedName, const QString& filter)
 {
     return QFileDialog::getSaveFileName(topWindow(), title, proposedName, filter);

@@ -60,10 +60,11 @@ void AddCabecalhoExcel(Sheet& Planilha, int Linha, int Coluna, const CellContent
     Planilha.write(Linha, Coluna, Conteudo, estilo);
 }
 
-void AddConteudoExcel(Sheet& Planilha, int Linha, int Coluna, const CellContent& Conteudo, const QString& formato)
+void AddConteudoExcel(Sheet& Planilha, int Linha, int Coluna, const CellContent& Conteudo, const QString& formato,
+                      Qt::Alignment alinhamento)
 {
     const QColor stripe = Linha % 2 == 0 ? QColor(215, 217, 219) : QColor(Qt::white);
-    Planilha.write(Linha, Coluna, Conteudo, {.size = 9, .fill = stripe, .format = formato});
+    Planilha.write(Linha, Coluna, Conteudo, {.size = 9, .fill = stripe, .format = formato, .align = alinhamento});
 }
 
 void AddRodapeExcel(Sheet& Planilha, int Linha, int Coluna, const CellContent& Conteudo, const CellStyle& estilo)

@@ -18,7 +18,8 @@ void AddLegendaExcel(Sheet& Planilha, int Linha, int Coluna, const QString& Text
 /// A column title: bold, and white on the program's colour unless `estilo` has a colour of its own.
 void AddCabecalhoExcel(Sheet& Planilha, int Linha, int Coluna, const CellContent& Conteudo, CellStyle estilo = {});
 /// A data cell, on the stripe of its row. The format is one of SheetFormat.
-void AddConteudoExcel(Sheet& Planilha, int Linha, int Coluna, const CellContent& Conteudo, const QString& formato = {});
+void AddConteudoExcel(Sheet& Planilha, int Linha, int Coluna, const CellContent& Conteudo, const QString& formato = {},
+                      Qt::Alignment alinhamento = {});
 /// A total, which looks like a column title.
 void AddRodapeExcel(Sheet& Planilha, int Linha, int Coluna, const CellContent& Conteudo, const CellStyle& estilo = {});
 

@@ -8,11 +8,16 @@
 #include "reports/financial/costs/ufrmImpCustosComTerceiros.h"
 #include "reports/financial/costs/ufrmImpRateioCovasTumulos.h"
 #include "reports/financial/costs/ufrmImpRateios.h"
+#include "reports/financial/dashboards/ufrmImpDashboardLocacoesDeSalasDeVelorio.h"
+#include "reports/financial/dashboards/ufrmImpDashboardServicoFrotaAtendente.h"
+#include "reports/financial/dashboards/ufrmImpDashboardTicketMedioAssociado.h"
+#include "reports/financial/dashboards/ufrmImpDashboardTicketMedioParticular.h"
 #include "reports/financial/defaults/ufrmImpHistoricoCobrancaOS.h"
 #include "reports/financial/defaults/ufrmImpInadimplencia.h"
 #include "reports/financial/defaults/ufrmImpInadimplenciaAnalitico.h"
 #include "reports/financial/defaults/ufrmImpInadimplenciaSintetico.h"
 #include "reports/financial/defaults/ufrmImpOSParaClientesInadimplentes.h"
+#include "reports/financial/ticket/ufrmImpTicketMedio.h"
 #include "reports/financial/values/ufrmImpContabilOS.h"
 #include "reports/financial/values/ufrmImpOSTesourariaAuditoria.h"
 #include "reports/financial/values/ufrmImprValoresOS.h"
@@ -30,6 +35,14 @@ Area financialReportsArea()
         entry<TfrmImprValoresOS>("Impressão > Financeiro", "Vendas de OS's", 113052064),
         entry<TfrmImpOSTesourariaAuditoria>("Impressão > Financeiro", "Relatório de OS", 113052244),
         entry<TfrmImpCaixaAnaliticoOS>("Impressão > Financeiro", "Caixa Analítico", 105400000),
+        entry<TfrmImpTicketMedio>("Impressão > Financeiro", "Ticket Médio", 106290010),
+        entry<TfrmImpDashboardTicketMedioAssociado>("Impressão > Dashboard TOVRA", "Ticket Médio Associado", 113052345),
+        entry<TfrmImpDashboardTicketMedioParticular>("Impressão > Dashboard TOVRA", "Ticket Médio Particular",
+                                                     113052344),
+        entry<TfrmImpDashboardLocacoesDeSalasDeVelorio>("Impressão > Dashboard TOVRA", "Locações de Salas de Velórios",
+                                                        113052343),
+        entry<TfrmImpDashboardServicoFrotaAtendente>("Impressão > Dashboard TOVRA", "Serviços e frota atendente",
+                                                     113053355),
         entry<TfrmImpContabilOS>("Impressão > OS", "Contábil da OS", 113052126),
         entry<TfrmImpOSAbertaPagamento>("Impressão > OS", "OS Aberta - Pagamento", 113052349),
         entry<TfrmImpInadimplenciaAnalitico>("Impressão > Comercial", "Inadimplência - Analítico", 105700000),

@@ -49,6 +49,17 @@ FilterList listaFiliaisAdmVisiveis()
                 filialVisivel("F.idFilial"))};
 }
 
+FilterList visiveis(const char* chave, const char* nome, const char* desativada)
+{
+    return {Sql("select distinct ?, ? from vwVisibilidadeFilialUsuario where idUsuario = ? and not ?", Sql(chave),
+                Sql(nome), Geral.idUsuario, Sql(desativada))};
+}
+
+FilterList listaAtendentes()
+{
+    return {Sql("select idUsuario, Usuario from vwUsuario where dtInativo is null"), Sql("nmLogin, 1")};
+}
+
 FilterList listaTiposOS()
 {
     return {Sql("select idTipoOS, nmTipoOS from funTipoOS where true")};

@@ -14,6 +14,11 @@ FilterList listaFiliaisPrestadoras();
 /// Those that have a branch which the user may see. A cascade narrows them by the columns of that branch, F.
 FilterList listaRegionaisVisiveis();
 FilterList listaFiliaisAdmVisiveis();
+/// One level of the organisation of the branches that the user may see, not deactivated there, from the columns of
+/// `vwVisibilidadeFilialUsuario`: visiveis("idRegional", "nmRegional", "flRegionalDesativada").
+FilterList visiveis(const char* chave, const char* nome, const char* desativada);
+/// The users that are not inactive, by login.
+FilterList listaAtendentes();
 
 FilterList listaTiposOS();
 FilterList listaStatusOS();

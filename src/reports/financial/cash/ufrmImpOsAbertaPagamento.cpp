@@ -7,13 +7,6 @@ constexpr int parametroJanelaDePagamento = 9315;
 /// The contract's monthly fee.
 constexpr int faturaMensalidade = 2;
 
-/// One of the parts of the organisation of the branches that the user may see, and that are not deactivated.
-FilterList visiveis(const char* chave, const char* nome, const char* desativada)
-{
-    return {Sql("select distinct ?, ? from vwVisibilidadeFilialUsuario where idUsuario = ? and not ?", Sql(chave),
-                Sql(nome), Geral.idUsuario, Sql(desativada))};
-}
-
 } // namespace
 
 TfrmImpOSAbertaPagamento::TfrmImpOSAbertaPagamento()

@@ -17,6 +17,7 @@
 #include "reports/financial/defaults/ufrmImpInadimplenciaAnalitico.h"
 #include "reports/financial/defaults/ufrmImpInadimplenciaSintetico.h"
 #include "reports/financial/defaults/ufrmImpOSParaClientesInadimplentes.h"
+#include "reports/financial/sales/ufrmImpAtendenteVenda.h"
 #include "reports/financial/ticket/ufrmImpTicketMedio.h"
 #include "reports/financial/values/ufrmImpContabilOS.h"
 #include "reports/financial/values/ufrmImpOSTesourariaAuditoria.h"
@@ -45,6 +46,7 @@ Area financialReportsArea()
                                                      113053355),
         entry<TfrmImpContabilOS>("Impressão > OS", "Contábil da OS", 113052126),
         entry<TfrmImpOSAbertaPagamento>("Impressão > OS", "OS Aberta - Pagamento", 113052349),
+        entry<TfrmImpAtendenteVenda>("Impressão > Cerimonial", "Atendente da Venda", 113052243),
         entry<TfrmImpInadimplenciaAnalitico>("Impressão > Comercial", "Inadimplência - Analítico", 105700000),
         entry<TfrmImpInadimplenciaSintetico>("Impressão > Comercial", "Inadimplência - Sintético", 105800000),
         entry<TfrmImpOSParaClientesInadimplentes>("Impressão > Comercial", "Serv. Atendidos p/ Clientes Inadimplentes",

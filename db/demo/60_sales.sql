@@ -126,17 +126,18 @@ update funOS O set vlDesconto = used.vlCredito from used where used.idOS = O.idO
 -- Only an empty sale can be deleted. Of the requests one is pending, one was refused, and one granted.
 call advance_identities();
 
-insert into funSolicitacaoVenda (idVenda, dtSolicitacao, idUsuarioSolicitacao, dsMotivo, idStatus, dtAtendida,
-                                 idUsuarioAtende, dsAtendimento)
-select idVenda, dtVenda, seller, 'O cliente desistiu da compra.', 1, null, null, null
+insert into funSolicitacaoVenda (idVenda, cdVenda, dtSolicitacao, idUsuarioSolicitacao, dsMotivo, idStatus,
+                                 dtAtendida, idUsuarioAtende, dsAtendimento)
+select idVenda, 7000 + idVenda, dtVenda, seller, 'O cliente desistiu da compra.', 1, null, null, null
 from demo.sale where kind = 'empty' and turn = 6
 union all
-select idVenda, dtVenda, seller, 'Venda aberta sem componentes.', 2, dtVenda + interval '16 hours', 3,
+select idVenda, 7000 + idVenda, dtVenda, seller, 'Venda aberta sem componentes.', 2, dtVenda + interval '16 hours', 3,
        'O cliente ainda vai escolher as flores.'
 from demo.sale where kind = 'empty' and turn > 6
 union all
-select nextval(pg_get_serial_sequence('funVenda', 'idvenda')), demo.days_ago(3) + interval '9 hours', 2,
-       'Venda lançada para o cliente errado.', 2, demo.days_ago(3) + interval '14 hours', 3, 'VENDA REMOVIDA';
+select nextval(pg_get_serial_sequence('funVenda', 'idvenda')), nextval('SEQ_cdVenda'),
+       demo.days_ago(3) + interval '9 hours', 2, 'Venda lançada para o cliente errado.', 2,
+       demo.days_ago(3) + interval '14 hours', 3, 'VENDA REMOVIDA';
 
 -- Shared by orders and sales ------------------------------------------------------------------------
 

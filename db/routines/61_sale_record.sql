@@ -1,8 +1,6 @@
 -- A sale, its lines and their parts.
 
 call plain_insert('SPIfunHistoricoVenda', 'funHistoricoVenda', '{idVenda,dsHistorico,idUsuario}');
--- A sale that has instalments, or whose credit was used, is refused.
-call plain_delete('SPDfunVenda', 'funVenda');
 
 -- SPIfunVenda numbers a new sale, and SPUfunVenda rewrites one. Both keep the recipient of its service invoice: one
 -- that differs from the newest is added after it, unless the invoice has been issued.

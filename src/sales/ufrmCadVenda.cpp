@@ -1,10 +1,14 @@
 #include "sales/ufrmCadVenda.h"
 
 #include "sales/components/PaginaComponentesVenda.h"
+#include "sales/documents/PaginaAnexosVenda.h"
 #include "sales/editor/PaginaRegistroDeVenda.h"
 #include "sales/instalments/PaginaParcelasVenda.h"
 #include "sales/printing/impressos.h"
+#include "sales/provided/PaginaDetalhamentoVenda.h"
+#include "sales/requests/solicitacoesVenda.h"
 #include "sales/ufrmHistoricoVenda.h"
+#include "service_orders/ceremonial/PaginaCerimonial.h"
 
 namespace {
 
@@ -68,6 +72,10 @@ void TfrmCadVenda::montaPaginas()
     addPage("Registro de Venda", registro);
     componentes = addDetailPage("Componente Venda", new PaginaComponentesVenda(contexto));
     parcelas = addDetailPage("Parcelas", new PaginaParcelasVenda(contexto));
+    addDetailPage("Detalhamento", new PaginaDetalhamentoVenda(contexto));
+    addDetailPage("Cerimonial",
+                  new PaginaCerimonial([this] { return DonoDoCerimonial{.idVenda = contexto.idVenda()}; }, true));
+    addDetailPage("Anexos", new PaginaAnexosVenda(contexto));
 
     contexto.recarregada.listen([this] {
         ChaveID = contexto.idVenda();
@@ -76,10 +84,14 @@ void TfrmCadVenda::montaPaginas()
     contexto.faturada.listen([this] { reveal(parcelas); });
 }
 
-/// A sale is never deleted from here.
+/// A sale is never deleted from here: its deletion is asked for, and a manager decides.
 void TfrmCadVenda::montaBarra()
 {
     tbtExclui->hide();
+    auto* solicitacao = new QMenu;
+    ::addAction(solicitacao, "Solicitação de Exclusão", comVendaAtual([this] { MenuSolicitcaClick(ChaveID); }));
+    ::addAction(solicitacao, "Acompanhamento de Solicitação", comVendaAtual([this] { MenuAcompanhaClick(ChaveID); }));
+
     auto* imprimir = new QMenu;
     const auto imprime = [&](const QString& caption, int direito, Handler handler) {
         tagged(direito, ::addAction(imprimir, caption, comVendaAtual(std::move(handler))));
@@ -92,7 +104,8 @@ void TfrmCadVenda::montaBarra()
     imprime("Boleto Bancário", Direito::Boleto, [this] { ImprimeBoletosDaVenda(this, parcelas->lista); });
 
     const Handler historico = [this] { TfrmHistoricoVenda(ChaveID, contexto.venda().integer("cdVenda")).ShowModal(); };
-    botoes = {addToolButton("Imprimir", "document-print", imprimir),
+    botoes = {tagged(Direito::SolicitaExclusao, addToolButton("Solicitação", "edit-delete", solicitacao)),
+              addToolButton("Imprimir", "document-print", imprimir),
               addToolButton("Histórico", "view-history", comVendaAtual(historico))};
 }
 

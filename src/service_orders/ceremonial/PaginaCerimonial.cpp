@@ -1,27 +1,8 @@
 #include "service_orders/ceremonial/PaginaCerimonial.h"
 
-#include "service_orders/ceremonial/ufrmEditaCerimonial.h"
 #include "service_orders/editor/EditorOS.h"
 
-namespace {
-
-class PaginaCerimonial : public DetailPage {
-public:
-    explicit PaginaCerimonial(ContextoOS& contexto);
-
-    void refresh() override { MontaCerimonial(); }
-
-private:
-    void MontaCerimonial();
-    void btnIncluirCerimonialClick();
-    void btnAlterarCerimonialClick();
-    void btnExcluirCerimonialClick();
-
-    ContextoOS& contexto;
-    Grid* lsvCerimonial = named("lsvCerimonial", grid()->keyedBy("idCerimonial"));
-};
-
-PaginaCerimonial::PaginaCerimonial(ContextoOS& contexto) : contexto(contexto)
+PaginaCerimonial::PaginaCerimonial(std::function<DonoDoCerimonial()> dono, bool comMarcas) : dono(std::move(dono))
 {
     lsvCerimonial->setColumns({{"dtCerimonial", "Data", 110, Format::dateTime},
                                {"nmComponente", "Componente", 160},
@@ -34,34 +15,48 @@ PaginaCerimonial::PaginaCerimonial(ContextoOS& contexto) : contexto(contexto)
                                {"nmCerimonialista", "Cerimonialista", 110},
                                {"nmReceptivo", "Receptivo", 110}});
     lsvCerimonial->onActivated([this] { btnAlterarCerimonialClick(); });
-    setContents(Column{
-        heading("Dados do Cerimonial"),
-        Row{button("Incluir Cerimonial", "list-add", [this] { btnIncluirCerimonialClick(); }),
-            button("Alterar Cerimonial", "document-edit", [this] { btnAlterarCerimonialClick(); }),
-            button("Excluir Cerimonial", "edit-delete", [this] { btnExcluirCerimonialClick(); }), stretch()},
-        share(1, lsvCerimonial),
-    });
+    std::vector<Item> botoes{button("Incluir Cerimonial", "list-add", [this] { btnIncluirCerimonialClick(); }),
+                             button("Alterar Cerimonial", "document-edit", [this] { btnAlterarCerimonialClick(); }),
+                             button("Excluir Cerimonial", "edit-delete", [this] { btnExcluirCerimonialClick(); }),
+                             stretch()};
+    if (comMarcas) {
+        lsvCerimonial->checkable();
+        CheckBox* todos = named("chbMarcarTodosCerimoniais", flag("Marcar todos"));
+        todos->onClicked([this, todos] { lsvCerimonial->checkAll(todos->isChecked()); });
+        botoes.push_back(todos);
+    }
+    setContents(Column{heading("Dados do Cerimonial"), Row(botoes), share(1, lsvCerimonial)});
 }
 
+/// A ceremony names its component through the line or the sub-component that it was booked for.
 void PaginaCerimonial::MontaCerimonial()
 {
-    lsvCerimonial->setRows(db.query(R"(
-        select CE.*, formatarCelular(CE.dsTelefone) as dsCelular, coalesce(C.nmComponente, CB.nmComponente) as nmComponente,
+    const DonoDoCerimonial de = dono();
+    Sql query(R"(
+        select CE.*, formatarCelular(CE.dsTelefone) as dsCelular,
+               coalesce(C.nmComponente, CB.nmComponente, V.nmComponente, VB.nmComponente) as nmComponente,
                R.nmReligiao
         from funCerimonial CE
         left join funComponenteOS CO on CO.idComponenteOS = CE.idComponenteOS
         left join vwComponente C on C.idComponente = CO.idComponente
         left join funSubComponenteOs SB on SB.idSubComponenteOs = CE.idSubComponenteOs
         left join vwComponente CB on CB.idComponente = SB.idSubComponente
+        left join funComponenteVenda CV on CV.idComponenteVenda = CE.idComponenteVenda
+        left join vwComponente V on V.idComponente = CV.idComponente
+        left join funSubComponenteVenda SV on SV.idSubComponenteVenda = CE.idSubComponenteVenda
+        left join vwComponente VB on VB.idComponente = SV.idSubComponente
         join tbgReligiao R on R.idReligiao = CE.idReligiao
-        where CE.idOS = ?
-        order by CE.dtCerimonial, CE.idCerimonial)",
-                                    contexto.idOS()));
+        where true)");
+    if (de.idVenda > 0)
+        query.add("and CE.idVenda = ?", de.idVenda);
+    else
+        query.add("and CE.idOS = ?", de.idOS);
+    lsvCerimonial->setRows(db.query(query.add("order by CE.dtCerimonial, CE.idCerimonial")));
 }
 
 void PaginaCerimonial::btnIncluirCerimonialClick()
 {
-    TfrmEditaCerimonial dialog({.idOS = contexto.idOS()});
+    TfrmEditaCerimonial dialog(dono());
     require(dialog.temComponentes(),
             "Não é possível cadastrar um novo cerimonial, pois todos os componentes do tipo \"Cerimonial\" já foram "
             "cadastrados aqui.",
@@ -73,7 +68,7 @@ void PaginaCerimonial::btnIncluirCerimonialClick()
 void PaginaCerimonial::btnAlterarCerimonialClick()
 {
     const Record cerimonial = lsvCerimonial->requireCurrent("Selecione o Cerimonial a ser alterado.");
-    if (TfrmEditaCerimonial({.idOS = contexto.idOS()}, cerimonial).ShowModal())
+    if (TfrmEditaCerimonial(dono(), cerimonial).ShowModal())
         MontaCerimonial();
 }
 
@@ -85,9 +80,9 @@ void PaginaCerimonial::btnExcluirCerimonialClick()
     MontaCerimonial();
 }
 
-} // namespace
-
 void instalaCerimonial(EditorOS& editor)
 {
-    editor.addAba(AbaOS::Cerimonial, "Cerimonial", new PaginaCerimonial(editor.contexto));
+    ContextoOS& contexto = editor.contexto;
+    editor.addAba(AbaOS::Cerimonial, "Cerimonial",
+                  new PaginaCerimonial([&contexto] { return DonoDoCerimonial{.idOS = contexto.idOS()}; }, false));
 }

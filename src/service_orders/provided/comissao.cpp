@@ -37,15 +37,18 @@ Decimal daHora(const Record& servico, const PernaDoServico& perna, bool sobreAvi
     return valor.decimal();
 }
 
-Decimal comissaoDe(Papel papel, int tipo, const Record& servico, const PernaDoServico& perna)
+Decimal comissaoDe(Papel papel, int tipo, const Record& servico, const PernaDoServico& perna, DonoDoServico dono)
 {
     if (tipo == TipoDeCarreira::ComTercoSalarioBase && !servico.flag("flDiaria"))
         return 0;
     const bool sobreAviso = tipo == TipoDeCarreira::SobreAviso;
     const QString coluna = colunaDe(papel, sobreAviso);
-    // The hour's bonus is the executor's; the helper of such a service has the service's own value.
-    if (servico.flag("flComissaoPorHora"))
-        return papel == Papel::Executante ? daHora(servico, perna, sobreAviso) : servico.decimal(coluna);
+    // The hour's bonus is the executor's. The helper of such a service has the service's own value in an order,
+    // and in a sale what its distance gives when the service pays by bands.
+    if (servico.flag("flComissaoPorHora") && papel == Papel::Executante)
+        return daHora(servico, perna, sobreAviso);
+    if (servico.flag("flComissaoPorHora") && dono == DonoDoServico::OS)
+        return servico.decimal(coluna);
     if (servico.flag("flComissaoPorFaixas"))
         return daFaixa(servico, perna.km, coluna);
     return servico.decimal(coluna);
@@ -65,12 +68,12 @@ int LeTipoDeCarreira(int idCarreira)
     return carreira.integer("tipo");
 }
 
-ComissoesDaPerna ComissaoDaPerna(const Record& servico, const PernaDoServico& perna)
+ComissoesDaPerna ComissaoDaPerna(const Record& servico, const PernaDoServico& perna, DonoDoServico dono)
 {
     ComissoesDaPerna comissoes;
     if (perna.tipoExecutante)
-        comissoes.executante = comissaoDe(Papel::Executante, *perna.tipoExecutante, servico, perna);
+        comissoes.executante = comissaoDe(Papel::Executante, *perna.tipoExecutante, servico, perna, dono);
     if (perna.tipoAjudante)
-        comissoes.ajudante = comissaoDe(Papel::Ajudante, *perna.tipoAjudante, servico, perna);
+        comissoes.ajudante = comissaoDe(Papel::Ajudante, *perna.tipoAjudante, servico, perna, dono);
     return comissoes;
 }

@@ -32,7 +32,12 @@ struct ComissoesDaPerna {
     Decimal executante, ajudante;
 };
 
+/// Orders and sales pay the helper of a service paid by the hour apart: an order the service's own value, a sale
+/// the band whenever the service also pays by distance.
+enum class DonoDoServico { OS, Venda };
+
 /// `servico` is the row of funServicoPrestado. A service paid by the hour pays its executor the hour's bonus; one
 /// paid by distance, the band that holds half the kilometres; any other, its own values. An on-call career takes the
 /// on-call values. Raises when the band, the hour's bonus or the career is missing: no bonus is ever guessed as 0.
-ComissoesDaPerna ComissaoDaPerna(const Record& servico, const PernaDoServico& perna);
+ComissoesDaPerna ComissaoDaPerna(const Record& servico, const PernaDoServico& perna,
+                                 DonoDoServico dono = DonoDoServico::OS);

@@ -9,16 +9,50 @@ Value chaveOuNulo(int chave)
     return chave > 0 ? Value(chave) : Null;
 }
 
+void insere(int idOS, const Record& servico, const PernaEscolhida& perna)
+{
+    db.call("SPIfunServicoPrestadoOS", ParametrosDaPerna(servico, perna, false)
+                                           .set("@idOS", idOS)
+                                           .set("@idUsuarioCadastro", Geral.idUsuario)
+                                           .set("@dtCadastro", Geral.DataServidor()));
+}
+
+/// A daily rate takes the place of these rows' executor's bonus; they must be the order's.
+void substitui(int idOS, const QList<int>& substituidos)
+{
+    for (const int chave : substituidos) {
+        require(db.exists("select from funServicoPrestadoOS where idServicoPrestadoOS = ? and idOS = ?", chave, idOS),
+                "Um dos serviços marcados para substituição não existe mais.");
+        db.call("SPUfunServicoPrestadoOSValorComisao", {{"@idServicoPrestadoOS", chave}});
+    }
+}
+
+QString nomeDo(const Record& servico)
+{
+    return servico.text("nmServicoPrestado").trimmed();
+}
+
+QString data(const Value& momento)
+{
+    return momento.isNull() ? QString() : formatDate(momento.dateTime().date());
+}
+
+QString hora(const Value& momento)
+{
+    return momento.isNull() ? QString() : formatTime(momento.dateTime().time());
+}
+
+} // namespace
+
 /// What a row stores of a leg: the route only for a transfer, the period only where the service asks for one, and
 /// the helper's bonus only with a helper.
-Params parametrosDa(int idOS, const Record& servico, const PernaEscolhida& perna, bool flComissaoZerada)
+Params ParametrosDaPerna(const Record& servico, const PernaEscolhida& perna, bool flComissaoZerada)
 {
     const bool traslado = servico.flag("flTraslado");
     const bool comPeriodo = traslado || servico.flag("flExigeDataHora");
     const bool comAjudante = perna.idCarreiraAjudante > 0;
     const QString nome = perna.nmExecutante.trimmed();
     return {{"@idServicoPrestado", servico["idServicoPrestado"]},
-            {"@idOS", idOS},
             {"@idFilialPrestadora", perna.idFilialPrestadora},
             {"@qtServicoPrestado", traslado ? Value(perna.km) : Null},
             {"@vlCusto", servico.decimal("vlCusto")},
@@ -35,35 +69,7 @@ Params parametrosDa(int idOS, const Record& servico, const PernaEscolhida& perna
             {"@nmExecutante", perna.idCarreiraExecutante <= 0 && !nome.isEmpty() ? Value(nome) : Null}};
 }
 
-void insere(int idOS, const Record& servico, const PernaEscolhida& perna)
-{
-    db.call("SPIfunServicoPrestadoOS", parametrosDa(idOS, servico, perna, false)
-                                           .set("@idUsuarioCadastro", Geral.idUsuario)
-                                           .set("@dtCadastro", Geral.DataServidor()));
-}
-
-/// A daily rate takes the place of these rows' executor's bonus; they must be the order's.
-void substitui(int idOS, const QList<int>& substituidos)
-{
-    for (const int chave : substituidos) {
-        require(db.exists("select from funServicoPrestadoOS where idServicoPrestadoOS = ? and idOS = ?", chave, idOS),
-                "Um dos serviços marcados para substituição não existe mais.");
-        db.call("SPUfunServicoPrestadoOSValorComisao", {{"@idServicoPrestadoOS", chave}});
-    }
-}
-
-QString data(const Value& momento)
-{
-    return momento.isNull() ? QString() : formatDate(momento.dateTime().date());
-}
-
-QString hora(const Value& momento)
-{
-    return momento.isNull() ? QString() : formatTime(momento.dateTime().time());
-}
-
-/// The words that name what an alteration changed, in the order of the dialog.
-QString diferencas(const Record& antes, const Params& novo)
+QString DiferencasDoServico(const Record& antes, const Params& novo)
 {
     const auto chave = [](const Value& valor) { return valor.isNull() ? 0 : valor.integer(); };
     const struct {
@@ -89,13 +95,6 @@ QString diferencas(const Record& antes, const Params& novo)
             palavras += campo.palavra;
     return palavras;
 }
-
-QString nomeDo(const Record& servico)
-{
-    return servico.text("nmServicoPrestado").trimmed();
-}
-
-} // namespace
 
 Rows LeServicosPrestados(int idOS)
 {
@@ -146,8 +145,8 @@ void AlteraServicoPrestado(int idOS, int idServicoPrestadoOS, const ServicoPrest
     const bool zerada =
         db.value("select flComissaoZerada from funServicoPrestadoOS where idServicoPrestadoOS = ?", idServicoPrestadoOS)
             .flag();
-    Params parametros = parametrosDa(idOS, escolhido.servico, escolhido.primeira, zerada);
-    const QString mudou = diferencas(antes, parametros);
+    Params parametros = ParametrosDaPerna(escolhido.servico, escolhido.primeira, zerada).set("@idOS", idOS);
+    const QString mudou = DiferencasDoServico(antes, parametros);
     db.call("SPUfunServicoPrestadoOS", parametros.set("@idServicoPrestadoOS", idServicoPrestadoOS));
     InsereHistoricoOS(idOS, "ALTERAÇÃO DE SERVIÇO PRESTADO: " + mudou);
     transaction.commit();

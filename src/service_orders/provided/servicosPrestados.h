@@ -26,6 +26,11 @@ struct ServicoPrestadoEscolhido {
     QList<int> substituidos;
 };
 
+/// The parameters of a row of an order or a sale, without the owner's key.
+Params ParametrosDaPerna(const Record& servico, const PernaEscolhida& perna, bool flComissaoZerada);
+/// The words that name what an alteration of the stored row `antes` to `novo` changes, in the order of the dialog.
+QString DiferencasDoServico(const Record& antes, const Params& novo);
+
 /// With the columns of funServicoPrestadoOS, and nmServicoPrestado, nmFilial, Executa, Auxilia, Veiculo, nmLogin
 /// and flGerarLinkAcompanhamento.
 Rows LeServicosPrestados(int idOS);

@@ -71,8 +71,9 @@ TEST_F(SaleDeletion, AGrantedRequestDeletesTheSaleAndOutlivesIt)
     db.run(R"(insert into funServicoPrestadoVenda (idVenda, idServicoPrestado, idFilialPrestadora, idUsuarioCadastro)
               values (?, 1, 1, 1))",
            sale.id);
-    db.run("insert into funObsDetalhamentoVenda (idVenda, dsObsDetalhamentoVenda, idUsuarioCadastro) values (?, 'x', 1)",
-           sale.id);
+    db.run(
+        "insert into funObsDetalhamentoVenda (idVenda, dsObsDetalhamentoVenda, idUsuarioCadastro) values (?, 'x', 1)",
+        sale.id);
     db.run("insert into funArquivoVenda (idVenda, idTipoArquivo, nmArquivo) values (?, 3, '250101000000000-a.pdf')",
            sale.id);
     followUp({error("Não existe uma solicitação pendente para a venda selecionada!")});
@@ -134,15 +135,13 @@ TEST_F(SaleDeletion, WhatTheSaleGainsKeepsItFromGoing)
 {
     const int line = sale.sell(44, 350);
     request({error("A venda selecionada possui parcelas e/ou componentes lançados!")});
-    EXPECT_THROW(db.call("SPIfunSolicitacaoVenda", {{"@idVenda", sale.id}, {"@dsMotivo", "Engano"}}),
-                 ProcedureRefused);
+    EXPECT_THROW(db.call("SPIfunSolicitacaoVenda", {{"@idVenda", sale.id}, {"@dsMotivo", "Engano"}}), ProcedureRefused);
     db.run("delete from funComponenteVenda where idComponenteVenda = ?", line);
     file("Engano", {info(filed)});
 
     // A line sold after the filing is found when the request is granted; nothing is answered.
     sale.sell(44, 350);
-    answer("Deferir", {}, {error("A venda não pode ser excluída, pois possui componentes lançados.")},
-           false);
+    answer("Deferir", {}, {error("A venda não pode ser excluída, pois possui componentes lançados.")}, false);
     EXPECT_EQ(count("funVenda where idVenda = ?", sale.id), 1);
     EXPECT_TRUE(latest().isNull("dtAtendida"));
     db.run("delete from funComponenteVenda where idVenda = ?", sale.id);
@@ -159,9 +158,9 @@ TEST_F(SaleDeletion, WhatTheSaleGainsKeepsItFromGoing)
 TEST_F(SaleDeletion, TheBuyerIsFoundByTheStartOfTheName)
 {
     file("Engano", {info(filed)});
-    const QString buyer = db.value("select P.nmPessoa from funVenda V join tbgPessoa P using (idPessoa) where idVenda = ?",
-                                   sale.id)
-                              .text();
+    const QString buyer =
+        db.value("select P.nmPessoa from funVenda V join tbgPessoa P using (idPessoa) where idVenda = ?", sale.id)
+            .text();
     auto& window = user.open<TfrmExclusaoVenda>("Solicitações de Exclusão de Venda");
     user.search(window, "Comprador", buyer.left(3));
     EXPECT_TRUE(user.grid(window, "dbg").rows().integers("idVenda").contains(sale.id));

@@ -1,0 +1,192 @@
+#include "sales/SaleTest.h"
+#include "sales/invoices/ufrmEditarDadosDestinatario.h"
+#include "sales/invoices/ufrmNFSeInformacao.h"
+#include "service_orders/ordem.h"
+#include "service_orders/ufrmCadOS.h"
+
+namespace {
+
+class ServiceInvoices : public SaleTest {
+protected:
+    ServiceInvoices()
+    {
+        sale.sell(44, 350);
+        sale.sell(Sale::package, 4200, 200);
+        // The sale's recipient was changed: only the newest row is its recipient.
+        db.run(R"(insert into fisDestinatarioNFSe (idVenda, idPessoaNFSe, idLogradouroNFSe, nnEnderecoNFSe)
+                  select idVenda, idPessoa, idLogradouroReside, '77' from funVenda where idVenda = ?)",
+               sale.id);
+        // An order of today whose recipient is pending, with both credits.
+        order = db.value(R"(
+            select O.idOS from funOS O
+            join fisDestinatarioNFSe D on D.idOS = O.idOS
+            where exists (select from funComponenteOS where idOS = O.idOS)
+            order by O.idOS limit 1)")
+                    .integer();
+        db.run("update funOS set dtOS = getdate(), vlCredito = 100, vlCreditoTaxaDoExequor = 25.5 where idOS = ?",
+               order);
+        db.run("update fisDestinatarioNFSe set flEmitida = false, idUsuarioEmitiu = null where idOS = ?", order);
+    }
+
+    TfrmNFSeInformacao& show(const QString& tipo = "Todos")
+    {
+        auto& window = user.open<TfrmNFSeInformacao>("Informação NFS-e");
+        user.choose(window, "rgTipo", tipo);
+        user.click(window, "Visualizar");
+        return window;
+    }
+    static std::vector<Record> rowsOf(Grid& list, int flTipo, int idRegistro)
+    {
+        std::vector<Record> found;
+        for (const Record& row : list.rows())
+            if (row.integer("flTipo") == flTipo && row.integer("idRegistro") == idRegistro)
+                found.push_back(row);
+        return found;
+    }
+    static QStringList orderHistory(int idOS)
+    {
+        return db.query("select dsHistorico from funHistoricoOS where idOs = ? order by idHistoricoOs", idOS)
+            .texts("dsHistorico");
+    }
+
+    int order = 0;
+};
+
+} // namespace
+
+TEST_F(ServiceInvoices, TheListShowsTheNewestRecipientAndWhatIsOwedBeyondTheCredits)
+{
+    auto& window = show();
+    Grid& list = user.grid(window, "lsvNFSe");
+    const auto sold = rowsOf(list, 1, sale.id);
+    ASSERT_EQ(sold.size(), 1u);
+    EXPECT_EQ(sold[0].integer("idDestinatarioNFSe"),
+              db.value("select max(idDestinatarioNFSe) from fisDestinatarioNFSe where idVenda = ?", sale.id).integer());
+    EXPECT_EQ(sold[0].text("Tipo"), "VENDA");
+    EXPECT_EQ(sold[0].decimal("vlCredito"), 0);
+    EXPECT_EQ(sold[0].decimal("vlAdicional"), Decimal(350 + 4200 - 200));
+
+    const auto served = rowsOf(list, 0, order);
+    ASSERT_EQ(served.size(), 1u);
+    const Decimal lines =
+        db.value("select sum(qtComponente * vlComponente - vlDesconto) from funComponenteOS where idOS = ?", order)
+            .decimal();
+    EXPECT_EQ(served[0].decimal("vlCredito"), Decimal::fromCents(12550));
+    EXPECT_EQ(served[0].decimal("vlAdicional"), lines - Decimal::fromCents(12550));
+
+    // Within a branch, the days follow one another as days, not as texts.
+    QList<QDateTime> days;
+    QString branch;
+    for (const Record& row : list.rows()) {
+        if (row.text("Prestadora") != branch)
+            days.clear(), branch = row.text("Prestadora");
+        days << row.dateTime("Data");
+        EXPECT_TRUE(days.size() < 2 || days[days.size() - 2] <= days.last()) << branch.toStdString();
+    }
+
+    // The order filters leave the sales as they are.
+    user.click(window, "Voltar");
+    user.choose(window, "rgTipo", "Venda");
+    user.click(window, "Visualizar");
+    const int sales = list.count();
+    user.click(window, "Voltar");
+    user.choose(window, "Filtro por OS", "De Membro");
+    user.choose(window, "Tipo de Atendimento", "Por Telefone");
+    user.click(window, "Visualizar");
+    EXPECT_EQ(list.count(), sales);
+    EXPECT_TRUE(rowsOf(list, 0, order).empty());
+}
+
+TEST_F(ServiceInvoices, MarkingIssuedFreezesTheSaleAndWritesItsHistory)
+{
+    const int issuedOrder = db.value(R"(
+        select O.idOS from funOS O join fisDestinatarioNFSe D on D.idOS = O.idOS
+        where D.flEmitida and D.idDestinatarioNFSe = (select max(idDestinatarioNFSe) from fisDestinatarioNFSe
+                                                      where idOS = O.idOS)
+        order by O.idOS limit 1)")
+                                .integer();
+    db.run("update funOS set dtOS = getdate() where idOS = ?", issuedOrder);
+    auto& window = show();
+    Grid& list = user.grid(window, "lsvNFSe");
+    user.expect({error("Não Foi Selecionado nenhum Registro Válido para Marcar como Emitida")});
+    user.click(window, "Marcar Emitidas");
+    list.setChecked(rowsOf(list, 0, issuedOrder).front(), true);
+    user.expect({error("Não Foi Selecionado nenhum Registro Válido para Marcar como Emitida")});
+    user.click(window, "Marcar Emitidas");
+
+    const QStringList before = orderHistory(issuedOrder);
+    list.setChecked(rowsOf(list, 1, sale.id).front(), true);
+    list.setChecked(rowsOf(list, 0, order).front(), true);
+    user.expect({info("Registros atualizados com Sucesso!")});
+    user.click(window, "Marcar Emitidas");
+    EXPECT_TRUE(LeVenda(sale.id).flag("flEmitida"));
+    EXPECT_EQ(db.value("select idUsuarioEmitiu from fisDestinatarioNFSe where idVenda = ? "
+                       "order by idDestinatarioNFSe desc limit 1",
+                       sale.id)
+                  .integer(),
+              Geral.idUsuario);
+    EXPECT_EQ(sale.history(), QStringList({"NFS-e Marcada como Emitida"}));
+    EXPECT_EQ(orderHistory(order).last(), QString("NFS-e Marcada como Emitida"));
+    EXPECT_EQ(orderHistory(issuedOrder), before);
+    EXPECT_TRUE(rowsOf(list, 1, sale.id).front().flag("flEmitida"));
+
+    // Issued, the sale's lines are frozen and its recipient cannot be edited.
+    TfrmCadVenda& editor = AbreVenda(sale.id);
+    user.page(editor, "Componente Venda");
+    user.expect({error("Nota Fiscal de Serviço Já emitida pra Venda!")});
+    user.click(editor, "Incluir Componente");
+    user.select(list, "idDestinatarioNFSe", rowsOf(list, 1, sale.id).front()["idDestinatarioNFSe"]);
+    user.expect({error("Registro Já se Encontra como Emitido!")});
+    user.menu(window, "Editar Dados Destinatário");
+    EXPECT_THROW(db.call("SPUfisDestinatarioNFSe",
+                         {{"@idDestinatarioNFSe", rowsOf(list, 1, sale.id).front()["idDestinatarioNFSe"]},
+                          {"@idPessoaNFSe", 1}}),
+                 ProcedureRefused);
+
+    user.expect({info("Registro Atualizado com Sucesso")});
+    user.menu(window, "Marcar como Não Emitida");
+    EXPECT_FALSE(LeVenda(sale.id).flag("flEmitida"));
+    EXPECT_EQ(sale.history().last(), QString("NFS-e Marcada como Não Emitida"));
+    user.select(list, "idDestinatarioNFSe", rowsOf(list, 1, sale.id).front()["idDestinatarioNFSe"]);
+    user.expect({error("Registro Já se Encontra como Não Emitido!")});
+    user.menu(window, "Marcar como Não Emitida");
+}
+
+TEST_F(ServiceInvoices, ARecipientIsCorrectedInItsOwnKind)
+{
+    auto& window = show("Venda");
+    Grid& list = user.grid(window, "lsvNFSe");
+    user.select(list, "idDestinatarioNFSe", rowsOf(list, 1, sale.id).front()["idDestinatarioNFSe"]);
+    const auto edits = dialog<TfrmEditarDadosDestinatario>([&](TfrmEditarDadosDestinatario& editor) {
+        const auto* kinds = editor.findChild<QTabWidget*>();
+        EXPECT_TRUE(kinds->isTabVisible(0));
+        EXPECT_FALSE(kinds->isTabVisible(1));
+        user.type(editor, "edtNumero", "   ");
+        user.expect({error("O Nº Endereço Destinatário é Obrigatório")});
+        user.click(editor, "Salvar");
+        user.type(editor, "edtNumero", " 15 ");
+        user.type(editor, "edtComplemento", "  ");
+        user.expect({info("Atualizado com Sucesso!")});
+        user.click(editor, "Salvar");
+    });
+    user.expect({edits});
+    user.menu(window, "Editar Dados Destinatário");
+    const Record stored = LeVenda(sale.id);
+    EXPECT_EQ(stored.text("nnEnderecoNFSe"), "15");
+    EXPECT_TRUE(stored.isNull("dsComplementoNFSe"));
+
+    // Double-clicked, the row opens its sale.
+    user.select(list, "idDestinatarioNFSe", rowsOf(list, 1, sale.id).front()["idDestinatarioNFSe"]);
+    user.doubleClick(list);
+    EXPECT_EQ(form.ChaveID, sale.id);
+}
+
+TEST_F(ServiceInvoices, ADeniedRightKeepsItsActionDisabled)
+{
+    deny(113053352);
+    deny(113053353);
+    auto& window = show();
+    EXPECT_FALSE(user.canUse(window, "Marcar Emitidas"));
+    EXPECT_THROW(user.menu(window, "Marcar como Não Emitida"), std::exception);
+    EXPECT_TRUE(user.canUse(window, "edtFiltrarCodigo"));
+}

@@ -14,6 +14,8 @@
 #include "claims/exemptions/decisao.h"
 #include "sales/SaleTest.h"
 #include "sales/instalments/faturamentoDaVenda.h"
+#include "sales/provided/servicosDaVenda.h"
+#include "sales/requests/solicitacoesVenda.h"
 #include "service_orders/OrderEditor.h"
 #include "service_orders/instalments/faturamento.h"
 #include "service_orders/provided/servicosPrestados.h"
@@ -51,6 +53,7 @@ const char* const watched[] = {"funOS",
                                "audDispensa",
                                "audVariavelDispensa",
                                "funSolicitacao",
+                               "funSolicitacaoVenda",
                                "cntEstorno",
                                "funServicoPrestadoOS",
                                "funServicoPrestadoVenda",
@@ -323,6 +326,37 @@ TEST_P(AllOrNothing, AServiceProvidedWithTwoVehiclesInPlaceOfAnotherOnesBonus)
     });
 }
 
+TEST_P(AllOrNothing, AServiceProvidedToASaleWithTwoVehiclesInPlaceOfAnotherOnesBonus)
+{
+    sweep(1, [] {
+        const int idVenda = Sale().id;
+        const int career = db.value("select min(idCarreira) from dbFolha.vwCarreiraAtiva").integer();
+        const int replaced = db.value(R"(
+            insert into funServicoPrestadoVenda (idVenda, idServicoPrestado, idFilialPrestadora, idCarreiraExecutante,
+                                                 vlComissaoExecutante, idUsuarioCadastro)
+            values (?, 1, 1, ?, 20, 1) returning idServicoPrestadoVenda)",
+                                      idVenda, career)
+                                 .integer();
+        ServicoPrestadoEscolhido escolhido{.servico =
+                                               db.first("select * from funServicoPrestado where idServicoPrestado = 2"),
+                                           .substituidos = {replaced}};
+        const QDateTime start = Geral.DataServidor().addSecs(-6 * 3600);
+        escolhido.primeira = {.idFilialPrestadora = 1,
+                              .idCarreiraExecutante = career,
+                              .idVeiculo = 1,
+                              .dsDe = "A",
+                              .dsPara = "B",
+                              .km = 30,
+                              .inicio = start,
+                              .fim = start.addSecs(3600)};
+        escolhido.segunda = escolhido.primeira;
+        escolhido.segunda->idVeiculo = 2;
+        escolhido.segunda->inicio = start.addSecs(7200);
+        escolhido.segunda->fim = start.addSecs(9000);
+        return [idVenda, escolhido] { IncluiServicoDaVenda(idVenda, escolhido); };
+    });
+}
+
 TEST_P(AllOrNothing, BillingAnOrderAndThenEachSlip)
 {
     sweep(1 + 2, [] {
@@ -484,6 +518,20 @@ TEST_P(AllOrNothing, GrantingADeletionRequest)
         SolicitaExclusaoOS(order.id, "Lançada em duplicidade");
         const int idSolicitacao = db.value("select max(idSolicitacao) from funSolicitacao").integer();
         return [=] { AtendeSolicitacao(idSolicitacao, order.id, true, {}); };
+    });
+}
+
+TEST_P(AllOrNothing, GrantingTheDeletionOfASale)
+{
+    sweep(1, [] {
+        const Sale sale;
+        db.run(
+            R"(insert into funServicoPrestadoVenda (idVenda, idServicoPrestado, idFilialPrestadora, idUsuarioCadastro)
+                  values (?, 1, 1, 1))",
+            sale.id);
+        SolicitaExclusaoVenda(sale.id, "Cliente errado");
+        const int idSolicitacaoVenda = db.value("select max(idSolicitacaoVenda) from funSolicitacaoVenda").integer();
+        return [=] { AtendeSolicitacaoVenda(idSolicitacaoVenda, sale.id, true, {}); };
     });
 }
 

@@ -4,6 +4,7 @@
 #include "agreements/debt/OrderInDefault.h"
 #include "agreements/redemption/resgate.h"
 #include "areas.h"
+#include "billing/instalments/ufrmEscolhaCartaCreditoOS.h"
 #include "billing/invoices/Billed.h"
 #include "billing/invoices/GeraFaturas.h"
 #include "billing/slips/SlipTest.h"
@@ -12,11 +13,16 @@
 #include "billing/writeoffs/ufrmDocumentosDaBaixa.h"
 #include "claims/exemptions/ExemptionTest.h"
 #include "claims/exemptions/decisao.h"
+#include "core/forms/ufrmEscolherItens.h"
 #include "sales/SaleTest.h"
+#include "sales/components/ufrmConfiguraComissionamentoVenda.h"
 #include "sales/instalments/faturamentoDaVenda.h"
 #include "sales/provided/servicosDaVenda.h"
 #include "sales/requests/solicitacoesVenda.h"
 #include "service_orders/OrderEditor.h"
+#include "service_orders/StoredOrder.h"
+#include "service_orders/components/ufrmEscolherComponente.h"
+#include "service_orders/components/usoFuturo.h"
 #include "service_orders/instalments/faturamento.h"
 #include "service_orders/provided/servicosPrestados.h"
 #include "service_orders/requests/solicitacoes.h"
@@ -45,6 +51,9 @@ const char* const watched[] = {"funOS",
                                "funVenda",
                                "funComponenteOs",
                                "funComponenteVenda",
+                               "funSubComponenteOs",
+                               "funSubComponenteVenda",
+                               "funVendaOSCreditoFuturo",
                                "funAcordoOS",
                                "funFaturaAcordoOS",
                                "funHistoricoCobrancaOS",
@@ -233,7 +242,53 @@ private:
     const std::unique_ptr<Database> onlooker = this->otherWorkstation();
 };
 
-using AllOrNothing = Breaking<FormTest>;
+/// The pages of the order and sale editors, on a case made anew each time.
+class EditorPages : public FormTest {
+protected:
+    QWidget& ofOrder(int idOS, const QString& caption)
+    {
+        TfrmCadOS& form = AbreOS(idOS);
+        user.page(form, "Dados");
+        return user.page(form, caption);
+    }
+    QWidget& ofSale(int idVenda, const QString& caption)
+    {
+        TfrmCadVenda& form = AbreVenda(idVenda);
+        user.page(form, "Dados");
+        return user.page(form, caption);
+    }
+
+    /// What the chooser of components is given next: a component, and the discount typed.
+    struct Choice {
+        int idComponente;
+        QString discount = {};
+    };
+    QList<Choice> choices;
+
+    void chooseComponent(QDialog& window)
+    {
+        auto* chooser = dynamic_cast<TfrmEscolherComponente*>(&window);
+        if (!chooser || choices.isEmpty())
+            return;
+        const Choice next = choices.takeFirst();
+        if (user.canUse(*chooser, "cmbComponente")) {
+            user.choose(*chooser, "cmbComponente", next.idComponente);
+            if (user.canUse(*chooser, "cmbUsuario"))
+                user.choose(*chooser, "cmbUsuario", Geral.idUsuario);
+        }
+        if (!next.discount.isEmpty())
+            user.type(*chooser, "EdtVlDesconto", next.discount);
+        user.click(*chooser, "OK");
+    }
+    /// Adds lines by the page's button, as the user does.
+    void include(QWidget& page, const QString& button, QList<Choice> chosen)
+    {
+        choices = std::move(chosen);
+        user.click(page, button);
+    }
+};
+
+using AllOrNothing = Breaking<EditorPages>;
 using AllOrNothingInTheEditor = Breaking<OrderEditor>;
 using AllOrNothingOfAContract = Breaking<ExemptionTest>;
 
@@ -246,6 +301,16 @@ INSTANTIATE_TEST_SUITE_P(, AllOrNothingInTheEditor, faults, byFault);
 INSTANTIATE_TEST_SUITE_P(, AllOrNothingOfAContract, faults, byFault);
 
 constexpr int bySlips = 13;
+
+enum : int {
+    pacoteOuro = 23,
+    pacoteDiamante = 24,
+    salaEsperanca = 32,
+    cortejo = 46,
+    room = 33,
+    ceremony = 1756,
+    extra = 44
+};
 
 /// A redemption of today with as many instalments of 100,00, which number their documents.
 int redemption(int instalments)
@@ -492,6 +557,164 @@ TEST_P(AllOrNothing, ChangingThePaymentFormOfASalesInstalments)
         return [sale, invoices = sale.instalments().integers("idFatura")] {
             AlteraFormaPagamentoDaVenda(sale.id, invoices, FormaPagamento::AVista);
         };
+    });
+}
+
+/// A package brings its parts and the lines that its discount pays for.
+TEST_P(AllOrNothing, APackageInAnOrder)
+{
+    dialogs = [this](QDialog& window) { chooseComponent(window); };
+    sweep(1, [this] {
+        QWidget& page = ofOrder(StoredOrder::newOrder(), "Componentes");
+        choices = {{pacoteDiamante}};
+        return [this, &page] { user.click(page, "Incluir Comp."); };
+    });
+}
+
+/// The lines that came with a package go with it.
+TEST_P(AllOrNothing, RemovingAPackageFromAnOrder)
+{
+    dialogs = [this](QDialog& window) { chooseComponent(window); };
+    sweep(1, [this] {
+        const int idOS = StoredOrder::newOrder();
+        QWidget& page = ofOrder(idOS, "Componentes");
+        include(page, "Incluir Comp.", {{pacoteDiamante}});
+        include(page, "Incluir Comp.", {{salaEsperanca}});
+        user.select(user.grid(page, "lsvComponentes"), "idComponente", pacoteDiamante);
+        return [this, &page] { user.click(page, "Excluir Comp."); };
+    });
+}
+
+TEST_P(AllOrNothing, ADiscountOnALineOfAnOrder)
+{
+    dialogs = [this](QDialog& window) { chooseComponent(window); };
+    sweep(1, [this] {
+        QWidget& page = ofOrder(StoredOrder::newOrder(), "Componentes");
+        include(page, "Incluir Comp.", {{cortejo}});
+        user.select(user.grid(page, "lsvComponentes"), "idComponente", cortejo);
+        choices = {{cortejo, "100"}};
+        return [this, &page] { user.click(page, "Desconto Comp."); };
+    });
+}
+
+/// The second of a pair is written on its own, after the first.
+TEST_P(AllOrNothing, APairOfLinesInASale)
+{
+    db.run("update funComponente set flUnico = false, flAtualizaValorComponente = (idComponente = ?)", ceremony);
+    dialogs = [this](QDialog& window) { chooseComponent(window); };
+    sweep(2, [this] {
+        QWidget& page = ofSale(Sale().id, "Componente Venda");
+        choices = {{room, "10"}, {ceremony, "1"}};
+        return [this, &page] { user.click(page, "Incluir Componente"); };
+    });
+}
+
+TEST_P(AllOrNothing, RemovingALineOfASale)
+{
+    sweep(1, [this] {
+        const Sale sale;
+        sale.sell(extra, 100);
+        const int line = sale.sell(room, 80, 10);
+        QWidget& page = ofSale(sale.id, "Componente Venda");
+        user.select(user.grid(page), "idComponenteVenda", line);
+        return [this, &page] { user.click(page, "Excluir Componente"); };
+    });
+}
+
+TEST_P(AllOrNothing, ADiscountOnALineOfASale)
+{
+    dialogs = [this](QDialog& window) { chooseComponent(window); };
+    sweep(1, [this] {
+        const Sale sale;
+        const int line = sale.sell(extra, 100);
+        QWidget& page = ofSale(sale.id, "Componente Venda");
+        user.select(user.grid(page), "idComponenteVenda", line);
+        choices = {{extra, "5"}};
+        return [this, &page] { user.click(page, "Desconto Comp."); };
+    });
+}
+
+TEST_P(AllOrNothing, TheHelpCostOfALineOfASale)
+{
+    db.run("update funComponente set flNaoComissionar = false, flCustoComissao = true");
+    const int seller =
+        db.value("select min(idPessoa) from segUsuario where idFilial <> 1 and dtInativo is null").integer();
+    dialogs = [this, seller](QDialog& window) {
+        if (auto* box = dynamic_cast<TfrmConfiguraComissionamentoVenda*>(&window)) {
+            user.choose(*box, "cmbUsuario", seller);
+            user.type(*box, "edtValor", "30");
+            user.click(*box, "Confirmar");
+        }
+    };
+    sweep(1, [this] {
+        const Sale sale;
+        const int line = sale.sell(extra, 110, 10);
+        QWidget& page = ofSale(sale.id, "Componente Venda");
+        user.select(user.grid(page), "idComponenteVenda", line);
+        return [this, &page] { user.click(page, "Ajuda de Custo"); };
+    });
+}
+
+/// A sale paid ahead, for future use, by the holder of the contract of StoredOrder.
+int paidAhead()
+{
+    const int sale =
+        db.value(R"(insert into funVenda (idFilialVende, idUsuarioVende, idPessoa, idContrato, flVendaUsoFuturo)
+                                 values (1, 1, 2, ?, true) returning idVenda)",
+                 StoredOrder::idContrato)
+            .integer();
+    db.run(R"(with F as (insert into cntFatura (cdReferencia, dtVencimento, vlFatura, idTipoFatura, vlPago, dtPago)
+                         values ('001', getdate(), 300, 4, 300, getdate()) returning idFatura)
+              insert into funFaturaVenda (idVenda, idFatura, idFormaPagamento) select ?, idFatura, 1 from F)",
+           sale);
+    return sale;
+}
+
+TEST_P(AllOrNothing, AFutureUseCreditOnAnOrder)
+{
+    int sale = 0;
+    dialogs = [this, &sale](QDialog& window) {
+        if (auto* sales = dynamic_cast<TfrmEscolherItens*>(&window)) {
+            user.select(user.grid(*sales), "idVenda", sale);
+            user.click(*sales, "OK");
+        }
+    };
+    sweep(1, [this, &sale] {
+        sale = paidAhead();
+        QWidget& page = ofOrder(StoredOrder::newOrder(), "Componentes");
+        return [this, &page] { user.click(page, "Adicionar"); };
+    });
+}
+
+TEST_P(AllOrNothing, RemovingAFutureUseCreditFromAnOrder)
+{
+    sweep(1, [this] {
+        const int idOS = StoredOrder::newOrder();
+        IncluiCreditoUsoFuturo(idOS, paidAhead());
+        QWidget& page = ofOrder(idOS, "Componentes");
+        user.grid(page, "lvUsoFuturo").selectFirst();
+        return [this, &page] { user.click(page, "Remover"); };
+    });
+}
+
+/// Contract 10 moved from plan 1 to plan 2, six days after it had joined plan 1.
+TEST_P(AllOrNothing, ThePlanUpgradeOfAnOrder)
+{
+    db.run("update cntHistoricoServicoContrato set dtInclusao = dtRemocao - interval '6 days' where idContrato = 10");
+    dialogs = [this](QDialog& window) {
+        chooseComponent(window);
+        if (auto* letters = dynamic_cast<TfrmEscolhaCartaCreditoOS*>(&window))
+            user.click(*letters, "btnOpcaoI");
+    };
+    sweep(1, [this] {
+        const int idOS = StoredOrder::newOrder();
+        db.run(R"(update funOS set idTipoOS = 3, idContrato = 10, idServico = 2, vlCredito = 2160,
+                                   idPessoaFalecida = (select idPessoa from cntContrato where idContrato = 10)
+                  where idOS = ?)",
+               idOS);
+        QWidget& page = ofOrder(idOS, "Componentes");
+        include(page, "Incluir Comp.", {{pacoteOuro}});
+        return [this, &page] { user.click(page, "Upgrade Plano"); };
     });
 }
 

@@ -44,6 +44,15 @@ protected:
         user.type(dialog, "EdtDtFimVeiculo" + suffix, end.toString("ddMMyyyy"));
         user.type(dialog, "EdtHrFimVeiculo" + suffix, end.toString("HHmm"));
     }
+    /// A transfer's leg one way, with its route asked of the peer.
+    void leg(Dialog& dialog, const QString& suffix, int vehicle, const QDateTime& start, const QDateTime& end)
+    {
+        user.choose(dialog, "cmbExecutante" + suffix, agent);
+        user.type(dialog, "edtTrasladoDe" + suffix, "Rua A, 1");
+        user.type(dialog, "edtTrasladoPara" + suffix, "Rua B, 2");
+        user.choose(dialog, "cmbVeiculo" + suffix, vehicle);
+        period(dialog, suffix, start, end);
+    }
     Rows rows() const
     {
         return db.query("select * from funServicoPrestadoOS where idOS = ? order by idServicoPrestadoOS", idOS);
@@ -245,6 +254,24 @@ TEST_F(ServicesProvided, ATransferWithTwoVehiclesAndThenADailyRateInPlaceOfItsBo
     EXPECT_EQ(rows()[0].decimal("vlComissaoExecutante"), 0);
     EXPECT_EQ(rows()[0].text("dsDe"), "RUA C, 3");
     EXPECT_EQ(history().last(), QString("ALTERAÇÃO DE SERVIÇO PRESTADO: Translado De. "));
+}
+
+TEST_F(ServicesProvided, TheSecondVehicleMayComeFromABranchOfItsOwn)
+{
+    const int other = db.value("select min(idFilial) from tbgFilial where flFilialPrestadoraServico and "
+                               "not flDesativada and idFilial <> ?",
+                               Geral.idFilialUsuario)
+                          .integer();
+    open("Detalhamento");
+    click("Incluir Serviço", {dialog<Dialog>([&](Dialog& dialog) {
+              user.choose(dialog, "cmbServico", traslado);
+              leg(dialog, "", vehicles[0], hoursAgo(6), hoursAgo(5));
+              user.check(dialog, "chkSegundoVeiculo");
+              user.choose(dialog, "cmbPrestadora2", other);
+              leg(dialog, "2", vehicles[1], hoursAgo(4), hoursAgo(3));
+              user.click(dialog, "Gravar");
+          })});
+    EXPECT_EQ(rows().integers("idFilialPrestadora"), QList<int>({Geral.idFilialUsuario, other}));
 }
 
 TEST_F(ServicesProvided, TheOutsourcedReceiptSumsEachHourlyServiceInWords)

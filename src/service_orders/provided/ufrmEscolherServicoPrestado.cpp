@@ -239,9 +239,10 @@ void TfrmEscolherServicoPrestado::cmbServicoChange()
         perna->edtExecutante->setVisible(!comExecutante);
         perna->edtExecutante->clear();
         perna->cmbAjudante->setEnabled(comExecutante);
-        perna->cmbPrestadora->setEnabled(escolhido.flag("flExigeFilial"));
-        perna->cmbPrestadora->setCurrentIndex(0);
     }
+    // The second vehicle may come from another branch even when the service needs none.
+    primeira.cmbPrestadora->setEnabled(escolhido.flag("flExigeFilial"));
+    primeira.cmbPrestadora->setCurrentIndex(0);
     if (traslado)
         primeira.edtTrasladoDe->clear();
     else if (!linha)

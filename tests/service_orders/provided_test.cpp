@@ -274,6 +274,28 @@ TEST_F(ServicesProvided, TheSecondVehicleMayComeFromABranchOfItsOwn)
     EXPECT_EQ(rows().integers("idFilialPrestadora"), QList<int>({Geral.idFilialUsuario, other}));
 }
 
+TEST_F(ServicesProvided, ARowOfTheServiceTypedByNameKeepsItsCrewWhenChanged)
+{
+    db.run("update funServicoPrestado set flExecutante = true where idServicoPrestado = 25");
+    db.run(R"(insert into funServicoPrestadoOS (idOS, idServicoPrestado, idFilialPrestadora, idCarreiraExecutante,
+                                               idCarreiraAjudante, vlComissaoAjudante, idUsuarioCadastro)
+              values (?, 25, 1, ?, ?, 0, 1))",
+           idOS, agent, onCallDriver);
+    open("Detalhamento");
+    user.select(user.grid(*page, "lvlTraslado"), "idServicoPrestado", 25);
+    click("Alterar Serviço", {dialog<Dialog>([&](Dialog& dialog) {
+              EXPECT_FALSE(user.canUse(dialog, "cmbExecutante"));
+              EXPECT_TRUE(user.canUse(dialog, "edtExecutante"));
+              EXPECT_FALSE(user.canUse(dialog, "cmbAjudante"));
+              user.click(dialog, "Gravar");
+          })});
+    const Record row = rows().first();
+    EXPECT_EQ(row.integer("idCarreiraExecutante"), agent);
+    EXPECT_EQ(row.integer("idCarreiraAjudante"), onCallDriver);
+    EXPECT_TRUE(row.isNull("nmExecutante"));
+    EXPECT_EQ(history().last(), QString("ALTERAÇÃO DE SERVIÇO PRESTADO: "));
+}
+
 TEST_F(ServicesProvided, TheOutsourcedReceiptSumsEachHourlyServiceInWords)
 {
     open("Detalhamento");

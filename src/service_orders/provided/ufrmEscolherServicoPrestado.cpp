@@ -25,9 +25,10 @@ const char mensagemFimDistante[] = "A Data Final Não pode Ser Menor que 3 dias 
 
 } // namespace
 
+/// A hidden list still holds its choice: a row of the service typed by name keeps its executor when changed.
 int TfrmEscolherServicoPrestado::Perna::idExecutante() const
 {
-    return cmbExecutante->isHidden() ? 0 : std::max(cmbExecutante->key(), 0);
+    return std::max(cmbExecutante->key(), 0);
 }
 
 TfrmEscolherServicoPrestado::Perna TfrmEscolherServicoPrestado::criaPerna(const QString& sufixo)
@@ -122,6 +123,12 @@ void TfrmEscolherServicoPrestado::FormShow()
     primeira.cmbPrestadora->selectKey(linha.integer("idFilialPrestadora"));
     primeira.cmbExecutante->selectKey(linha.integer("idCarreiraExecutante"));
     primeira.cmbAjudante->selectKey(linha.integer("idCarreiraAjudante"));
+    // Whatever the service says of its executor, this one's is typed, after the service has been applied.
+    if (linha.integer("idServicoPrestado") == idServicoExecutadoPorTerceiro) {
+        primeira.cmbExecutante->hide();
+        primeira.edtExecutante->show();
+        primeira.cmbAjudante->setEnabled(false);
+    }
 }
 
 void TfrmEscolherServicoPrestado::MontaFilialPrestadora()
@@ -151,11 +158,6 @@ void TfrmEscolherServicoPrestado::MontaServico()
     const int idServicoPrestado = linha.integer("idServicoPrestado");
     if (idServicoPrestado > 0)
         cmbServico->selectKey(idServicoPrestado);
-    if (idServicoPrestado == idServicoExecutadoPorTerceiro) {
-        primeira.cmbExecutante->hide();
-        primeira.edtExecutante->show();
-        primeira.cmbAjudante->setEnabled(false);
-    }
 }
 
 void TfrmEscolherServicoPrestado::MontaVeiculo()
@@ -357,8 +359,7 @@ PernaEscolhida TfrmEscolherServicoPrestado::escolhidaDa(const Perna& perna, cons
 {
     PernaEscolhida escolhida{.idFilialPrestadora = idFilialPrestadora,
                              .idCarreiraExecutante = perna.idExecutante(),
-                             .idCarreiraAjudante =
-                                 perna.cmbAjudante->isEnabled() ? std::max(perna.cmbAjudante->key(), 0) : 0,
+                             .idCarreiraAjudante = std::max(perna.cmbAjudante->key(), 0),
                              .idVeiculo = std::max(perna.cmbVeiculo->key(), 0),
                              .nmExecutante = perna.edtExecutante->text(),
                              .dsDe = perna.edtTrasladoDe->text().trimmed(),

@@ -253,7 +253,8 @@ TEST_F(ServicesProvided, ATransferWithTwoVehiclesAndThenADailyRateInPlaceOfItsBo
     click("Alterar Serviço", {alter});
     EXPECT_EQ(rows()[0].decimal("vlComissaoExecutante"), 0);
     EXPECT_EQ(rows()[0].text("dsDe"), "RUA C, 3");
-    EXPECT_EQ(history().last(), QString("ALTERAÇÃO DE SERVIÇO PRESTADO: Translado De. "));
+    // The route is told apart as typed: the peer's destination is the stored one but for its letter case.
+    EXPECT_EQ(history().last(), QString("ALTERAÇÃO DE SERVIÇO PRESTADO: Translado De. Translado Para. "));
 }
 
 TEST_F(ServicesProvided, TheSecondVehicleMayComeFromABranchOfItsOwn)

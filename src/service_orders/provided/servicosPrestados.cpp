@@ -60,8 +60,8 @@ Params ParametrosDaPerna(const Record& servico, const PernaEscolhida& perna, boo
             {"@vlComissaoAjudante", comAjudante ? Value(perna.vlComissaoAjudante) : Null},
             {"@idCarreiraExecutante", chaveOuNulo(perna.idCarreiraExecutante)},
             {"@idCarreiraAjudante", chaveOuNulo(perna.idCarreiraAjudante)},
-            {"@dsDe", traslado ? Value(perna.dsDe.toUpper()) : Null},
-            {"@dsPara", traslado ? Value(perna.dsPara.toUpper()) : Null},
+            {"@dsDe", traslado ? Value(perna.dsDe.trimmed().toUpper()) : Null},
+            {"@dsPara", traslado ? Value(perna.dsPara.trimmed().toUpper()) : Null},
             {"@dtHrInicioVeiculo", comPeriodo ? Value(perna.inicio) : Null},
             {"@dtHrFimVeiculo", comPeriodo ? Value(perna.fim) : Null},
             {"@idVeiculo", chaveOuNulo(perna.idVeiculo)},
@@ -146,7 +146,9 @@ void AlteraServicoPrestado(int idOS, int idServicoPrestadoOS, const ServicoPrest
         db.value("select flComissaoZerada from funServicoPrestadoOS where idServicoPrestadoOS = ?", idServicoPrestadoOS)
             .flag();
     Params parametros = ParametrosDaPerna(escolhido.servico, escolhido.primeira, zerada).set("@idOS", idOS);
-    const QString mudou = DiferencasDoServico(antes, parametros);
+    // The route is told apart as it was typed, letter case and all, from what is stored.
+    const QString mudou = DiferencasDoServico(
+        antes, Params(parametros).set("@dsDe", escolhido.primeira.dsDe).set("@dsPara", escolhido.primeira.dsPara));
     db.call("SPUfunServicoPrestadoOS", parametros.set("@idServicoPrestadoOS", idServicoPrestadoOS));
     InsereHistoricoOS(idOS, "ALTERAÇÃO DE SERVIÇO PRESTADO: " + mudou);
     transaction.commit();

@@ -10,6 +10,7 @@ struct PernaEscolhida {
     int idCarreiraExecutante = 0, idCarreiraAjudante = 0, idVeiculo = 0;
     /// Of an executor who is not on the payroll.
     QString nmExecutante;
+    /// As typed; a row stores them trimmed, in upper case.
     QString dsDe, dsPara;
     int km = 0;
     QDateTime inicio, fim;

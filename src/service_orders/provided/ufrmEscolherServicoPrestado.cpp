@@ -362,8 +362,8 @@ PernaEscolhida TfrmEscolherServicoPrestado::escolhidaDa(const Perna& perna, cons
                              .idCarreiraAjudante = std::max(perna.cmbAjudante->key(), 0),
                              .idVeiculo = std::max(perna.cmbVeiculo->key(), 0),
                              .nmExecutante = perna.edtExecutante->text(),
-                             .dsDe = perna.edtTrasladoDe->text().trimmed(),
-                             .dsPara = perna.edtTrasladoPara->text().trimmed(),
+                             .dsDe = perna.edtTrasladoDe->text(),
+                             .dsPara = perna.edtTrasladoPara->text(),
                              .km = perna.edtKmTraslado->Valor(),
                              .inicio = perna.inicio(),
                              .fim = perna.fim()};

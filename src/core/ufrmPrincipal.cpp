@@ -152,6 +152,8 @@ TfrmSimples& TfrmPrincipal::showChild(std::unique_ptr<TfrmSimples> owned)
     frame->setGeometry(QStyle::alignedRect(Qt::LeftToRight, form.placement, size, QRect({}, room)));
     frame->show();
     bringForward(form);
+    if (form.opensMaximized)
+        frame->showMaximized();
     if (focus)
         focus->setFocus();
     return form;

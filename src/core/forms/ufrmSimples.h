@@ -25,6 +25,8 @@ public:
 
     /// Where it opens inside the main window.
     Qt::Alignment placement = Qt::AlignCenter;
+    /// It opens filling the main window.
+    bool opensMaximized = false;
 
 protected:
     /// Just before the form appears, after the opener has set its inputs. If it raises, the form does not appear.

@@ -176,6 +176,7 @@ TEST_F(ItemReports, ComponentsUsedGoToFourSheetsThatAgreeWithTheLines)
     const int linhas = db.value("select count(*) from funComponenteOs where idOS = ?", order).integer();
 
     auto& form = open("Componentes Usados", "Período de:", "a");
+    EXPECT_TRUE(form.parentWidget()->isMaximized());
     user.click(form, "Excel");
     const QString path = user.openedUrls.value(0).toLocalFile();
     QStringList names;

@@ -15,7 +15,7 @@ TfrmImpComponentesOS::TfrmImpComponentesOS() : TfrmRelatorio("Relatório de Comp
                      Group{"DEMAIS FILTROS", periodo, rgTipoCliente, rgTipoRelatorio, chkVendido}}),
     });
     preferredSize = {1180, 640};
-    placement = Qt::AlignTop | Qt::AlignLeft;
+    opensMaximized = true;
     addExcel(
         "Excel", [this] { return MontaExcel(); }, "Montando a Planinha!\rAguarde....");
     addPreview({Export::xls, Export::pdf, Export::rtf}, [this] { return MontaRelatorio(); });

@@ -4,6 +4,7 @@
 #include "reports/financial/cash/ufrmImpCaixaAnaliticoOS.h"
 #include "reports/financial/cash/ufrmImpOsAbertaPagamento.h"
 #include "reports/financial/cash/ufrmImpPagamentosAvista.h"
+#include "reports/financial/costs/ufrmImpAssistenciasTerceirizadas.h"
 #include "reports/financial/costs/ufrmImpCustosComEmpresasParceiras.h"
 #include "reports/financial/costs/ufrmImpCustosComTerceiros.h"
 #include "reports/financial/costs/ufrmImpRateioCovasTumulos.h"
@@ -18,6 +19,8 @@
 #include "reports/financial/defaults/ufrmImpInadimplenciaSintetico.h"
 #include "reports/financial/defaults/ufrmImpOSParaClientesInadimplentes.h"
 #include "reports/financial/sales/ufrmImpAtendenteVenda.h"
+#include "reports/financial/sales/ufrmImpMonitoramentoVendaServicos.h"
+#include "reports/financial/sales/ufrmImpVendaDeComponentes.h"
 #include "reports/financial/ticket/ufrmImpTicketMedio.h"
 #include "reports/financial/values/ufrmImpContabilOS.h"
 #include "reports/financial/values/ufrmImpOSTesourariaAuditoria.h"
@@ -47,6 +50,9 @@ Area financialReportsArea()
         entry<TfrmImpContabilOS>("Impressão > OS", "Contábil da OS", 113052126),
         entry<TfrmImpOSAbertaPagamento>("Impressão > OS", "OS Aberta - Pagamento", 113052349),
         entry<TfrmImpAtendenteVenda>("Impressão > Cerimonial", "Atendente da Venda", 113052243),
+        entry<TfrmImpVendaDeComponentes>("Impressão > Comercial", "Venda de Componentes", 106200000),
+        entry<TfrmImpAssistenciasTerceirizadas>("Impressão > OS", "Assistências Terceirizadas", 113052247),
+        entry<TfrmImpMonitoramentoVendaServicos>("Impressão > OS", "Monitoramento Venda de Serviço", 113052252),
         entry<TfrmImpInadimplenciaAnalitico>("Impressão > Comercial", "Inadimplência - Analítico", 105700000),
         entry<TfrmImpInadimplenciaSintetico>("Impressão > Comercial", "Inadimplência - Sintético", 105800000),
         entry<TfrmImpOSParaClientesInadimplentes>("Impressão > Comercial", "Serv. Atendidos p/ Clientes Inadimplentes",

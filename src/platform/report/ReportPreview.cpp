@@ -98,7 +98,7 @@ ReportPreview::ReportPreview(const Report& report, const Exports& exports, QWidg
     sides->addWidget(view);
     sides->setStretchFactor(1, 1);
     fillOutline();
-    Column{bar, sides}.fill(this, 0);
+    Column{bar, share(1, sides)}.fill(this, 0);
     resize(QSize(1240, 900).boundedTo(screen()->availableSize() - QSize(30, 60)));
     view->scrolled.listen([this] { showPosition(); });
     showPosition();

@@ -288,7 +288,10 @@ TEST_F(Reports, APreparedReportOpensAgainWithItsDataAndItsOutline)
         </table></report>)");
     report.object("escondida").setVisible(false);
     ReportPreview shown(report.set("Usuario", "Maria d'Ávila"), {Export::pdf}, nullptr);
+    shown.resize(1000, 700);
     shown.show();
+    QApplication::processEvents();
+    EXPECT_GT(shown.findChild<QSplitter*>()->height(), 600) << "the pages take the height of the window";
     EXPECT_EQ(shown.outlineTexts(), (QStringList{"Por regional", "  Regional Norte", "    Filial Sobral",
                                                  "    Filial Tianguá", "  Regional Sul", "    Filial Crato"}));
 

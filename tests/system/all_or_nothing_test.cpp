@@ -8,11 +8,13 @@
 #include "billing/invoices/Billed.h"
 #include "billing/invoices/GeraFaturas.h"
 #include "billing/slips/SlipTest.h"
+#include "billing/slips/impressao.h"
 #include "billing/writeoffs/ufrmBaixaParcelas.h"
 #include "billing/writeoffs/ufrmBaixaRetroativa.h"
 #include "billing/writeoffs/ufrmDocumentosDaBaixa.h"
 #include "claims/exemptions/ExemptionTest.h"
 #include "claims/exemptions/decisao.h"
+#include "claims/exemptions/ufrmEscolherStatusDispensa.h"
 #include "core/forms/ufrmEscolherItens.h"
 #include "sales/SaleTest.h"
 #include "sales/components/ufrmConfiguraComissionamentoVenda.h"
@@ -60,6 +62,7 @@ const char* const watched[] = {"funOS",
                                "funResgatePromissoria",
                                "funFaturaResgate",
                                "audDispensa",
+                               "audFaturaDispensa",
                                "audVariavelDispensa",
                                "funSolicitacao",
                                "funSolicitacaoVenda",
@@ -810,5 +813,59 @@ TEST_P(AllOrNothingOfAContract, AnExemption)
         AvaliacaoDaDispensa checks;
         checks.MontaVariaveis({key, contract, Courtesy, 1});
         return [key, checks] { ExecutaDispensa(key, {}, checks); };
+    });
+}
+
+TEST_P(AllOrNothingOfAContract, DenyingAnExemption)
+{
+    sweep(1, [this] {
+        db.run("delete from audDispensa where idContrato = ?", contract);
+        return [key = filed(ManualCheck)] { NegaDispensa(key, {{"@dsObservacaoAuditoria", "Sem comprovante"}}); };
+    });
+}
+
+/// The request and the set of its invoices are saved together.
+TEST_P(AllOrNothingOfAContract, RewritingTheInvoicesOfAnExemption)
+{
+    sweep(1, [this] {
+        // A save that has failed leaves the request in the form.
+        if (auto& form = Geral.CriaForm<TfrmCadDispensa>(); form.editando())
+            user.click(form, "Cancela");
+        db.run("delete from audDispensa where idContrato = ?", contract);
+        auto& form = altering(filed(ManualCheck));
+        user.check(form, "Exibir Todas as Faturas Abertas");
+        for (const int fee : {fees[0], fees[4]})
+            user.tick(user.grid(form, "lsvFaturas"), "idFatura", fee);
+        return [this, &form] { user.click(form, "Gravar Faturas"); };
+    });
+}
+
+TEST_P(AllOrNothingOfAContract, ChangingTheStatusOfAnExemption)
+{
+    dialogs = [this](QDialog& window) {
+        if (auto* statuses = dynamic_cast<TfrmEscolherStatusDispensa*>(&window)) {
+            user.choose(*statuses, "Escolha um status:", "Realizada");
+            user.click(*statuses, "OK");
+        }
+    };
+    sweep(1, [this] {
+        db.run("delete from audDispensa where idContrato = ?", contract);
+        filed(Courtesy);
+        auto& form = Geral.CriaForm<TfrmCadDispensa>();
+        user.search(form, "Contrato", QString::number(contract));
+        return [this, &form] { user.menu(form, "Alterar o Status da Dispensa"); };
+    });
+}
+
+/// Printing marks each slip of the order.
+TEST_P(AllOrNothing, MarkingTheSlipsOfAnOrderPrinted)
+{
+    sweep(1, [] {
+        const OrderToBill order;
+        EmiteBoletosDaOS(order.id, {order.bill(300, 0, bySlips), order.bill(300, 30, bySlips)});
+        QList<BoletoEscolhido> slips;
+        for (const Record& instalment : order.instalments())
+            slips << BoletoEscolhido::de(instalment);
+        return [slips] { RelatorioDeBoletos(slips, BoletosDeOS()); };
     });
 }

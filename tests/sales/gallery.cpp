@@ -6,8 +6,11 @@
 #include "sales/components/ufrmEditaSubComponenteVenda.h"
 #include "sales/instalments/faturamentoDaVenda.h"
 #include "sales/instalments/ufrmGeracaoFatura.h"
+#include "sales/invoices/ufrmEditarDadosDestinatario.h"
 #include "sales/printing/impressos.h"
 #include "sales/printing/ufrmLocalizaVenda.h"
+#include "sales/provided/servicosDaVenda.h"
+#include "sales/provided/ufrmEscolherServicoPrestadoVenda.h"
 
 const TestedArea tested(salesArea);
 
@@ -36,4 +39,33 @@ TEST_F(Gallery, BilledSale)
     show(plan);
     TfrmLocalizaVenda finder;
     show(finder);
+}
+
+/// A transfer hired by a firm, with its two vehicles, its notes, its ceremony and its file.
+TEST_F(Gallery, SaleWithItsWork)
+{
+    const int idVenda = db.value(R"(
+        select min(idVenda) from funVenda V
+        where exists (select from funServicoPrestadoVenda where idVenda = V.idVenda)
+          and exists (select from funArquivoVenda where idVenda = V.idVenda))")
+                            .integer();
+    const Sale other;
+    other.sell(1763, 800);
+    db.run(R"(insert into funCerimonial (idVenda, idComponenteVenda, dtCerimonial, dsLocalCerimonial, idReligiao,
+                                        nmSolicitante, dsTelefone, nmCelebrante)
+              select ?, max(idComponenteVenda), getdate() + interval '2 days', 'CAPELA DA FILIAL', 2,
+                     'MARTA SOUZA', '11987654321', 'PADRE INÁCIO'
+              from funComponenteVenda where idVenda = ?)",
+           other.id, other.id);
+    photograph(AbreVenda(idVenda), "Trabalho");
+    photograph(AbreVenda(other.id), "Cerimonial");
+
+    const Record linha = LeServicosDaVenda(idVenda).first();
+    TfrmEscolherServicoPrestadoVenda novo(idVenda);
+    show(novo);
+    TfrmEscolherServicoPrestadoVenda alterado(idVenda, linha);
+    show(alterado, "Alterar");
+    TfrmEditarDadosDestinatario destinatario(
+        db.value("select max(idDestinatarioNFSe) from fisDestinatarioNFSe where idVenda = ?", idVenda).integer());
+    show(destinatario);
 }

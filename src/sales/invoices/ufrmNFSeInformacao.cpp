@@ -40,7 +40,7 @@ TfrmNFSeInformacao::TfrmNFSeInformacao() : TfrmImpPAI("Informação Nota Fiscal 
         return RowStyle{.icon = linha.flag("flEmitida") ? "emblem-success" : "chronometer"};
     });
     lsvNFSe->setColumns(
-        {{"Tipo", "Tipo", 60},
+        {{"Tipo", "Tipo", 90},
          {"Codigo", "Código", 70},
          {"Data", "Data", 80, Format::date},
          {"Destinatario", "Destinatário", 200},

@@ -40,7 +40,7 @@ TfrmEscolherServicoPrestadoVenda::Perna TfrmEscolherServicoPrestadoVenda::criaPe
             .cmbAjudante = chamado(nome("cmbAjudante"), choice("Ajudante")),
             .edtTrasladoDe = chamado(nome("edtTrasladoDe"), text("De", {}, 50)),
             .edtTrasladoPara = chamado(nome("edtTrasladoPara"), text("Para", {}, 50)),
-            .edtKmTraslado = chamado(nome("edtKmTraslado"), integer("KmTraslado")),
+            .edtKmTraslado = chamado(nome("edtKmTraslado"), integer("Km Traslado")),
             .chkIdaVinda = chamado(nome("chkIdaVinda"), flag("Serviço com Retorno")),
             .cmbVeiculo = chamado(nome("cmbVeiculo"), choice("Veículo")),
             .EdtDtInicioVeiculo = chamado(nome("EdtDtInicioVeiculo"), date("Dt. Início")),

@@ -275,7 +275,19 @@ TEST_F(SaleDetail, NotesAreKeptAndTickedOnesRemoved)
 
 TEST_F(SaleDetail, ACeremonyIsBookedOnEachCeremonialItemOnce)
 {
-    const int line = sale.sell(1763, 800);
+    // A sale of the demo whose ceremonial line is still to be booked.
+    const Record pending = db.first(R"(
+        select CV.idVenda, CV.idComponenteVenda, C.nmComponente
+        from funComponenteVenda CV
+        join vwComponente C on C.idComponente = CV.idComponente
+        where C.flCerimonial
+          and not exists (select from funCerimonial where idVenda = CV.idVenda)
+          and (select count(*) from funComponenteVenda L join vwComponente K using (idComponente)
+               where L.idVenda = CV.idVenda and K.flCerimonial) = 1
+        order by CV.idVenda limit 1)");
+    ASSERT_TRUE(pending);
+    sale.id = pending.integer("idVenda");
+    const int line = pending.integer("idComponenteVenda");
     open("Cerimonial");
     const auto books = dialog<TfrmEditaCerimonial>([&](TfrmEditaCerimonial& editor) {
         user.type(editor, "edtDtCerimonial", today().addDays(2).toString("ddMMyyyy"));
@@ -293,7 +305,7 @@ TEST_F(SaleDetail, ACeremonyIsBookedOnEachCeremonialItemOnce)
     EXPECT_EQ(booked.dateTime("dtCerimonial"), QDateTime(today().addDays(2), QTime(19, 30)));
     QWidget& page = user.page(form, "Cerimonial");
     Grid& list = user.grid(page, "lsvCerimonial");
-    EXPECT_EQ(list.rows().texts("nmComponente"), QStringList({"Cerimonial de 7º Dia"}));
+    EXPECT_EQ(list.rows().texts("nmComponente"), QStringList({pending.text("nmComponente")}));
     click("Incluir Cerimonial", {info("todos os componentes do tipo \"Cerimonial\" já foram cadastrados aqui.")});
     user.check(page, "Marcar todos");
     EXPECT_EQ(list.checked().size(), 1u);

@@ -80,7 +80,9 @@ void AlteraServicoDaVenda(int idVenda, int idServicoPrestadoVenda, const Servico
                  idServicoPrestadoVenda)
             .flag();
     Params parametros = ParametrosDaPerna(escolhido.servico, escolhido.primeira, zerada).set("@idVenda", idVenda);
-    const QString mudou = DiferencasDoServico(antes, parametros);
+    // The route is told apart as it was typed, letter case and all, from what is stored.
+    const QString mudou = DiferencasDoServico(
+        antes, Params(parametros).set("@dsDe", escolhido.primeira.dsDe).set("@dsPara", escolhido.primeira.dsPara));
     db.call("SPUfunServicoPrestadoVenda", parametros.set("@idServicoPrestadoVenda", idServicoPrestadoVenda));
     InsereHistoricoVenda(idVenda, "ALTERAÇÃO DE SERVIÇO PRESTADO: " + mudou);
     transaction.commit();

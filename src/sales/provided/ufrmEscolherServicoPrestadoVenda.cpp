@@ -120,6 +120,12 @@ void TfrmEscolherServicoPrestadoVenda::FormShow()
     primeira.cmbPrestadora->selectKey(linha.integer("idFilialPrestadora"));
     primeira.cmbExecutante->selectKey(linha.integer("idCarreiraExecutante"));
     primeira.cmbAjudante->selectKey(linha.integer("idCarreiraAjudante"));
+    // Whatever the service says of its executor, this one's is typed, after the service has been applied.
+    if (linha.integer("idServicoPrestado") == idServicoExecutadoPorTerceiro) {
+        primeira.cmbExecutante->hide();
+        primeira.edtExecutante->show();
+        primeira.cmbAjudante->setEnabled(false);
+    }
 }
 
 void TfrmEscolherServicoPrestadoVenda::MontaFilialPrestadora()
@@ -150,11 +156,6 @@ void TfrmEscolherServicoPrestadoVenda::MontaServico()
     const int idServicoPrestado = linha.integer("idServicoPrestado");
     if (idServicoPrestado > 0)
         cmbServico->selectKey(idServicoPrestado);
-    if (idServicoPrestado == idServicoExecutadoPorTerceiro) {
-        primeira.cmbExecutante->hide();
-        primeira.edtExecutante->show();
-        primeira.cmbAjudante->setEnabled(false);
-    }
 }
 
 void TfrmEscolherServicoPrestadoVenda::MontaVeiculo()
@@ -230,9 +231,10 @@ void TfrmEscolherServicoPrestadoVenda::cmbServicoChange()
         perna->edtExecutante->setVisible(!comExecutante);
         perna->edtExecutante->clear();
         perna->cmbAjudante->setEnabled(comExecutante);
-        perna->cmbPrestadora->setEnabled(escolhido.flag("flExigeFilial"));
-        perna->cmbPrestadora->setCurrentIndex(0);
     }
+    // The second vehicle may come from another branch even when the service needs none.
+    primeira.cmbPrestadora->setEnabled(escolhido.flag("flExigeFilial"));
+    primeira.cmbPrestadora->setCurrentIndex(0);
     if (traslado)
         primeira.edtTrasladoDe->clear();
     else if (!linha)
@@ -351,8 +353,8 @@ PernaEscolhida TfrmEscolherServicoPrestadoVenda::escolhidaDa(const Perna& perna,
                                  perna.cmbAjudante->isEnabled() ? std::max(perna.cmbAjudante->key(), 0) : 0,
                              .idVeiculo = std::max(perna.cmbVeiculo->key(), 0),
                              .nmExecutante = perna.edtExecutante->text(),
-                             .dsDe = perna.edtTrasladoDe->text().trimmed(),
-                             .dsPara = perna.edtTrasladoPara->text().trimmed(),
+                             .dsDe = perna.edtTrasladoDe->text(),
+                             .dsPara = perna.edtTrasladoPara->text(),
                              .km = perna.edtKmTraslado->Valor(),
                              .inicio = perna.inicio(),
                              .fim = perna.fim()};
@@ -394,7 +396,8 @@ void TfrmEscolherServicoPrestadoVenda::btnSalvarClick()
     // Without a branch to choose, the second vehicle's row is the user's branch's too.
     if (doisVeiculos)
         resposta.segunda =
-            escolhidaDa(segunda, escolhido, exigeFilial ? segunda.cmbPrestadora->key() : Geral.idFilialUsuario);
+            escolhidaDa(segunda, escolhido,
+                        segunda.cmbPrestadora->key() > 0 ? segunda.cmbPrestadora->key() : Geral.idFilialUsuario);
     resultado = resposta;
     accept();
 }

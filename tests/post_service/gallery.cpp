@@ -72,3 +72,20 @@ TEST_F(Gallery, FollowUpDialogs)
                                        db.value("select max(idQuestionario) from tbgQuestionario").integer(), 250);
     show(editor);
 }
+
+TEST_F(Gallery, ElogiosReclamacoesSintetico)
+{
+    auto& form = user.open("Elogios e Reclamações");
+    user.type(form, "OS de:", today().addYears(-1).toString("ddMMyyyy"));
+    user.choose(form, "Tipo de Relatório", "Sintético");
+    user.expect({photographed()});
+    user.click(form, "Visualizar");
+}
+
+TEST_F(Gallery, InadimplenciaPosServicoDeDoisAnos)
+{
+    auto& form = user.open("Inadimplência - Pós Serviço");
+    user.type(form, "Data Inicial", today().addYears(-2).toString("ddMMyyyy"));
+    user.expect({photographed("DoisAnos")});
+    user.click(form, "Visualizar");
+}

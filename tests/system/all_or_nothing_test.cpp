@@ -12,6 +12,8 @@
 #include "billing/writeoffs/ufrmBaixaParcelas.h"
 #include "billing/writeoffs/ufrmBaixaRetroativa.h"
 #include "billing/writeoffs/ufrmDocumentosDaBaixa.h"
+#include "ceremonial/ufrmCadCerimonial.h"
+#include "ceremonial/ufrmCadCerimonialista.h"
 #include "claims/exemptions/ExemptionTest.h"
 #include "claims/exemptions/decisao.h"
 #include "claims/exemptions/ufrmEscolherStatusDispensa.h"
@@ -283,6 +285,30 @@ protected:
             user.type(*chooser, "EdtVlDesconto", next.discount);
         user.click(*chooser, "OK");
     }
+
+    /// A ceremonial of the wake of a new order, in its form.
+    TfrmCadCerimonial& aWake(int ceremonialists = 0)
+    {
+        constexpr int wake = 1751;
+        const OrderToBill order;
+        db.run(
+            "insert into funComponenteOs (idOS, idComponente, qtComponente, vlComponente, vlDesconto) values (?, ?, 1, 100, 0)",
+            order.id, wake);
+        const int key = db.value(R"(insert into cerCerimonial (dtCerimonial, idOS, idFilial, idComponente, vlGrafica)
+                                    values (getdate(), ?, 1, ?, 12.5) returning idCerimonial)",
+                                 order.id, wake)
+                            .integer();
+        db.run(R"(insert into cerCerimonialistaCerimonial (idCerimonial, idCerimonialista, vlComissao)
+                  select ?, idCerimonialista, 70 from cerCerimonialista order by idCerimonialista limit ?)",
+               key, ceremonialists);
+        // A save that has failed leaves the last one in the form.
+        auto& form = Geral.CriaForm<TfrmCadCerimonial>();
+        if (form.editando())
+            user.click(form, "Cancela");
+        form.Localiza(key);
+        return form;
+    }
+
     /// Adds lines by the page's button, as the user does.
     void include(QWidget& page, const QString& button, QList<Choice> chosen)
     {
@@ -867,5 +893,41 @@ TEST_P(AllOrNothing, MarkingTheSlipsOfAnOrderPrinted)
         for (const Record& instalment : order.instalments())
             slips << BoletoEscolhido::de(instalment);
         return [slips] { RelatorioDeBoletos(slips, BoletosDeOS()); };
+    });
+}
+
+/// A celebrant, whose function is commissioned freely.
+TEST_P(AllOrNothing, ACommissionedCeremonialist)
+{
+    constexpr int celebrant = 3;
+    sweep(1, [this] {
+        auto& form = aWake();
+        user.expect({dialog<TfrmCadCerimonialista>([this](auto& chooser) {
+            user.select(user.grid(chooser), "idCerimonialista", celebrant);
+            user.click(chooser, "OK");
+        })});
+        user.clickBeside(form, "Nome:");
+        user.type(form, "Comissão:", "135");
+        return [this, &form] { user.click(form, "Incluir"); };
+    });
+}
+
+TEST_P(AllOrNothing, RemovingACommissionedCeremonialist)
+{
+    sweep(1, [this] {
+        auto& form = aWake(2);
+        user.grid(user.page(form, "Cerimonialistas")).selectFirst();
+        return [this, &form] { user.click(form, "Excluir"); };
+    });
+}
+
+TEST_P(AllOrNothing, TheCostsOfACeremonial)
+{
+    sweep(1, [this] {
+        auto& form = aWake();
+        if (!form.editando())
+            user.click(form, "Altera");
+        user.type(form, "Rosalve", "30");
+        return [this, &form] { user.click(form, "Grava"); };
     });
 }

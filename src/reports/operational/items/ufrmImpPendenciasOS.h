@@ -14,7 +14,6 @@ private:
     void MontaRelatorio();
     void MostraItens(const Record& os);
 
-    static constexpr auto marcarTodos = "Marcar / Desmarcar Todos";
     PeriodFilter* periodo = periodFilter("Dt. Inicio", "Dt. Final", Preset::wholeMonth);
     CheckFilter* clbRegional = checkFilter("REGIONAL", listaRegionais());
     CheckFilter* clbFilialAdm = checkFilter("FILIAIS ADM", listaFiliaisAdm());

@@ -1,5 +1,7 @@
 #include "reports/financial/dashboards/DashboardTicketMedio.h"
 
+#include "reports/financial/ticket/TicketMedio.h"
+
 TfrmImpDashboardTicketMedio::TfrmImpDashboardTicketMedio(const QString& caption, const QString& inicio)
     : TfrmRelatorio(caption), periodo(periodFilter(inicio, "Até o dia:", Preset::wholeMonth))
 {
@@ -23,33 +25,19 @@ void TfrmImpDashboardTicketMedio::FormShow()
 /// the order; the attendants chosen are those who earn a commission on one of its lines.
 Rows TfrmImpDashboardTicketMedio::linhas() const
 {
-    const QList<int> regionais = clbRegional->keys(), atendentes = clbAtendente->keys();
+    const QList<int> atendentes = clbAtendente->keys();
     const Sql query = Sql(R"(
         select to_char(O.dtOS, 'MM/YYYY') as Mes, R.nmRegional, FAD.nmFilialAdministrativa, FD.nmFilial, ?
-        from funOS O
-        left join cntContrato C on C.idContrato = O.idContrato
-        join funTipoOS T on T.idTipoOS = O.idTipoOS
-        join vwUsuario U on U.idPessoa = O.idUsuarioCadastro
-        join tbgFilial FC on FC.idFilial = U.idFilial
-        join tbgFilialAdministrativa FAC on FAC.idFilialAdministrativa = FC.idFilialAdministrativa
-        join tbgFilial FD on FD.idFilial = O.idFilialDestino
-        join tbgFilialAdministrativa FAD on FAD.idFilialAdministrativa = FD.idFilialAdministrativa
-        join tbgRegional R on R.idRegional = FD.idRegional
-        join tbgPessoa P on P.idPessoa = O.idPessoaFalecida
-        join tbgPessoaFisica PF on PF.idPessoa = P.idPessoa
+        ?
         cross join lateral (
             select sum(F.vlFatura) as vlLancado
             from vwFaturaComAcordoOS F
             where F.idOS = O.idOS and not F.flExcluida) FA
         where ?)",
-                          figuras(), tipos())
+                          figuras(), ordensPorAtendente(), tipos())
                           .add(periodo->where("O.dtOS"))
                           .add(rgFiltroOS->where("O.flOSDeMembro"))
-                          .add(clbEmpresa->where("FAC.idEmpresa"))
-                          .addIf(!regionais.isEmpty(), "and (FAC.idRegional = any(?) or FAD.idRegional = any(?))",
-                                 regionais, regionais)
-                          .add(clbFilialAdmP->where("FAC.idFilialAdministrativa"))
-                          .add(clbFilialAdmR->where("FAD.idFilialAdministrativa"))
+                          .add(condicoesDeAtendimento(clbEmpresa, clbRegional, clbFilialAdmP, clbFilialAdmR))
                           .add(clbCausaMorte->where("O.idCausaMorte"))
                           .addIf(!atendentes.isEmpty(), R"(and O.idOS in (select COO.idOS from funComponenteOs COO
                                                                           where COO.idUsuarioComissiona = any(?)))",

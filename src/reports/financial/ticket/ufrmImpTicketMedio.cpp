@@ -1,5 +1,7 @@
 #include "reports/financial/ticket/ufrmImpTicketMedio.h"
 
+#include "reports/financial/ticket/TicketMedio.h"
+
 TfrmImpTicketMedio::TfrmImpTicketMedio() : TfrmRelatorio("Relatório de Ticket Médio")
 {
     setFilters(Column{
@@ -78,23 +80,14 @@ Sql TfrmImpTicketMedio::parteOS() const
                FA.QtdLancado, coalesce(to_char(FA.UltPago, 'DD/MM/YYYY'), '') as UltPago,
                fnFormaPagamentoOS(O.idOS) as nmFormaPagamento, (coalesce(FA.vlLancado, 0) > 0)::integer as OSVenda,
                (case when O.flOSDeMembro then O.dtOS else PF.dtFalecimento end)::date as dtOS, R.nmRegional
-        from funOS O
-        left join cntContrato C on C.idContrato = O.idContrato
-        join funTipoOS T on T.idTipoOS = O.idTipoOS
-        join vwUsuario U on U.idPessoa = O.idUsuarioCadastro
-        join tbgFilial FC on FC.idFilial = U.idFilial
-        join tbgFilialAdministrativa FAC on FAC.idFilialAdministrativa = FC.idFilialAdministrativa
-        join tbgFilial FD on FD.idFilial = O.idFilialDestino
-        join tbgFilialAdministrativa FAD on FAD.idFilialAdministrativa = FD.idFilialAdministrativa
-        join tbgRegional R on R.idRegional = FD.idRegional
-        join tbgPessoa P on P.idPessoa = O.idPessoaFalecida
-        join tbgPessoaFisica PF on PF.idPessoa = P.idPessoa
+        ?
         cross join lateral (
             select count(*)::integer as QtdLancado, sum(F.vlPago) as vlPago, sum(F.vlFatura) as vlLancado,
                    max(F.dtPago) as UltPago
             from vwFaturaComAcordoOS F
             where F.idOS = O.idOS and not F.flExcluida) FA
-        where true)")
+        where true)",
+               ordensPorAtendente())
         .add(periodo->where("case when O.flOSDeMembro then O.dtOS else PF.dtFalecimento end"))
         .add(rgFiltroOS->where("O.flOSDeMembro"))
         .add(condicoesComuns())
@@ -146,12 +139,7 @@ Sql TfrmImpTicketMedio::parteVenda() const
                clbAtendente->keys());
 }
 
-/// A regional chosen takes the attendant's administrative branch or the one that served.
 Sql TfrmImpTicketMedio::condicoesComuns() const
 {
-    const QList<int> regionais = clbRegional->keys();
-    return clbEmpresa->where("FAC.idEmpresa")
-        .addIf(!regionais.isEmpty(), "and (FAC.idRegional = any(?) or FAD.idRegional = any(?))", regionais, regionais)
-        .add(clbFilialAdmP->where("FAC.idFilialAdministrativa"))
-        .add(clbFilialAdmR->where("FAD.idFilialAdministrativa"));
+    return condicoesDeAtendimento(clbEmpresa, clbRegional, clbFilialAdmP, clbFilialAdmR);
 }

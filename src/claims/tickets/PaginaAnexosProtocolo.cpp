@@ -55,6 +55,7 @@ void PaginaAnexosProtocolo::btnAnexarClick()
         return;
     const auto anexa = [&] {
         for (const QString& caminho : arquivos) {
+            mostraEnviando();
             const auto insere = [&](const Attachment& arquivo) {
                 db.call("SPIproArquivoProtocolo", {{"@idProtocolo", idProtocolo()},
                                                    {"@nmArquivo", arquivo.storedName},
@@ -66,6 +67,24 @@ void PaginaAnexosProtocolo::btnAnexarClick()
     };
     guarded([&] { ocupado(btnAnexar, anexa); }, "Falha ao anexar arquivos!\r");
     refresh();
+}
+
+/// The list says that a file is on its way, while the window cannot answer.
+void PaginaAnexosProtocolo::mostraEnviando()
+{
+    const Rows atuais = lsvAnexos->rows();
+    Rows linhas(atuais.columns());
+    for (int linha = 0; linha < atuais.size(); ++linha) {
+        std::vector<Value> valores;
+        for (int coluna = 0; coluna < atuais.columns().size(); ++coluna)
+            valores.push_back(atuais.at(linha, coluna));
+        linhas.append(std::move(valores));
+    }
+    std::vector<Value> enviando(atuais.columns().size(), Null);
+    enviando[atuais.indexOf("nmArquivoSemAData")] = "Enviando arquivo... Aguarde.";
+    linhas.append(std::move(enviando));
+    lsvAnexos->setRows(linhas);
+    lsvAnexos->repaint();
 }
 
 std::vector<Record> PaginaAnexosProtocolo::marcados(const QString& semMarcados) const

@@ -12,6 +12,7 @@ public:
 
 private:
     void btnAnexarClick();
+    void mostraEnviando();
     void btnDownloadClick();
     void btnExcluirAnexoClick();
     /// The ticked rows, after the checks that both transfers make.

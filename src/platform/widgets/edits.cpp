@@ -26,10 +26,11 @@ private:
     std::function<QString(QString)> rewrite;
 };
 
-/// The numeric keypad's point is the decimal comma, except in a pasted "1.234,56".
+/// A point groups thousands, as in "1.234,56", and goes once the comma is there. The numeric keypad's point is the
+/// decimal comma (see TFloatEdt::keyPressEvent).
 QString withDecimalComma(QString text)
 {
-    return text.contains(',') ? text.remove('.') : text.replace('.', ',');
+    return text.contains(',') ? text.remove('.') : text;
 }
 
 void selectAllOnFocus(QLineEdit* edit)
@@ -159,7 +160,7 @@ TIntegerEdt::TIntegerEdt(const QString& caption, const QString& column) : LineFi
 TFloatEdt::TFloatEdt(const QString& caption, const QString& column, int decimals)
     : LineField(caption, column), decimals(decimals)
 {
-    new Filter(this, QString(R"(-?\d{0,10}(,\d{0,%1})?)").arg(decimals), withDecimalComma);
+    new Filter(this, QString(R"(-?[\d.]{0,13}(,\d{0,%1})?)").arg(decimals), withDecimalComma);
     setAlignment(Qt::AlignRight);
     setWidthInCharacters(this, 13);
     selectAllOnFocus(this);
@@ -175,7 +176,23 @@ TFloatEdt::TFloatEdt(const QString& caption, const QString& column, int decimals
 Decimal TFloatEdt::Valor() const
 {
     const bool asSet = text() == formatNumber(exact, decimals) || text() == formatNumber(exact, decimals, true);
-    return asSet && !isModified() ? exact : parseNumber(text()).value_or(0);
+    if (asSet && !isModified())
+        return exact;
+    // "1.234" groups thousands; a single point that cannot, as in "12.5", was meant as the decimal comma.
+    std::optional<Decimal> typed = parseNumber(text());
+    if (!typed && text().count('.') == 1)
+        typed = parseNumber(QString(text()).replace('.', ','));
+    return typed ? typed->rounded(decimals, Rounding::truncate) : Decimal();
+}
+
+void TFloatEdt::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & Qt::KeypadModifier && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)) {
+        QKeyEvent comma(event->type(), Qt::Key_Comma, event->modifiers() & ~Qt::KeypadModifier, ",");
+        LineField::keyPressEvent(&comma);
+        return;
+    }
+    LineField::keyPressEvent(event);
 }
 
 void TFloatEdt::setValor(Decimal number)

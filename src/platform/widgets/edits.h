@@ -85,6 +85,7 @@ public:
 
 private:
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     int decimals;
     Decimal exact;

@@ -24,6 +24,10 @@ TEST_F(Widgets, TypedTextBecomesItsValue)
         const char *field, *typed;
         Value value;
     } cases[] = {{"money", "1234.567", 1234.56_dec},
+                 {"money", "1.234", 1234},
+                 {"money", "1.234,5", 1234.5_dec},
+                 {"money", "12.5", 12.5_dec},
+                 {"money", "1.234.567,89", 1234567.89_dec},
                  {"money", "-0,5x", -0.5_dec},
                  {"money", "", 0},
                  {"integer", "99999999999", 999999999},
@@ -57,6 +61,13 @@ TEST_F(Widgets, MoneyKeepsHiddenPlacesUntilItIsTypedOver)
     EXPECT_EQ(price->Valor(), 10.1234_dec);
     user.type(form, "price", "10,12");
     EXPECT_EQ(price->Valor(), 10.12_dec);
+
+    // The keypad's point is the decimal comma.
+    price->clear();
+    QTest::keyClicks(price, "1234");
+    QTest::keyClick(price, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClicks(price, "5");
+    EXPECT_EQ(price->Valor(), 1234.5_dec) << price->text();
 }
 
 TEST_F(Widgets, TabFollowsReadingOrderAndCaptionsFollowTheirFields)

@@ -31,8 +31,8 @@ Report TfrmImpComissaoCerimonial::MontaRelatorio() const
 {
     const bool gestao = chkComissao->isEnabled() && chkComissao->isChecked();
     Report report = CriaRelatorio("ComissaoCerimonial.fr3");
-    report.data("Relatorio", premiacao({Supervisor, Coordenador}))
-        .data("Gestao", gestao ? premiacao({GerenteRegional}) : Rows())
+    report.data("Relatorio", premiacao({Supervisor, Coordenador}, "ComissaoCerimonial_MontaRelatorio.sql"))
+        .data("Gestao", gestao ? premiacao({GerenteRegional}, "ComissaoCerimonial_MontaResumoGestao.sql") : Rows())
         .set("Regional", cmbRegional->currentText())
         .set("Filial", cmbFilial->currentText())
         .set("Periodo", periodo->caption());
@@ -40,11 +40,11 @@ Report TfrmImpComissaoCerimonial::MontaRelatorio() const
     return report;
 }
 
-Rows TfrmImpComissaoCerimonial::premiacao(const QList<int>& funcoes) const
+Rows TfrmImpComissaoCerimonial::premiacao(const QList<int>& funcoes, const QString& rastro) const
 {
     return consulta(
         Sql("select * from fnPremiacaoCerimonial(?::date, ?::date, ?::integer, ?::integer, ?::integer, ?, ?)",
             periodo->first(), periodo->last(), chaveOuNulo(cmbRegional), chaveOuNulo(cmbFilial),
             chaveOuNulo(cbbFilialAdm), chkFilialAdm->isChecked(), funcoes),
-        "ComissaoCerimonial_MontaRelatorio.sql");
+        rastro);
 }

@@ -10,7 +10,8 @@ public:
 
 private:
     Report MontaRelatorio() const;
-    Rows premiacao(const QList<int>& funcoes) const;
+    /// `rastro` names the file that the statement is kept in.
+    Rows premiacao(const QList<int>& funcoes, const QString& rastro) const;
 
     PeriodFilter* periodo = periodFilter("Período de:", "a");
     ComboFilter* cmbRegional;

@@ -5,17 +5,22 @@ namespace printing {
 QString Document::text() const
 {
     QString all;
-    for (const Drawing& page : pages) {
-        std::optional<double> lastTop;
-        for (const Shape& shape : page.shapes) {
-            if (!shape.text())
-                continue;
-            if (lastTop)
-                all += std::abs(shape.box.top() - *lastTop) < pt ? ' ' : '\n';
-            all += shape.text()->text;
-            lastTop = shape.box.top();
-        }
-        all += '\n';
+    for (int page = 0; page < int(pages.size()); ++page)
+        all += text(page) + '\n';
+    return all;
+}
+
+QString Document::text(int page) const
+{
+    QString all;
+    std::optional<double> lastTop;
+    for (const Shape& shape : pages.at(page).shapes) {
+        if (!shape.text())
+            continue;
+        if (lastTop)
+            all += std::abs(shape.box.top() - *lastTop) < pt ? ' ' : '\n';
+        all += shape.text()->text;
+        lastTop = shape.box.top();
     }
     return all;
 }

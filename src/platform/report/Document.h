@@ -39,6 +39,8 @@ struct Heading {
 struct Document {
     QString title;
     QPageLayout paper;
+    /// The footers number the pages.
+    bool numbered = false;
     /// For the preview, the printer, the PDF and the pictures.
     std::vector<Drawing> pages;
     /// The same content without its page breaks, for the word processor and the spreadsheet.
@@ -52,6 +54,8 @@ struct Document {
 
     /// The text of all pages. Texts side by side are parted by a blank.
     QString text() const;
+    /// The text of one page, from 0.
+    QString text(int page) const;
 };
 
 } // namespace printing

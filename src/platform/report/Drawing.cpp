@@ -1,5 +1,7 @@
 #include "platform/report/Drawing.h"
 
+#include <mutex>
+
 namespace printing {
 
 /// A font without hinting or kerning: a text is as wide as the sum of its letters, on any device.
@@ -7,9 +9,12 @@ class Typeface {
 public:
     static const Typeface& of(const TextStyle& style)
     {
-        // Never destroyed, because a font must not be released after the application.
+        // Never destroyed, because a font must not be released after the application. The preview lays out beside
+        // the window that paints.
         static auto& faces = *new std::map<std::tuple<int, bool, bool>, Typeface>;
+        static std::mutex guard;
         const int pixels = std::max(1, qRound(style.size * pt));
+        const std::scoped_lock locked(guard);
         return faces.try_emplace({pixels, style.bold, style.italic}, pixels, style).first->second;
     }
 

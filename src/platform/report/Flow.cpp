@@ -47,19 +47,30 @@ Strip takeTop(Strip& strip, double cut)
     return top;
 }
 
+} // namespace
+
 /// Fills pages from the top down.
-class Pager {
+class Flow::Pager {
 public:
-    Pager(std::vector<Drawing>& pages, const QRectF& body) : pages(pages), body(body) { turn(nullptr); }
+    Pager(const QRectF& body, std::function<void(Drawing)> pageDone) : body(body), pageDone(std::move(pageDone))
+    {
+        turn(nullptr);
+    }
 
     bool isFresh() const { return fresh; }
-    /// Where the next strip goes on the current page.
+    double height() const { return body.height(); }
+    /// The page being filled, from 0, and where the next strip goes on it.
+    int pageIndex() const { return turned; }
     double top() const { return y; }
     bool fits(double height) const { return height <= room() + tolerance; }
 
     void turn(const Strip* repeated)
     {
-        pages.emplace_back();
+        if (started) {
+            pageDone(std::exchange(page, {}));
+            ++turned;
+        }
+        started = true;
         y = body.top();
         if (repeated && repeated->height < body.height() / 2)
             put(*repeated);
@@ -80,23 +91,26 @@ public:
         put(std::move(strip));
     }
 
+    void end() { pageDone(std::exchange(page, {})); }
+
 private:
     double room() const { return body.bottom() - y; }
 
     void put(Strip strip)
     {
         const QPointF corner(body.left(), std::exchange(y, y + strip.height));
-        pages.back().add(std::move(strip), corner);
+        page.add(std::move(strip), corner);
         fresh = false;
     }
 
-    std::vector<Drawing>& pages;
     const QRectF body;
+    const std::function<void(Drawing)> pageDone;
+    Drawing page;
     double y = 0;
     bool fresh = true;
+    bool started = false;
+    int turned = 0;
 };
-
-} // namespace
 
 double Strip::put(Cell cell, double top)
 {
@@ -114,18 +128,39 @@ void Strip::stack(const Strip& other)
     lines.insert(lines.end(), other.lines.begin(), other.lines.end());
 }
 
+Flow::Flow(const QRectF& body, std::function<void(Drawing)> pageDone)
+    : width(body.width()), pager(std::make_unique<Pager>(body, std::move(pageDone)))
+{
+}
+
+Flow::~Flow() = default;
+
+Flow::Mark::Mark(Flow& flow) : index(flow.count()), flow(flow)
+{
+    flow.marks.push_back(index);
+}
+
+Flow::Mark::~Mark()
+{
+    flow.marks.erase(std::ranges::find(flow.marks, index));
+}
+
 void Flow::add(Strip strip)
 {
-    if (gapPending > 0 && !entries.empty()) {
+    if (gapPending > 0 && added > 0) {
         Strip space;
         space.height = gapPending;
         space.isGap = true;
         space.keepWithNext = true;
         entries.push_back({std::move(space), repeated, std::exchange(breakPending, false)});
+        ++added;
     }
     entries.push_back({std::move(strip), repeated, std::exchange(breakPending, false)});
+    ++added;
     gapPending = 0;
     hasBody = true;
+    // The last strip may still be told to keep with the next, and those after a mark to keep together.
+    place(std::min(added - 1, marks.empty() ? added : std::ranges::min(marks)), false);
 }
 
 void Flow::gap(double height)
@@ -133,64 +168,80 @@ void Flow::gap(double height)
     gapPending = std::max(gapPending, height);
 }
 
-void Flow::keepTogether(size_t mark)
+void Flow::keepTogether(const Mark& mark)
 {
-    for (size_t index = mark; index < entries.size(); ++index) {
-        entries[index].strip.breakable = false;
-        entries[index].strip.keepWithNext |= index + 1 < entries.size();
+    for (size_t index = mark.index; index < added; ++index) {
+        entry(index).strip.breakable = false;
+        entry(index).strip.keepWithNext |= index + 1 < added;
     }
 }
 
 void Flow::keepWithNext()
 {
-    if (!entries.empty())
+    if (added > placed)
         entries.back().strip.keepWithNext = true;
 }
 
-Strip Flow::stackedSince(size_t mark) const
+Strip Flow::stackedSince(const Mark& mark) const
 {
     Strip stacked;
-    for (size_t index = mark; index < entries.size(); ++index)
-        stacked.stack(entries[index].strip);
+    for (size_t index = mark.index; index < added; ++index)
+        stacked.stack(entry(index).strip);
     return stacked;
 }
 
-/// The height of the strip and of those that must share its page.
-double Flow::heightNeededAt(size_t index) const
+/// The height of the strip and of those that must share its page; none while that depends on strips to come.
+std::optional<double> Flow::heightNeededAt(size_t index, size_t limit, bool ending) const
 {
     double height = 0;
-    for (size_t at = index; at < entries.size() && (at == index || !entries[at].startsPage); ++at) {
-        const Strip& strip = entries[at].strip;
+    for (size_t at = index;; ++at) {
+        if (at == limit)
+            return ending ? std::optional(height) : std::nullopt;
+        if (at > index && entry(at).startsPage)
+            return height;
+        const Strip& strip = entry(at).strip;
         if (strip.breakable && strip.height > 3 * shortestPiece)
             return height + 2 * shortestPiece;
         height += strip.height;
         if (!strip.keepWithNext)
-            break;
+            return height;
     }
-    return height;
 }
 
-void Flow::paginate(Document& document, const QRectF& body)
+void Flow::place(size_t limit, bool ending)
 {
-    Pager pager(document.pages, body);
-    for (size_t index = 0; index < entries.size(); ++index) {
-        Entry& entry = entries[index];
-        const bool heldByPrevious = index > 0 && entries[index - 1].strip.keepWithNext;
-        const double needed = heldByPrevious ? 0 : heightNeededAt(index);
-        const bool betterOnNextPage = !pager.fits(needed) && needed <= body.height();
-        if (!pager.isFresh() && (entry.startsPage || betterOnNextPage))
-            pager.turn(entry.repeated.get());
+    while (placed < limit) {
+        Entry& next = entries.front();
+        double needed = 0;
+        if (!lastPlacedKeepsWithNext) {
+            const std::optional<double> height = heightNeededAt(placed, limit, ending);
+            if (!height)
+                return;
+            needed = *height;
+        }
+        const bool betterOnNextPage = !pager->fits(needed) && needed <= pager->height();
+        if (!pager->isFresh() && (next.startsPage || betterOnNextPage))
+            pager->turn(next.repeated.get());
 
-        if (!entry.strip.heading.isEmpty())
-            document.outline.push_back(
-                {entry.strip.heading, entry.strip.headingLevel, int(document.pages.size()) - 1, pager.top()});
-        if (entry.strip.isGap)
-            document.lines.emplace_back();
-        std::ranges::move(entry.strip.lines, std::back_inserter(document.lines));
-        if (!entry.strip.isGap || (!pager.isFresh() && pager.fits(entry.strip.height)))
-            pager.place(std::move(entry.strip), entry.repeated.get());
+        if (!next.strip.heading.isEmpty())
+            outline.push_back({next.strip.heading, next.strip.headingLevel, pager->pageIndex(), pager->top()});
+        if (next.strip.isGap)
+            lines.emplace_back();
+        std::ranges::move(next.strip.lines, std::back_inserter(lines));
+        lastPlacedKeepsWithNext = next.strip.keepWithNext;
+        if (!next.strip.isGap || (!pager->isFresh() && pager->fits(next.strip.height)))
+            pager->place(std::move(next.strip), next.repeated.get());
+        entries.pop_front();
+        ++placed;
     }
-    entries.clear();
+}
+
+void Flow::finish(Document& document)
+{
+    place(added, true);
+    pager->end();
+    document.lines = std::move(lines);
+    document.outline = std::move(outline);
 }
 
 } // namespace printing

@@ -2,6 +2,8 @@
 
 #include "platform/report/Document.h"
 
+#include <deque>
+
 namespace printing {
 
 /// A slice of the report as wide as the page: a row, a heading, a paragraph, a band.
@@ -23,10 +25,13 @@ struct Strip : Drawing {
     void stack(const Strip& other);
 };
 
-/// The strips of a report from first to last, and their breaking into pages.
+/// The strips of a report from first to last, broken into pages as they come: a page is handed on as soon as what
+/// follows can no longer change it.
 class Flow {
 public:
-    explicit Flow(double width) : width(width) {}
+    /// Each full page goes to `pageDone`, in order, with its strips inside the body.
+    Flow(const QRectF& body, std::function<void(Drawing)> pageDone);
+    ~Flow();
 
     void add(Strip strip);
     /// Leaves at least this much space before whatever comes next.
@@ -36,13 +41,29 @@ public:
     /// Says that the page holds only its header so far.
     void endHeader() { hasBody = false; }
 
-    /// The number of strips so far, to give to the functions below.
-    size_t mark() const { return entries.size(); }
+    /// The number of strips so far.
+    size_t count() const { return added; }
+
+    /// A place in the flow. While it lives, the strips after it stay off the pages, so that the functions below may
+    /// still change them.
+    class Mark {
+    public:
+        explicit Mark(Flow& flow);
+        ~Mark();
+        Mark(const Mark&) = delete;
+        Mark& operator=(const Mark&) = delete;
+
+        const size_t index;
+
+    private:
+        Flow& flow;
+    };
+
     /// The strips since the mark go on one page, if one can hold them.
-    void keepTogether(size_t mark);
+    void keepTogether(const Mark& mark);
     /// The last strip does not end a page.
     void keepWithNext();
-    Strip stackedSince(size_t mark) const;
+    Strip stackedSince(const Mark& mark) const;
 
     /// While it lives, each new page starts with the strip, under those that were being repeated already.
     [[nodiscard]] auto repeat(const Strip& strip)
@@ -52,8 +73,9 @@ public:
         return QScopedValueRollback<std::shared_ptr<const Strip>>(repeated, stacked);
     }
 
-    /// Uses the strips up, and leaves their pages and lines in the document.
-    void paginate(Document& document, const QRectF& body);
+    /// Puts the strips that are left on pages, and hands on the last page. Their lines and headings go to the
+    /// document.
+    void finish(Document& document);
 
     /// The side of the page that blocks may use, which indenting narrows.
     double left = 0;
@@ -66,10 +88,23 @@ private:
         std::shared_ptr<const Strip> repeated;
         bool startsPage;
     };
+    class Pager;
 
-    double heightNeededAt(size_t index) const;
+    Entry& entry(size_t index) { return entries[index - placed]; }
+    const Entry& entry(size_t index) const { return entries[index - placed]; }
+    /// Places the strips that nothing can change any more, up to the limit.
+    void place(size_t limit, bool ending);
+    std::optional<double> heightNeededAt(size_t index, size_t limit, bool ending) const;
 
-    std::vector<Entry> entries;
+    std::deque<Entry> entries;
+    /// The strips before the first entry, which are on pages already.
+    size_t placed = 0;
+    size_t added = 0;
+    std::vector<size_t> marks;
+    std::vector<Line> lines;
+    std::vector<Heading> outline;
+    std::unique_ptr<Pager> pager;
+    bool lastPlacedKeepsWithNext = false;
     std::shared_ptr<const Strip> repeated;
     double gapPending = 0;
     bool breakPending = false;

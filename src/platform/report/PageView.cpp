@@ -43,14 +43,15 @@ QRect PageView::pageRect(int page) const
             pageSize()};
 }
 
-void PageView::updateRanges()
+void PageView::updateRanges(bool proportional)
 {
     QScrollBar *vertical = verticalScrollBar(), *horizontal = horizontalScrollBar();
-    const double place = double(vertical->value()) / std::max(1, vertical->maximum() + vertical->pageStep());
+    const int top = vertical->value();
+    const double place = double(top) / std::max(1, vertical->maximum() + vertical->pageStep());
     const int height = gap + pageCount() * pitch();
     vertical->setPageStep(viewport()->height());
     vertical->setRange(0, height - viewport()->height());
-    vertical->setValue(qRound(place * height));
+    vertical->setValue(proportional ? qRound(place * height) : top);
     horizontal->setPageStep(viewport()->width());
     horizontal->setRange(0, pageSize().width() + 2 * gap - viewport()->width());
     viewport()->update();
@@ -63,6 +64,11 @@ void PageView::reset()
     showPage(0);
 }
 
+void PageView::grown()
+{
+    updateRanges(false);
+}
+
 void PageView::setZoom(int percentOrFit)
 {
     zoom = percentOrFit;
@@ -71,7 +77,7 @@ void PageView::setZoom(int percentOrFit)
 
 void PageView::showPage(int page)
 {
-    verticalScrollBar()->setValue(std::clamp(page, 0, pageCount() - 1) * pitch());
+    verticalScrollBar()->setValue(std::clamp(page, 0, std::max(0, pageCount() - 1)) * pitch());
 }
 
 int PageView::currentPage() const

@@ -15,6 +15,8 @@ public:
 
     /// Call it when the document has been laid out anew.
     void reset();
+    /// Call it when pages have been added to the document. The view stays where it is.
+    void grown();
     void setZoom(int percentOrFit);
     void showPage(int page);
     int currentPage() const;
@@ -34,7 +36,8 @@ private:
     QRect pageRect(int page) const;
     int pageCount() const { return int(document.pages.size()); }
     int pitch() const;
-    void updateRanges();
+    /// Keeps the place in proportion to the height, or where it is.
+    void updateRanges(bool proportional = true);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

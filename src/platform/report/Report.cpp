@@ -82,7 +82,7 @@ void Report::savePdf(const QString& path) const
     saveAs(Export::pdf, layOut(), path);
 }
 
-Document Report::layOut() const
+Document Report::layOut(const PageDone& pageDone) const
 {
-    return printing::layOut(root, inputs, paper);
+    return printing::layOut(root, inputs, paper, pageDone);
 }

@@ -3,6 +3,7 @@
 #include "platform/report/Document.h"
 #include "platform/report/Scope.h"
 #include "platform/report/Template.h"
+#include "platform/report/layout.h"
 
 /// What a preview offers to save. `pdfAndOpen` also opens the file that it wrote.
 enum class Export { pdf, pdfAndOpen, rtf, xls, jpeg };
@@ -48,7 +49,8 @@ public:
     void savePdf(const QString& path) const;
 
     QString templateName() const { return root.place.file; }
-    printing::Document layOut() const;
+    /// See printing::layOut.
+    printing::Document layOut(const printing::PageDone& pageDone = {}) const;
 
     /// A prepared report: the template as it was run, with its data and variables, which is read and printed
     /// again without the database. A file that is none raises a Refusal.

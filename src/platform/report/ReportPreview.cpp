@@ -9,6 +9,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <condition_variable>
+#include <thread>
+
 using namespace printing;
 
 namespace {
@@ -55,15 +58,127 @@ void withProgress(QWidget* parent, const QString& message, const std::function<v
     });
 }
 
+/// A text laid out on another thread is laid out again on this one, which paints it: a font's engine belongs to the
+/// thread that loaded it.
+void relayTexts(Drawing& page)
+{
+    std::map<const QTextLayout*, std::shared_ptr<const QTextLayout>> redone;
+    for (Shape& shape : page.shapes) {
+        auto* text = std::get_if<Shape::Text>(&shape.what);
+        if (!text || !text->layout)
+            continue;
+        auto& again = redone[text->layout.get()];
+        if (!again) {
+            const QTextLayout& source = *text->layout;
+            auto layout = std::make_shared<QTextLayout>(source.text(), source.font());
+            layout->setTextOption(source.textOption());
+            layout->setFormats(source.formats());
+            layout->beginLayout();
+            for (int index = 0; index < source.lineCount(); ++index)
+                layout->createLine().setLineWidth(source.lineAt(index).width());
+            layout->endLayout();
+            again = std::move(layout);
+        }
+        text->layout = again;
+    }
+}
+
+/// Raised in the layout when the window no longer wants it.
+struct Stopped {};
+
 } // namespace
 
+/// Lays the report out on a thread of its own. Its pages wait here until the window takes them.
+class ReportPreview::Layout {
+public:
+    struct Taken {
+        std::vector<Drawing> pages;
+        /// The title and the paper, with the first page.
+        std::optional<Document> head;
+        /// The document without its pages, once the layout has ended well.
+        std::optional<Document> rest;
+        std::exception_ptr fault;
+        bool ended = false;
+    };
+
+    /// `arrived` is called on the layout's thread whenever there is something to take.
+    Layout(const Report& report, Handler arrived)
+        : worker([this, report, arrived = std::move(arrived)] { run(report, arrived); })
+    {
+    }
+
+    ~Layout()
+    {
+        stopped = true;
+        worker.join();
+    }
+
+    /// Until the first page is full, or the layout has ended.
+    void waitForPage()
+    {
+        std::unique_lock locked(guard);
+        changed.wait(locked, [this] { return !taken.pages.empty() || taken.ended; });
+    }
+
+    void waitForEnd()
+    {
+        std::unique_lock locked(guard);
+        changed.wait(locked, [this] { return taken.ended; });
+    }
+
+    Taken take()
+    {
+        const std::scoped_lock locked(guard);
+        Taken now = std::move(taken);
+        taken = {.ended = now.ended};
+        return now;
+    }
+
+private:
+    void run(const Report& report, const Handler& arrived)
+    {
+        std::exception_ptr fault;
+        std::optional<Document> rest;
+        try {
+            rest = report.layOut([&](const Document& document, Drawing page) {
+                if (stopped)
+                    throw Stopped();
+                const std::scoped_lock locked(guard);
+                if (!headGiven)
+                    taken.head = Document{document.title, document.paper, document.numbered};
+                headGiven = true;
+                taken.pages.push_back(std::move(page));
+                if (taken.pages.size() == 1) {
+                    changed.notify_all();
+                    arrived();
+                }
+            });
+        } catch (const Stopped&) {
+        } catch (...) {
+            fault = std::current_exception();
+        }
+        const std::scoped_lock locked(guard);
+        if (rest && !headGiven)
+            taken.head = Document{rest->title, rest->paper, rest->numbered};
+        taken.rest = std::move(rest);
+        taken.fault = fault;
+        taken.ended = true;
+        changed.notify_all();
+        arrived();
+    }
+
+    std::mutex guard;
+    std::condition_variable changed;
+    Taken taken;
+    bool headGiven = false;
+    std::atomic<bool> stopped = false;
+    std::thread worker;
+};
+
 ReportPreview::ReportPreview(const Report& report, const Exports& exports, QWidget* parent)
-    : QDialog(parent ? parent : topWindow()),
-      report(report),
-      offered(exports),
-      document(report.layOut()),
-      view(new PageView(document))
+    : QDialog(parent ? parent : topWindow()), report(report), offered(exports), view(new PageView(document))
 {
+    startLayout(report);
     setWindowTitle(document.title.isEmpty() ? "Visualizar Impressão" : document.title);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
 
@@ -103,6 +218,84 @@ ReportPreview::ReportPreview(const Report& report, const Exports& exports, QWidg
     view->scrolled.listen([this] { showPosition(); });
     showPosition();
     view->setFocus();
+}
+
+ReportPreview::~ReportPreview()
+{
+    layout.reset();
+}
+
+int ReportPreview::exec()
+{
+    const int result = QDialog::exec();
+    if (fault)
+        std::rethrow_exception(fault);
+    return result;
+}
+
+int ReportPreview::pageCount()
+{
+    finish();
+    return pagesReady();
+}
+
+QString ReportPreview::text()
+{
+    finish();
+    return document.text();
+}
+
+void ReportPreview::startLayout(const Report& source)
+{
+    layout = std::make_unique<Layout>(source, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { takePages(); }, Qt::QueuedConnection);
+    });
+    layout->waitForPage();
+    takePages();
+    if (fault)
+        std::rethrow_exception(fault);
+}
+
+void ReportPreview::takePages()
+{
+    if (!layout)
+        return;
+    Layout::Taken taken = layout->take();
+    if (taken.head) {
+        document.title = taken.head->title;
+        document.paper = taken.head->paper;
+        document.numbered = taken.head->numbered;
+    }
+    for (Drawing& page : taken.pages) {
+        relayTexts(page);
+        document.pages.push_back(std::move(page));
+    }
+    if (taken.ended) {
+        layout.reset();
+        fault = taken.fault;
+        if (taken.rest) {
+            document.lines = std::move(taken.rest->lines);
+            document.outline = std::move(taken.rest->outline);
+            numberPages(document);
+            fillOutline();
+        }
+    }
+    view->grown();
+    showPosition();
+    // The pages shown are not all there is.
+    if (fault && isVisible())
+        reject();
+}
+
+void ReportPreview::finish()
+{
+    if (layout) {
+        layout->waitForEnd();
+        takePages();
+    }
+    if (fault)
+        std::rethrow_exception(fault);
 }
 
 void ReportPreview::addOutputActions(QToolBar* bar)
@@ -168,8 +361,9 @@ void ReportPreview::fillOutline()
     outline->expandToDepth(0);
 }
 
-QStringList ReportPreview::outlineTexts() const
+QStringList ReportPreview::outlineTexts()
 {
+    finish();
     QStringList texts;
     for (const Heading& heading : document.outline)
         texts << QString(heading.level * 2, ' ') + heading.text;
@@ -179,9 +373,11 @@ QStringList ReportPreview::outlineTexts() const
 void ReportPreview::openPrepared(const QString& path)
 {
     Report opened = Report::loadPrepared(path);
-    printing::Document laidOut = opened.layOut();
+    layout.reset();
+    fault = {};
+    document = {};
+    startLayout(opened);
     report = std::move(opened);
-    document = std::move(laidOut);
     setWindowTitle(document.title.isEmpty() ? "Visualizar Impressão" : document.title);
     view->reset();
     fillOutline();
@@ -235,6 +431,7 @@ void ReportPreview::addSearch(QToolBar* bar)
         const QString text = search->text().trimmed();
         if (text.isEmpty())
             return focusOn(search);
+        finish();
         require(view->findNext(text), "Texto não encontrado.", search, Refusal::information);
     };
     onKey(search, Qt::Key_Return, findNext);
@@ -246,8 +443,8 @@ void ReportPreview::addSearch(QToolBar* bar)
 void ReportPreview::showPosition()
 {
     const QSignalBlocker quiet(pageNumber);
-    pageNumber->setRange(1, pageCount());
-    pageNumber->setSuffix(QString(" de %1").arg(pageCount()));
+    pageNumber->setRange(1, std::max(1, pagesReady()));
+    pageNumber->setSuffix(isComplete() ? QString(" de %1").arg(pagesReady()) : " de …");
     pageNumber->setValue(view->currentPage() + 1);
 }
 
@@ -265,6 +462,7 @@ void ReportPreview::askAndPrint()
 
 void ReportPreview::print(QPrinter& printer)
 {
+    finish();
     withProgress(this, "Imprimindo...",
                  [&](const Progress& progress) { printing::print(document, printer, progress); });
     hasPrinted = true;
@@ -287,6 +485,7 @@ void ReportPreview::askAndSave(Export format)
 
 void ReportPreview::save(Export format, const QString& path)
 {
+    finish();
     withProgress(this, "Exportando...", [&](const Progress& progress) { saveAs(format, document, path, progress); });
 }
 
@@ -296,7 +495,10 @@ void ReportPreview::setUpPage()
     printer.setPageLayout(document.paper);
     if (QPageSetupDialog(&printer, this).exec() != QDialog::Accepted)
         return;
-    document = Report(report).setPaper(printer.pageLayout()).layOut();
+    layout.reset();
+    fault = {};
+    document = {};
+    startLayout(Report(report).setPaper(printer.pageLayout()));
     view->reset();
     fillOutline();
     showPosition();

@@ -167,7 +167,7 @@ double lengthOf(const Element& element, const QString& attribute, double fallbac
 QImage pictureOf(const Element& element, const QString& attribute, const Scope& scope)
 {
     // Every slip of a batch has the same logo: it is decoded once, and goes into a PDF once.
-    static std::pair<QByteArray, QImage> last;
+    thread_local std::pair<QByteArray, QImage> last;
     const QByteArray bytes = Expression(element, attribute)(scope).bytes();
     if (bytes != last.first)
         last = {bytes, QImage::fromData(bytes)};

@@ -11,11 +11,13 @@ void addKeptBlocks(const Element& parent, const Scope& scope, Flow& flow)
 {
     if (parent.flag("newPage"))
         flow.breakPage();
-    const size_t start = flow.mark();
+    std::optional<Flow::Mark> start;
+    if (parent.flag("keep"))
+        start.emplace(flow);
     addTitle(parent, scope, flow);
     addBlocks(parent, scope, flow);
-    if (parent.flag("keep"))
-        flow.keepTogether(start);
+    if (start)
+        flow.keepTogether(*start);
 }
 
 void addSection(const Element& section, const Scope& scope, Flow& flow)
@@ -74,9 +76,12 @@ void addAll(Blocks blocks, const Scope& scope, Flow& flow)
     for (size_t index = 0; index < blocks.size(); ++index) {
         const Element& block = blocks[index];
         if (block.tag == "header") {
-            const size_t start = flow.mark();
-            addBlocks(block, scope, flow);
-            Strip header = flow.stackedSince(start);
+            Strip header;
+            {
+                const Flow::Mark start(flow);
+                addBlocks(block, scope, flow);
+                header = flow.stackedSince(start);
+            }
             header.height += 3 * mm;
             flow.keepWithNext();
             const auto repeating = flow.repeat(header);

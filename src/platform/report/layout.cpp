@@ -8,6 +8,7 @@ namespace printing {
 namespace {
 
 constexpr double footerHeight = 7 * mm;
+constexpr double numberWidth = 30 * mm;
 const TextStyle smallPrint{.size = 7, .color = palette::muted};
 const TextStyle captionStyle{.size = 8.5, .color = palette::muted, .leading = 1.35};
 
@@ -96,24 +97,29 @@ Strip houseHeader(const QString& title, const QString& captions, const Scope& sc
 
 /// A list names the program that made it; a paper handed to a customer speaks for the firm alone, and its footer
 /// holds only the page number.
-void addFooters(Document& document, const Scope& scope, bool namesTheProgram)
+void addFooter(Drawing& page, const QRectF& area, const QString& credits)
 {
+    const double top = area.bottom() - smallPrint.lineHeight();
+    page.rule({area.left(), top - 1.2 * mm}, area.width());
+    page.write(elided(credits, smallPrint, area.width() - numberWidth), smallPrint, {area.left(), top}, area.width());
+}
+
+} // namespace
+
+void numberPages(Document& document)
+{
+    if (!document.numbered)
+        return;
     const QRectF area = document.printableRect();
-    const double numberWidth = 30 * mm, top = area.bottom() - smallPrint.lineHeight();
-    const QString credits =
-        namesTheProgram ? joined({scope.value("Aplicacao").text(), scope.value("Copyright").text()}) : QString();
     TextStyle numberStyle = smallPrint;
     numberStyle.align = Qt::AlignRight;
     int number = 0;
-    for (Drawing& page : document.pages) {
-        page.rule({area.left(), top - 1.2 * mm}, area.width());
-        page.write(elided(credits, smallPrint, area.width() - numberWidth), smallPrint, {area.left(), top},
-                   area.width());
+    for (Drawing& page : document.pages)
         page.write(QString("Página %1 de %2").arg(++number).arg(document.pages.size()), numberStyle,
-                   {area.right() - numberWidth, top}, numberWidth);
-    }
+                   {area.right() - numberWidth, area.bottom() - smallPrint.lineHeight()}, numberWidth);
 }
 
+namespace {
 } // namespace
 
 QPageLayout paperOf(const Element& report)
@@ -123,16 +129,26 @@ QPageLayout paperOf(const Element& report)
             QPageLayout::Millimeter};
 }
 
-Document layOut(const Element& report, const Inputs& inputs, const QPageLayout& paper)
+Document layOut(const Element& report, const Inputs& inputs, const QPageLayout& paper, const PageDone& pageDone)
 {
     const Scope scope = selectRows(report, Scope(withDefaults(report, inputs)));
     const QString style = report.oneOf("style", {"list", "document", "blank"});
     Document document{Phrase(report, "title")(scope), paper};
-    const QRectF body = document.printableRect().adjusted(0, 0, 0, style == "blank" ? 0 : -footerHeight);
+    document.numbered = style != "blank";
+    const QRectF body = document.printableRect().adjusted(0, 0, 0, document.numbered ? -footerHeight : 0);
     if (body.isEmpty())
         throw Error("As margens não deixam espaço no papel.");
 
-    Flow flow(body.width());
+    const QString credits =
+        style == "list" ? joined({scope.value("Aplicacao").text(), scope.value("Copyright").text()}) : QString();
+    Flow flow(body, [&](Drawing page) {
+        if (document.numbered)
+            addFooter(page, document.printableRect(), credits);
+        if (pageDone)
+            pageDone(document, std::move(page));
+        else
+            document.pages.push_back(std::move(page));
+    });
     Strip runningHeader;
     if (style == "list") {
         // The first page tells all the filters, and the others as many as fit on a line.
@@ -145,9 +161,9 @@ Document layOut(const Element& report, const Inputs& inputs, const QPageLayout& 
     }
     const auto repeating = flow.repeat(runningHeader);
     addBlocks(report, scope, flow);
-    flow.paginate(document, body);
-    if (style != "blank")
-        addFooters(document, scope, style == "list");
+    flow.finish(document);
+    if (!pageDone)
+        numberPages(document);
     return document;
 }
 

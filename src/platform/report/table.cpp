@@ -138,16 +138,19 @@ private:
         if (group.flag("newPage") && std::exchange(hasRows, false))
             flow.breakPage();
         const QString label = Phrase(group, "label")(range);
-        const size_t start = flow.mark();
-        if (!label.isEmpty()) {
-            Strip heading = groupRow(level, label);
-            heading.heading = label;
-            heading.headingLevel = int(level) + 1;
-            flow.add(std::move(heading));
+        const size_t before = flow.count();
+        {
+            const Flow::Mark start(flow);
+            if (!label.isEmpty()) {
+                Strip heading = groupRow(level, label);
+                heading.heading = label;
+                heading.headingLevel = int(level) + 1;
+                flow.add(std::move(heading));
+            }
+            addBlocks(group, range, flow);
+            flow.keepTogether(start);
         }
-        addBlocks(group, range, flow);
-        flow.keepTogether(start);
-        if (flow.mark() > start)
+        if (flow.count() > before)
             flow.keepWithNext();
 
         const auto repeating = flow.repeat(label.isEmpty() ? Strip() : groupRow(level, label + " (continuação)"));
@@ -309,9 +312,9 @@ private:
 
 void addTable(const Element& table, const Scope& scope, Flow& flow)
 {
-    const size_t start = flow.mark();
+    const size_t before = flow.count();
     Table(table, selectRows(table, scope), flow).add();
-    if (flow.mark() > start)
+    if (flow.count() > before)
         flow.gap(3 * mm);
 }
 

@@ -110,7 +110,8 @@ int Value::compare(const Value& a, const Value& b)
         return order(a.decimal(), b.decimal());
     if (a.isMoment() && b.isMoment())
         return a.date() == b.date() ? order(a.time(), b.time()) : order(a.date(), b.date());
-    static const QCollator collator(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    // A collator is not to be shared between threads.
+    thread_local const QCollator collator(QLocale(QLocale::Portuguese, QLocale::Brazil));
     return collator.compare(a.text(), b.text());
 }
 

@@ -251,6 +251,57 @@ TEST_F(Reports, ThePreviewFindsTurnsPagesAndPrintsARange)
     EXPECT_THAT(pdfPages(file("a.pdf")), testing::ElementsAre(HasText("Página 2 de"), HasText("Página 3 de")));
 }
 
+TEST_F(Reports, ThePreviewShowsTheFirstPageWhileTheRestIsLaidOutAndNumbersThemAfter)
+{
+    const auto waitFor = [](const std::function<bool()>& condition) {
+        QElapsedTimer watch;
+        for (watch.start(); !condition() && watch.elapsed() < 30'000;)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return condition();
+    };
+    Report report = reportOf(R"(<report title="Nomes"><table data="N"><group by="grupo" label="Grupo [grupo]"/>
+                                  <column field="n"/><column field="nome"/><column field="valor" total="sum"/>
+                                </table></report>)");
+    report.data("N", numbered(40'000));
+    ReportPreview preview(report, {Export::pdf}, nullptr);
+    preview.show();
+    auto* page = preview.findChild<QSpinBox*>();
+    User user;
+
+    // Shown, and turned, while the layout goes on; the count is not known yet.
+    ASSERT_FALSE(preview.isComplete());
+    EXPECT_THAT(preview.textOf(0), AllOf(HasText("Nomes"), HasText("Conceição nº 1 "), Not(HasText("Página"))));
+    ASSERT_TRUE(waitFor([&] { return preview.pagesReady() >= 2; }));
+    user.click(preview, "Próxima página");
+    EXPECT_EQ(page->text(), "2 de …");
+    ASSERT_FALSE(preview.isComplete());
+
+    ASSERT_TRUE(waitFor([&] { return preview.isComplete(); }));
+    const int count = preview.pagesReady();
+    EXPECT_EQ(page->text(), QString("2 de %1").arg(count));
+    EXPECT_THAT(preview.textOf(0), HasText(QString("Página 1 de %1").arg(count)));
+    EXPECT_THAT(preview.textOf(count - 1), HasText("Conceição nº 40000"));
+    // The same pages as the layout in one go.
+    EXPECT_EQ(preview.text(), report.layOut().text());
+}
+
+TEST_F(Reports, AFaultFoundAfterTheFirstPageClosesThePreviewAndIsRaised)
+{
+    Report report = reportOf(R"(<report><table data="N"><column field="nome"/><detail>
+                                  <section visible="n = 30000"><table data="Ausente"><column field="x"/></table></section>
+                                </detail></table></report>)");
+    ReportPreview preview(report.data("N", numbered(40'000)), {Export::pdf}, nullptr);
+    EXPECT_GE(preview.pagesReady(), 1);
+    try {
+        preview.exec();
+        ADD_FAILURE() << "no fault was raised";
+    } catch (const Error& error) {
+        EXPECT_THAT(messageOf(error), HasText("Ausente"));
+    }
+    EXPECT_FALSE(preview.isVisible());
+    EXPECT_THROW(preview.text(), Error);
+}
+
 TEST_F(Reports, ThePreviewsButtonsTurnThePaperAndExportAPictureFromAColumn)
 {
     QImage logo(60, 20, QImage::Format_RGB32);

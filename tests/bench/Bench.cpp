@@ -27,6 +27,13 @@ void Bench::useLargeData()
     openMainWindow(allAreas());
 }
 
+void Bench::closeForms()
+{
+    for (TfrmSimples* form : mainWindow->MDIChildren())
+        form->done(QDialog::Rejected);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 double Bench::median(const Handler& work, const Handler& before, int runs)
 {
     std::vector<double> times;

@@ -8,6 +8,8 @@ protected:
     Bench();
 
     void useLargeData();
+    /// Closes the forms of the main window.
+    void closeForms();
 
     /// The median of several runs, in milliseconds. `before` is not timed.
     static double median(const Handler& work, const Handler& before = {}, int runs = 7);

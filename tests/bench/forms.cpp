@@ -28,15 +28,10 @@ TEST_F(Bench, Start)
 TEST_F(Bench, OpenEachForm)
 {
     const auto openAll = [this] {
-        const auto closeAll = [this] {
-            for (TfrmSimples* form : mainWindow->MDIChildren())
-                form->done(QDialog::Rejected);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        };
         QMap<QString, double> times;
         for (const Area& area : allAreas())
             for (const MenuEntry& entry : area.menu)
-                times[entry.form] = median([&] { guarded(entry.open), User::settle(); }, closeAll, 5);
+                times[entry.form] = median([&] { guarded(entry.open), User::settle(); }, [this] { closeForms(); }, 5);
         return times;
     };
     const QMap<QString, double> small = openAll();
@@ -49,6 +44,22 @@ TEST_F(Bench, OpenEachForm)
                       [&](const QString& form) { return large[form] / std::max(1.5 * small[form], small[form] + 20); });
     for (const QString& form : forms.first(5))
         reportTime(QString("open %1 (worst of %2)").arg(form).arg(forms.size()), large[form], small[form], 1.5, 20);
+}
+
+/// Each is a round trip on a branch's long line, the first time that a user opens the form.
+TEST_F(Bench, StatementsToOpenEachForm)
+{
+    QMap<QString, int> sent;
+    for (const Area& area : allAreas())
+        for (const MenuEntry& entry : area.menu) {
+            sent[entry.form] = int(statementsOf([&] { guarded(entry.open), User::settle(); }).size());
+            closeForms();
+        }
+    QStringList forms = sent.keys();
+    std::ranges::stable_sort(forms, std::greater(), [&](const QString& form) { return sent[form]; });
+    for (const QString& form : forms.first(5))
+        report(QString("statements to open %1 (most of %2)").arg(form).arg(forms.size()),
+               QString("%1 statements").arg(sent[form]), "", "", "at most 10", sent[form] <= 10);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "bench/Bench.h"
+#include "billing/slips/impressao.h"
 #include "billing/slips/uBoletoUnificado.h"
 #include "service_orders/instalments/OrderToBill.h"
 #include "service_orders/instalments/faturamento.h"
@@ -41,14 +42,61 @@ TEST_F(Bench, SaveAnOrder)
     reportTime("save an order", save(), small, 1.5);
 }
 
+namespace {
+
+/// Twelve instalments paid by slip.
+std::vector<TParcela> twelveSlips(QDate today)
+{
+    constexpr int bySlips = 13;
+    std::vector<TParcela> plan;
+    for (int n = 1; n <= 12; ++n)
+        plan.push_back({referenciaDaParcela(n), today.addMonths(n), n == 1 ? 87 : 83, bySlips, "BOLETO PARCELADO"});
+    return plan;
+}
+
+} // namespace
+
+/// Each statement is a round trip on a branch's long line. The order that is opened and saved is one that passes the
+/// editor's checks; the one billed is made ready for it.
+TEST_F(Bench, AnOrdersMainRoad)
+{
+    size_t opened = 0, saved = 0;
+    for (const int idOS :
+         db.query("select idOS from funOS where idStatusOS = 1 order by idOS desc limit 100").integers("idOS")) {
+        TfrmCadOS* form = nullptr;
+        opened = statementsOf([&] { form = &AbreOS(idOS); }).size();
+        saved = statementsOf([&] {
+                    user.click(*form, "Altera");
+                    user.click(*form, "Grava");
+                }).size();
+        if (!form->editando())
+            break;
+        user.click(*form, "Cancela");
+        saved = 0;
+    }
+    ASSERT_GT(saved, 0) << "No order of the demo data can be saved.";
+
+    const OrderToBill order;
+    const size_t billed =
+        statementsOf([&] { EmiteBoletosDaOS(order.id, LancaPlanoDaOS(order.id, twelveSlips(today()))); }).size();
+    QList<BoletoEscolhido> slips;
+    for (const Record& slip : db.query(R"(select idFatura, idBanco idBancoBoleto, idBoleto
+                                          from cntBoleto join funFaturaOS using (idFatura) where idOS = ?)",
+                                       order.id))
+        slips << BoletoEscolhido::de(slip);
+    EXPECT_EQ(slips.size(), 12);
+    const size_t printed = statementsOf([&] { RelatorioDeBoletos(slips, BoletosDeOS()).layOut(); }).size();
+
+    const size_t sent = opened + saved + billed + printed;
+    report("statements of an order's main road: open, save, bill in 12 slips, print them",
+           QString("%1 statements (%2 + %3 + %4 + %5)").arg(sent).arg(opened).arg(saved).arg(billed).arg(printed), "",
+           "", "at most 60", sent <= 60);
+}
+
 TEST_F(Bench, BillAnOrder)
 {
     const auto bill = [] {
-        constexpr int bySlips = 13;
-        std::vector<TParcela> plan;
-        for (int n = 1; n <= 12; ++n)
-            plan.push_back(
-                {referenciaDaParcela(n), today().addMonths(n), n == 1 ? 87 : 83, bySlips, "BOLETO PARCELADO"});
+        const std::vector<TParcela> plan = twelveSlips(today());
         int idOS = 0;
         const double time =
             median([&] { EmiteBoletosDaOS(idOS, LancaPlanoDaOS(idOS, plan)); }, [&] { idOS = OrderToBill().id; });

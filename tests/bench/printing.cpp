@@ -88,22 +88,27 @@ TEST_F(Printing, Preview)
     const auto firstPage = [this](int count) {
         const Rows rows = invoices(count);
         std::unique_ptr<ReportPreview> shown;
-        return median(
+        const auto dropLast = [&] {
+            // The last is laid out to its end first, so that the memory counts all its pages; and both sizes pay
+            // for fresh memory, as a user's first run does.
+            if (shown)
+                shown->pageCount();
+            shown.reset();
+            malloc_trim(0);
+        };
+        const double time = median(
             [&] {
                 shown = std::make_unique<ReportPreview>(reportOf(rows), Exports{Export::pdf}, nullptr);
                 shown->grab();
             },
-            [&] {
-                // Both sizes pay for fresh memory, as a user's first run does.
-                shown.reset();
-                malloc_trim(0);
-            },
-            5);
+            dropLast, 5);
+        dropLast();
+        return time;
     };
     const double small = firstPage(10'000);
     double large = 0;
     const int peak = peakMegabytes([&] { large = firstPage(100'000); });
-    reportTime("100,000 report rows to the first page", large, small, 11);
+    reportTime("100,000 report rows to the first page", large, small, 2);
     report("the same, memory of the process", QString("%1 MB").arg(peak), "", "", "under 400 MB", peak < 400);
 }
 

@@ -297,6 +297,24 @@ TEST_F(ServicesProvided, ARowOfTheServiceTypedByNameKeepsItsCrewWhenChanged)
     EXPECT_EQ(history().last(), QString("ALTERAÇÃO DE SERVIÇO PRESTADO: "));
 }
 
+TEST_F(ServicesProvided, AFailedWriteKeepsTheDialogOpenWithWhatWasTyped)
+{
+    open("Detalhamento");
+    click("Incluir Serviço", {dialog<Dialog>([&](Dialog& dialog) {
+              user.choose(dialog, "cmbServico", traslado);
+              leg(dialog, "", vehicles[0], hoursAgo(6), hoursAgo(5));
+              failStatementWith("SPIfunServicoPrestadoOS");
+              user.expect({error("ACONTECEU UM ERRO")});
+              user.click(dialog, "Gravar");
+              ASSERT_TRUE(dialog.isVisible());
+              EXPECT_EQ(user.read(dialog, "edtTrasladoPara"), "Rua B, 2 - Centro, Cidade - SP, Brasil");
+              EXPECT_EQ(user.read(dialog, "edtKmTraslado"), "120");
+              user.click(dialog, "Gravar");
+          })});
+    EXPECT_EQ(rows().size(), 1);
+    EXPECT_EQ(history(), QStringList{"INCLUSÃO DE SERVIÇO PRESTADO: Traslado Intermunicipal"});
+}
+
 TEST_F(ServicesProvided, TheOutsourcedReceiptSumsEachHourlyServiceInWords)
 {
     open("Detalhamento");

@@ -116,10 +116,11 @@ void PaginaServicosPrestados::mostraFilialPrestadora()
 void PaginaServicosPrestados::btnIncluirServicoClick()
 {
     TfrmEscolherServicoPrestado dialogo(contexto.idOS(), contexto.idStatusOS());
-    if (!dialogo.ShowModal())
-        return;
-    IncluiServicoPrestado(contexto.idOS(), dialogo.escolhido());
-    mostraFilialPrestadora();
+    dialogo.aoSalvar = [this](const ServicoPrestadoEscolhido& escolhido) {
+        IncluiServicoPrestado(contexto.idOS(), escolhido);
+    };
+    if (dialogo.ShowModal())
+        mostraFilialPrestadora();
 }
 
 void PaginaServicosPrestados::btnAlterarServicoClick()
@@ -130,10 +131,11 @@ void PaginaServicosPrestados::btnAlterarServicoClick()
     const Record linha = lvlTraslado->current();
     require(bool(linha), "Selecione um Serviço", lvlTraslado, Refusal::information);
     TfrmEscolherServicoPrestado dialogo(contexto.idOS(), contexto.idStatusOS(), linha);
-    if (!dialogo.ShowModal())
-        return;
-    AlteraServicoPrestado(contexto.idOS(), linha.integer("idServicoPrestadoOS"), dialogo.escolhido());
-    mostraFilialPrestadora();
+    dialogo.aoSalvar = [this, &linha](const ServicoPrestadoEscolhido& escolhido) {
+        AlteraServicoPrestado(contexto.idOS(), linha.integer("idServicoPrestadoOS"), escolhido);
+    };
+    if (dialogo.ShowModal())
+        mostraFilialPrestadora();
 }
 
 void PaginaServicosPrestados::lvlTrasladoDblClick()

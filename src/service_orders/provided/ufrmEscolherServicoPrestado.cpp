@@ -416,6 +416,8 @@ void TfrmEscolherServicoPrestado::btnSalvarClick()
         resposta.segunda =
             escolhidaDa(segunda, escolhido,
                         segunda.cmbPrestadora->key() > 0 ? segunda.cmbPrestadora->key() : Geral.idFilialUsuario);
+    if (aoSalvar)
+        aoSalvar(resposta);
     resultado = resposta;
     accept();
 }

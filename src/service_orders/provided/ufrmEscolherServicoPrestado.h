@@ -12,6 +12,9 @@ public:
     TfrmEscolherServicoPrestado(int idOS, int idStatusOS, const Record& linha = {});
 
     const ServicoPrestadoEscolhido& escolhido() const { return resultado; }
+    /// Writes what was chosen, as the last step of the save. If it raises, the dialog stays open with all that was
+    /// typed.
+    std::function<void(const ServicoPrestadoEscolhido&)> aoSalvar;
 
 private:
     /// The fields of one vehicle's leg; those of the second have names ending in "2".

@@ -315,6 +315,84 @@ TEST_F(ServicesProvided, AFailedWriteKeepsTheDialogOpenWithWhatWasTyped)
     EXPECT_EQ(history(), QStringList{"INCLUSÃO DE SERVIÇO PRESTADO: Traslado Intermunicipal"});
 }
 
+TEST_F(ServicesProvided, TheWriteDecidesAgainOnTheOrderAsItStands)
+{
+    const auto other = otherWorkstation();
+    const struct {
+        int service;
+        const char* meanwhile;
+        Answer answer;
+    } cases[] = {
+        {3,
+         "insert into funServicoPrestadoOS (idOS, idServicoPrestado, idFilialPrestadora, idUsuarioCadastro) "
+         "values (?, 3, 1, 1)",
+         error("Serviço Prestado Já Existente Na OS!")},
+        {3, "update funOS set idStatusOS = 2 where idOS = ?",
+         error("Serviço Não Liberado Pra Inclusão quando a OS estiver definida como 'EXECUTADA' ou 'CONCLUÍDA'.")},
+        {4,
+         "insert into funComponenteOs (idOS, idComponente, vlComponente) select ?, min(idComponente), 9000 "
+         "from funComponente",
+         error("Existe Pendências de Lançamento de Parcelas pra OS!")},
+    };
+    for (const auto& c : cases) {
+        const int order = newOrder();
+        form = &AbreOS(order);
+        user.page(*form, "Dados");
+        page = &user.page(*form, "Detalhamento");
+        click("Incluir Serviço", {dialog<Dialog>([&](Dialog& dialog) {
+                  user.choose(dialog, "cmbServico", c.service);
+                  if (c.service == 3) {
+                      user.choose(dialog, "cmbPrestadora", 1);
+                      user.choose(dialog, "cmbExecutante", agent);
+                  } else {
+                      leg(dialog, "", vehicles[0], hoursAgo(6), hoursAgo(5));
+                  }
+                  other->run(c.meanwhile, order);
+                  user.expect({c.answer});
+                  user.click(dialog, "Gravar");
+                  EXPECT_TRUE(dialog.isVisible()) << c.meanwhile;
+                  dialog.reject();
+              })});
+        EXPECT_EQ(count("funHistoricoOS where idOS = ?", order), 0) << c.meanwhile;
+    }
+
+    // A row ticked for the daily rate that has gone to another executor keeps its bonus.
+    const int ticked = db.value(R"(
+        insert into funServicoPrestadoOS (idOS, idServicoPrestado, idFilialPrestadora, idCarreiraExecutante,
+                                          vlComissaoExecutante, idUsuarioCadastro)
+        values (?, 8, 1, ?, 16, 1) returning idServicoPrestadoOS)",
+                                idOS, agent)
+                           .integer();
+    open("Detalhamento");
+    click("Incluir Serviço", {dialog<Dialog>([&](Dialog& dialog) {
+              user.choose(dialog, "cmbServico", diaria);
+              user.choose(dialog, "cmbExecutante", agent);
+              period(dialog, "", hoursAgo(3), hoursAgo(1));
+              user.expect({::dialog<TfrmEscolherServicoDiaria>([&](TfrmEscolherServicoDiaria& chooser) {
+                  user.tick(user.grid(chooser), "idRegistro", ticked);
+                  other->run("update funServicoPrestadoOS set idCarreiraExecutante = ? where idServicoPrestadoOS = ?",
+                             onCallDriver, ticked);
+                  user.click(chooser, "Ok");
+              })});
+              user.click(dialog, "Gravar");
+          })});
+    EXPECT_FALSE(rows().first().flag("flComissaoZerada"));
+    EXPECT_EQ(rows().first().decimal("vlComissaoExecutante"), 16);
+    EXPECT_EQ(rows().size(), 2);
+
+    // Concluded meanwhile, the order keeps its services as they are.
+    user.select(user.grid(*page, "lvlTraslado"), "idServicoPrestadoOS", ticked);
+    click("Alterar Serviço", {dialog<Dialog>([&](Dialog& dialog) {
+              other->run("update funOS set idStatusOS = 3 where idOS = ?", idOS);
+              user.expect({info("Não é possível Alterar Serviço Prestado quando a OS estiver definida como "
+                                "'CONCLUÍDA'.")});
+              user.click(dialog, "Gravar");
+              EXPECT_TRUE(dialog.isVisible());
+              dialog.reject();
+          })});
+    EXPECT_EQ(history().size(), 1);
+}
+
 TEST_F(ServicesProvided, TheOutsourcedReceiptSumsEachHourlyServiceInWords)
 {
     open("Detalhamento");

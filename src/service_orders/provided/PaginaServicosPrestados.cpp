@@ -125,9 +125,7 @@ void PaginaServicosPrestados::btnIncluirServicoClick()
 
 void PaginaServicosPrestados::btnAlterarServicoClick()
 {
-    require(contexto.idStatusOS() != StatusOS::Concluida,
-            " Não é possível Alterar Serviço Prestado quando a OS estiver definida como 'CONCLUÍDA'. ",
-            Refusal::information);
+    ExigeAlteravel(contexto.idStatusOS());
     const Record linha = lvlTraslado->current();
     require(bool(linha), "Selecione um Serviço", lvlTraslado, Refusal::information);
     TfrmEscolherServicoPrestado dialogo(contexto.idOS(), contexto.idStatusOS(), linha);

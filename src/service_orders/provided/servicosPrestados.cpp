@@ -1,5 +1,6 @@
 #include "service_orders/provided/servicosPrestados.h"
 
+#include "platform/widgets/events.h"
 #include "service_orders/ordem.h"
 
 namespace {
@@ -17,14 +18,32 @@ void insere(int idOS, const Record& servico, const PernaEscolhida& perna)
                                            .set("@dtCadastro", Geral.DataServidor()));
 }
 
-/// A daily rate takes the place of these rows' executor's bonus; they must be the order's.
-void substitui(int idOS, const QList<int>& substituidos)
+/// A daily rate takes the place of these rows' executor's bonus; they must be the order's. A row that has gone to
+/// another executor meanwhile keeps its bonus.
+void substitui(int idOS, const ServicoPrestadoEscolhido& escolhido)
 {
-    for (const int chave : substituidos) {
-        require(db.exists("select from funServicoPrestadoOS where idServicoPrestadoOS = ? and idOS = ?", chave, idOS),
-                "Um dos serviços marcados para substituição não existe mais.");
-        db.call("SPUfunServicoPrestadoOSValorComisao", {{"@idServicoPrestadoOS", chave}});
+    for (const int chave : escolhido.substituidos) {
+        const Record linha =
+            db.first("select idCarreiraExecutante from funServicoPrestadoOS where idServicoPrestadoOS = ? and idOS = ?",
+                     chave, idOS);
+        require(bool(linha), "Um dos serviços marcados para substituição não existe mais.");
+        if (linha.integer("idCarreiraExecutante") == escolhido.idPessoaDiaria)
+            db.call("SPUfunServicoPrestadoOSValorComisao", {{"@idServicoPrestadoOS", chave}});
     }
+}
+
+/// The dialog decided on the order as it had read it; another workstation may have changed it since.
+void exigeAindaAceito(const Record& os, const Record& servico, int idServicoPrestadoDaLinha)
+{
+    ExigeServicoLiberado(servico, os.integer("idStatusOS"));
+    if (servico.flag("flUnico"))
+        ExigeServicoUnico(servico,
+                          db.value("select count(*) from funServicoPrestadoOS where idOS = ? and idServicoPrestado = ?",
+                                   os["idOS"], servico["idServicoPrestado"])
+                              .integer(),
+                          idServicoPrestadoDaLinha);
+    if (servico.flag("flAlteraStatusOS"))
+        ExigeParcelasLancadas(servico, LeValoresDaOS(os));
 }
 
 QString nomeDo(const Record& servico)
@@ -96,6 +115,40 @@ QString DiferencasDoServico(const Record& antes, const Params& novo)
     return palavras;
 }
 
+ValoresDaOS LeValoresDaOS(const Record& os)
+{
+    return {
+        totaisDe(os).valorTotalOS().rounded(2, Rounding::halfAway),
+        db.value("select vlParcelas from vwOS where idOS = ?", os["idOS"]).decimal().rounded(2, Rounding::halfAway)};
+}
+
+void ExigeServicoLiberado(const Record& servico, int idStatusOS, QWidget* foco)
+{
+    require(!StatusOS::encerrada(idStatusOS) || servico.flag("flLiberacaoStatusOS"),
+            "Serviço Não Liberado Pra Inclusão quando a OS estiver definida como 'EXECUTADA' ou 'CONCLUÍDA'.", foco);
+}
+
+void ExigeServicoUnico(const Record& servico, int existentes, int idServicoPrestadoDaLinha, QWidget* foco)
+{
+    require(!servico.flag("flUnico") || existentes == 0 ||
+                servico.integer("idServicoPrestado") == idServicoPrestadoDaLinha,
+            "Serviço Prestado Já Existente Na OS!", foco);
+}
+
+void ExigeParcelasLancadas(const Record& servico, const ValoresDaOS& valores)
+{
+    require(!servico.flag("flAlteraStatusOS") || valores.vlTotalOS <= valores.vlTotalParcela,
+            "Existe Pendências de Lançamento de Parcelas pra OS!\rSomente Após lançar as Parcelas pra OS pode se "
+            "incluir o Cortejo");
+}
+
+void ExigeAlteravel(int idStatusOS)
+{
+    require(idStatusOS != StatusOS::Concluida,
+            " Não é possível Alterar Serviço Prestado quando a OS estiver definida como 'CONCLUÍDA'. ",
+            Refusal::information);
+}
+
 Rows LeServicosPrestados(int idOS)
 {
     return db.query(Geral.SalvaTextoSQL(Sql(R"(
@@ -121,8 +174,8 @@ Rows LeServicosPrestados(int idOS)
 void IncluiServicoPrestado(int idOS, const ServicoPrestadoEscolhido& escolhido)
 {
     Transaction transaction(db);
-    TravaOS(idOS);
-    substitui(idOS, escolhido.substituidos);
+    exigeAindaAceito(TravaOS(idOS), escolhido.servico, 0);
+    substitui(idOS, escolhido);
     insere(idOS, escolhido.servico, escolhido.primeira);
     InsereHistoricoOS(idOS, "INCLUSÃO DE SERVIÇO PRESTADO: " + nomeDo(escolhido.servico));
     if (escolhido.segunda) {
@@ -135,11 +188,13 @@ void IncluiServicoPrestado(int idOS, const ServicoPrestadoEscolhido& escolhido)
 void AlteraServicoPrestado(int idOS, int idServicoPrestadoOS, const ServicoPrestadoEscolhido& escolhido)
 {
     Transaction transaction(db);
-    TravaOS(idOS);
+    const Record os = TravaOS(idOS);
+    ExigeAlteravel(os.integer("idStatusOS"));
     const Record antes = db.first("select * from funServicoPrestadoOS where idServicoPrestadoOS = ? and idOS = ?",
                                   idServicoPrestadoOS, idOS);
     require(bool(antes), "Este serviço prestado não existe mais.");
-    substitui(idOS, escolhido.substituidos);
+    exigeAindaAceito(os, escolhido.servico, antes.integer("idServicoPrestado"));
+    substitui(idOS, escolhido);
     // A row whose bonus a daily rate took away keeps it away: its receipt would count it again.
     // The daily rate may have just taken it away from this very row.
     const bool zerada =

@@ -25,7 +25,28 @@ struct ServicoPrestadoEscolhido {
     std::optional<PernaEscolhida> segunda;
     /// The rows whose executor's bonus the daily rate takes the place of.
     QList<int> substituidos;
+    /// The career of the daily rate's executor, whose those rows must still be.
+    int idPessoaDiaria = 0;
 };
+
+/// What the order is worth against what its instalments bill, in cents.
+struct ValoresDaOS {
+    Decimal vlTotalOS, vlTotalParcela;
+};
+/// `os` is a row of LeOS or TravaOS.
+ValoresDaOS LeValoresDaOS(const Record& os);
+
+// The rules of the order that the dialog checks on what it has read, and the write again on the order as it stands
+// under its lock. `foco` takes the focus after the message.
+
+/// An executed or concluded order takes only the services freed for it.
+void ExigeServicoLiberado(const Record& servico, int idStatusOS, QWidget* foco = nullptr);
+/// A unique service is on the order once: `existentes` counts its rows there. A row of it may still be changed.
+void ExigeServicoUnico(const Record& servico, int existentes, int idServicoPrestadoDaLinha, QWidget* foco = nullptr);
+/// A service that moves the order on waits until the whole order is billed in instalments.
+void ExigeParcelasLancadas(const Record& servico, const ValoresDaOS& valores);
+/// The services of a concluded order are not altered.
+void ExigeAlteravel(int idStatusOS);
 
 /// The parameters of a row of an order or a sale, without the owner's key.
 Params ParametrosDaPerna(const Record& servico, const PernaEscolhida& perna, bool flComissaoZerada);

@@ -176,13 +176,9 @@ void TfrmEscolherServicoPrestado::MontaVeiculo()
     primeira.cmbVeiculo->selectKey(linha.integer("idVeiculo"));
 }
 
-/// What the order is worth against what its instalments bill, in cents.
 void TfrmEscolherServicoPrestado::VerificaValoresOS()
 {
-    const Record os = LeOS(idOS);
-    vlTotalOS = totaisDe(os).valorTotalOS().rounded(2, Rounding::halfAway);
-    vlTotalParcela =
-        db.value("select vlParcelas from vwOS where idOS = ?", idOS).decimal().rounded(2, Rounding::halfAway);
+    valoresOS = LeValoresDaOS(LeOS(idOS));
 }
 
 /// idFuncionario is above 0 for whoever already works on this order, in any of his careers.
@@ -382,15 +378,11 @@ void TfrmEscolherServicoPrestado::btnSalvarClick()
 {
     require(cmbServico->key() > 0, "Informa o Serviço Prestado!", cmbServico);
     const Record escolhido = servico();
-    require(!StatusOS::encerrada(idStatusOS) || escolhido.flag("flLiberacaoStatusOS"),
-            "Serviço Não Liberado Pra Inclusão quando a OS estiver definida como 'EXECUTADA' ou 'CONCLUÍDA'.",
-            cmbServico);
+    ExigeServicoLiberado(escolhido, idStatusOS, cmbServico);
     const bool exigeFilial = escolhido.flag("flExigeFilial");
     require(!exigeFilial || primeira.cmbPrestadora->key() > 0, "Informa a Filial Prestadora do Serviço!",
             primeira.cmbPrestadora);
-    require(!escolhido.flag("flUnico") || escolhido.integer("Existe") == 0 ||
-                escolhido.integer("idServicoPrestado") == linha.integer("idServicoPrestado"),
-            "Serviço Prestado Já Existente Na OS!", cmbServico);
+    ExigeServicoUnico(escolhido, escolhido.integer("Existe"), linha.integer("idServicoPrestado"), cmbServico);
     exigeExecutante(primeira);
     const QDateTime agora = Geral.DataServidor();
     if (escolhido.flag("flTraslado")) {
@@ -399,16 +391,15 @@ void TfrmEscolherServicoPrestado::btnSalvarClick()
     }
     if (escolhido.flag("flExigeDataHora"))
         verificaPeriodo(primeira, agora);
-    require(!escolhido.flag("flAlteraStatusOS") || vlTotalOS <= vlTotalParcela,
-            "Existe Pendências de Lançamento de Parcelas pra OS!\rSomente Após lançar as Parcelas pra OS pode se "
-            "incluir o Cortejo");
+    ExigeParcelasLancadas(escolhido, valoresOS);
     const bool doisVeiculos = chkSegundoVeiculo->isChecked() && !linha;
     if (doisVeiculos)
         exigeSegundoVeiculo(escolhido, agora);
     if (primeira.cmbVeiculo->isEnabled() && primeira.cmbVeiculo->key() > 0 && VerificaVeiculoOS())
         confirm("Esse veículo já está associado a outra O.S. Deseja continuar?");
 
-    ServicoPrestadoEscolhido resposta{.servico = escolhido, .substituidos = substituidos(escolhido)};
+    ServicoPrestadoEscolhido resposta{
+        .servico = escolhido, .substituidos = substituidos(escolhido), .idPessoaDiaria = idPessoaDiaria};
     resposta.primeira =
         escolhidaDa(primeira, escolhido, exigeFilial ? primeira.cmbPrestadora->key() : Geral.idFilialUsuario);
     // Without a branch to choose, the second vehicle's row is the user's branch's too.

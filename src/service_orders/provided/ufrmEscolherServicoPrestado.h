@@ -68,7 +68,7 @@ private:
     const int idServicoPrestadoOS;
 
     Rows qryServicos, qryFuncionario;
-    Decimal vlTotalOS, vlTotalParcela;
+    ValoresDaOS valoresOS;
     bool flServicoDiaria = false;
     int idPessoaDiaria = 0;
     ServicoPrestadoEscolhido resultado;

@@ -14,6 +14,7 @@
 #include "billing/writeoffs/ufrmDocumentosDaBaixa.h"
 #include "ceremonial/ufrmCadCerimonial.h"
 #include "ceremonial/ufrmCadCerimonialista.h"
+#include "ceremonial/ufrmCadComissaoComponente.h"
 #include "claims/exemptions/ExemptionTest.h"
 #include "claims/exemptions/decisao.h"
 #include "claims/exemptions/ufrmEscolherStatusDispensa.h"
@@ -35,6 +36,18 @@
 namespace {
 
 const TestedArea orders(serviceOrdersArea);
+
+/// Components of the demo catalogue.
+enum : int {
+    pacoteOuro = 23,
+    pacoteDiamante = 24,
+    salaEsperanca = 32,
+    cortejo = 46,
+    room = 33,
+    ceremony = 1756,
+    wake = 1751,
+    extra = 44
+};
 
 /// The tables that an action which moves money may write. Each row is known by its key, and seen by what money,
 /// dates, flags, statuses and payment forms it holds, so that a row written half-way differs from one written whole.
@@ -72,7 +85,8 @@ const char* const watched[] = {"funOS",
                                "funServicoPrestadoOS",
                                "funServicoPrestadoVenda",
                                "cerCerimonial",
-                               "cerCerimonialistaCerimonial"};
+                               "cerCerimonialistaCerimonial",
+                               "cerComissaoComponente"};
 
 /// What the ledger sees of the rows of a table: its numbers, dates, times, flags, and the keys of kinds (statuses,
 /// types, payment forms, banks).
@@ -289,7 +303,6 @@ protected:
     /// A ceremonial of the wake of a new order, in its form.
     TfrmCadCerimonial& aWake(int ceremonialists = 0)
     {
-        constexpr int wake = 1751;
         const OrderToBill order;
         db.run(
             "insert into funComponenteOs (idOS, idComponente, qtComponente, vlComponente, vlDesconto) values (?, ?, 1, 100, 0)",
@@ -330,16 +343,6 @@ INSTANTIATE_TEST_SUITE_P(, AllOrNothingInTheEditor, faults, byFault);
 INSTANTIATE_TEST_SUITE_P(, AllOrNothingOfAContract, faults, byFault);
 
 constexpr int bySlips = 13;
-
-enum : int {
-    pacoteOuro = 23,
-    pacoteDiamante = 24,
-    salaEsperanca = 32,
-    cortejo = 46,
-    room = 33,
-    ceremony = 1756,
-    extra = 44
-};
 
 /// A redemption of today with as many instalments of 100,00, which number their documents.
 int redemption(int instalments)
@@ -929,6 +932,23 @@ TEST_P(AllOrNothing, TheCostsOfACeremonial)
         if (!form.editando())
             user.click(form, "Altera");
         user.type(form, "Rosalve", "30");
+        return [this, &form] { user.click(form, "Grava"); };
+    });
+}
+
+/// What a component pays a function, which each ceremonialist of that function then earns.
+TEST_P(AllOrNothing, TheCommissionOfACeremonialComponent)
+{
+    static constexpr int receptionist = 4;
+    sweep(1, [this] {
+        db.run("delete from cerComissaoComponente where idComponente = ? and idTipoFuncao = ?", wake, receptionist);
+        auto& form = Geral.CriaForm<TfrmCadComissaoComponente>();
+        if (form.editando())
+            user.click(form, "Cancela");
+        user.click(form, "Inclui");
+        user.choose(form, "Componente:", wake);
+        user.choose(form, "Tipo Função:", receptionist);
+        user.type(form, "Valor Comissão:", "45,5");
         return [this, &form] { user.click(form, "Grava"); };
     });
 }

@@ -261,9 +261,9 @@ TEST_F(Budgets, TwoWorkstationsAddingLinesKeepTheFeeCreditExact)
 {
     includeForTheHolder();
     const int id = save();
-    user.page(form, "Componentes");
 
-    // Another workstation adds a line that the fee pays for while this one shows the budget.
+    // Another workstation adds a line that the fee pays for while this one edits the budget, and then shows it.
+    click("Altera");
     EstadoDoOrcamento other;
     other.trocaContrato(contrato, "100004");
     other.idPessoaFalecida = titular;
@@ -273,7 +273,10 @@ TEST_F(Budgets, TwoWorkstationsAddingLinesKeepTheFeeCreditExact)
     facial.qry = offers[int(offers.integers("idComponente").indexOf(reconstituicao))];
     facial.idUsuarioCadastro = seller;
     IncluiComponenteOrcamento(id, other, facial);
+    click("Grava");
+    EXPECT_EQ(budget(id).decimal("vlCreditoTaxaDoExequor"), Decimal(850 * 2));
 
+    user.page(form, "Componentes");
     click("Incluir Comp.", {chooses(tanatopraxia)});
     EXPECT_EQ(budget(id).decimal("vlCreditoTaxaDoExequor"), Decimal(850 * 3));
     EXPECT_EQ(totals()[2], "2.550,00");

@@ -122,6 +122,7 @@ void PaginaOrcamento::falecidoDoContrato()
                         "salve-a,\rdepois clique no botão 'Imprimir' e depois em 'Últimos Desejos'");
     MontaFalecido();
     estado.vlCreditoTaxaDoExequor = CalculaCreditoTaxa(estado.idContrato);
+    estado.creditoDeTaxasRefeito = true;
 }
 
 void PaginaOrcamento::btnSolicitanteClick()

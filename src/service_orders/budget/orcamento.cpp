@@ -100,6 +100,7 @@ void EstadoDoOrcamento::trocaContrato(int contrato, const QString& numero)
     cdContrato = numero;
     idServicos = ServicosDoContrato(contrato);
     vlCredito = vlCreditoTaxaDoExequor = 0;
+    creditoDeTaxasRefeito = true;
     idTipoOS = 0;
     titularFalecido = flAssociado = false;
 }
@@ -161,15 +162,17 @@ int GravaOrcamento(int idOrcamento, const EstadoDoOrcamento& estado)
                        {"@idUsuario", Geral.idUsuario},
                        {"@idFilial", Geral.idFilialUsuario}};
     Transaction transaction(db);
-    if (idOrcamento > 0) {
+    const bool novo = idOrcamento <= 0;
+    if (novo) {
+        idOrcamento = db.call("SPIfunOrcamento3", dados).integer("@idOrcamento");
+    } else {
         TravaOrcamento(idOrcamento);
         db.call("SPUfunOrcamento3", Params(dados).set("@idOrcamento", idOrcamento));
-    } else {
-        idOrcamento = db.call("SPIfunOrcamento3", dados).integer("@idOrcamento");
     }
     db.call("SPUfunOrcamento_vlCredito", {{"@idOrcamento", idOrcamento}, {"@vlCredito", estado.vlCredito}});
-    db.call("SPUfunOrcamento_vlCreditoTaxaDoExequor",
-            {{"@idOrcamento", idOrcamento}, {"@vlCreditoTaxaDoExequor", estado.vlCreditoTaxaDoExequor}});
+    if (novo || estado.creditoDeTaxasRefeito)
+        db.call("SPUfunOrcamento_vlCreditoTaxaDoExequor",
+                {{"@idOrcamento", idOrcamento}, {"@vlCreditoTaxaDoExequor", estado.vlCreditoTaxaDoExequor}});
     transaction.commit();
     return idOrcamento;
 }

@@ -26,6 +26,9 @@ struct EstadoDoOrcamento {
     int idTipoOS = 0;
     bool titularFalecido = false, flAssociado = false;
     Decimal vlCredito = 0, vlCreditoTaxaDoExequor = 0;
+    /// The fee credit was worked out anew since the budget was read: by a pick of the deceased or a change of
+    /// contract. Else the stored one stands, as the writes of the lines have moved it.
+    bool creditoDeTaxasRefeito = false;
 
     /// Another contract, or none: its credits and the type that they were worked out for go.
     void trocaContrato(int idContrato, const QString& cdContrato);
@@ -43,7 +46,7 @@ Decimal CreditoDoOrcamento(const Beneficiario& falecido, int idTipoOS);
 /// What the contract's fees joined more than 30 days ago grant.
 Decimal CalculaCreditoTaxa(int idContrato);
 
-/// Writes the budget with its two credits, and gives its key.
+/// Writes the budget with its credit, and with its fee credit when new or worked out anew, and gives its key.
 int GravaOrcamento(int idOrcamento, const EstadoDoOrcamento& estado);
 
 TotaisOS totaisDoOrcamento(const Rows& linhas, const EstadoDoOrcamento& estado);

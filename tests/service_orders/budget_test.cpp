@@ -248,12 +248,17 @@ TEST_F(Budgets, ADiscountIsGivenOnceUnlessByTheAuditors)
                     }));
         click("Desconto Comp.", then);
     };
-    discount("50,00", {info("Desconto Aplicado com Sucesso!")});
-    EXPECT_EQ(line(id, sepultamento).decimal("vlDesconto"), Decimal(50));
-
+    // Another workstation gives a discount after this list was read: the line is judged as it is stored.
+    const QString refused = "Não é Permitido Dar um desconto num componente na qual já tem um Desconto!";
     db.run("delete from segUsuarioGrupo where idPessoa = ? and idGrupo = any(?)", Geral.idUsuario, QList<int>{93, 14});
+    db.run("update funComponenteOrcamento set vlDesconto = 20 where idOrcamento = ?", id);
+    discount("40,00", {info(refused)});
+    EXPECT_EQ(line(id, sepultamento).decimal("vlDesconto"), Decimal(20));
     user.select(user.grid(form, "lsvComponentes"), "idComponente", sepultamento);
-    click("Desconto Comp.", {info("Não é Permitido Dar um desconto num componente na qual já tem um Desconto!")});
+    click("Desconto Comp.", {info(refused)});
+
+    db.run("insert into segUsuarioGrupo (idPessoa, idGrupo) values (?, 93)", Geral.idUsuario);
+    discount("50,00", {info("Desconto Aplicado com Sucesso!")});
     EXPECT_EQ(line(id, sepultamento).decimal("vlDesconto"), Decimal(50));
 }
 

@@ -20,6 +20,16 @@ Record TravaOrcamento(int idOrcamento)
     return orcamento;
 }
 
+/// The line as it is stored, if it is still one of the budget's.
+Record ExigeLinhaDoOrcamento(int idOrcamento, int idComponenteOrcamento)
+{
+    const Record linha =
+        db.first("select * from funComponenteOrcamento where idComponenteOrcamento = ? and idOrcamento = ?",
+                 idComponenteOrcamento, idOrcamento);
+    require(bool(linha), "Este componente não está mais no orçamento.");
+    return linha;
+}
+
 /// The budget's fee is counted from the contract's own waiting period, as if the death were natural.
 std::optional<Decimal> creditoDaTaxa(const Record& orcamento, const Value& idServico, const QString& trace)
 {
@@ -281,6 +291,7 @@ void AlteraComponenteOrcamentoDesconto(int idOrcamento, int idComponenteOrcament
 {
     Transaction transaction(db);
     TravaOrcamento(idOrcamento);
+    ExigePodeDarDesconto(ExigeLinhaDoOrcamento(idOrcamento, idComponenteOrcamento));
     db.call("SPUfunComponenteOrcamentoDesconto",
             {{"@idComponenteOrcamento", idComponenteOrcamento}, {"@vlDesconto", vlDesconto}},
             "Tentativa de Dar Desconto falhou!");

@@ -64,6 +64,7 @@ void IncluiSegundoComponenteOrcamento(int idOrcamento, const EstadoDoOrcamento& 
                                       const ComponenteEscolhido& primeiro, const ComponenteEscolhido& segundo);
 /// The lines that came with it go too, and its fee's credit is given back.
 void ExcluiComponenteOrcamento(int idOrcamento, int idComponenteOrcamento);
-/// Only the auditors change a discount that has been given.
+/// Only the auditors change a discount that has been given. Asked before the chooser opens, on the line as listed,
+/// and again as it is stored once the budget is locked.
 void ExigePodeDarDesconto(const Record& linha);
 void AlteraComponenteOrcamentoDesconto(int idOrcamento, int idComponenteOrcamento, Decimal vlDesconto);

@@ -31,6 +31,13 @@ Expression totalOf(const Element& column)
     static const QStringList functions{"sum", "count", "distinct", "avg", "min", "max"};
     if (!functions.contains(column.get("total")))
         return Expression(column, "total");
+    // A summary's row is a group, and its field an aggregate of the group's rows: the sum of the groups' counts or
+    // sums, or the greatest of their greatest, is that aggregate over all the rows.
+    const QString total = column.get("total");
+    static const QRegularExpression aggregate(R"(^\s*(count|sum|min|max)\s*\()");
+    const QRegularExpressionMatch field = aggregate.match(column.get("field"));
+    if (field.hasMatch() && (total == field.captured(1) || (total == "sum" && field.captured(1) == "count")))
+        return Expression(column.get("field"), column.place);
     const QString parent = column.has("once") ? ", " + column.get("once") : QString();
     return Expression(column.get("total") + '(' + column.get("field", "1") + parent + ')', column.place);
 }

@@ -107,6 +107,13 @@ TEST_F(Reports, SummariesAndDetails)
                            </table></each></detail>
                          </table>)x"),
               "Sul 33,33%\n1. 5,00\nNorte 66,67%\n1. 10,50\n2. 20,00");
+    // A summary's total of its counts and sums is the count and the sum of all its rows.
+    EXPECT_EQ(textOf(R"x(<table data="Ordens" by="nmRegional" sort="nmRegional" titles="false" totalLabel="Total">
+                           <column field="nmRegional"/>
+                           <column field="count()" total="sum"/>
+                           <column field="sum(vlItem)" format="money" total="sum"/>
+                         </table>)x"),
+              "Norte 3 30,50\nSul 1 5,00\nTotal 4 35,50");
     EXPECT_EQ(textOf("<table data='Ordens' where='false'><column field='cdOS' title='OS' total='sum'/></table>"
                      "<table data='Ordens' where='false' title='Nada' empty=''><column field='cdOS'/></table>"),
               "OS\nNenhum registro encontrado.");
@@ -338,6 +345,8 @@ TEST_F(Reports, APreparedReportOpensAgainWithItsDataAndItsOutline)
           <column name="escondida" field="vlOS" format="money"/>
         </table></report>)");
     report.object("escondida").setVisible(false);
+    // The program always stamps a report with the moment it was run, which the prepared file keeps.
+    report.set("Emissao", QDateTime(QDate(2026, 12, 28), QTime(10, 0)));
     ReportPreview shown(report.set("Usuario", "Maria d'Ávila"), {Export::pdf}, nullptr);
     shown.resize(1000, 700);
     shown.show();

@@ -604,6 +604,17 @@ TEST_P(AllOrNothing, APackageInAnOrder)
     });
 }
 
+/// The second of a pair is written on its own, after the first.
+TEST_P(AllOrNothing, APairOfLinesInAnOrder)
+{
+    dialogs = [this](QDialog& window) { chooseComponent(window); };
+    sweep(2, [this] {
+        QWidget& page = ofOrder(StoredOrder::newOrder(), "Componentes");
+        choices = {{room, "75,25"}, {wake}};
+        return [this, &page] { user.click(page, "Incluir Comp."); };
+    });
+}
+
 /// The lines that came with a package go with it.
 TEST_P(AllOrNothing, RemovingAPackageFromAnOrder)
 {
@@ -630,7 +641,6 @@ TEST_P(AllOrNothing, ADiscountOnALineOfAnOrder)
     });
 }
 
-/// The second of a pair is written on its own, after the first.
 TEST_P(AllOrNothing, APairOfLinesInASale)
 {
     db.run("update funComponente set flUnico = false, flAtualizaValorComponente = (idComponente = ?)", ceremony);

@@ -89,6 +89,12 @@ TEST_F(RequesterChanges, ANewRequesterIsCheckedAndStays)
              user.click(dialog, "Alterar");
              EXPECT_TRUE(dialog.isVisible());
              user.type(dialog, "edtCPFSolicitante", "11144477735");
+             // Carried out at another desk while the dialog was open.
+             db.run("update funOS set idStatusOS = 2 where idOS = ?", idOS);
+             user.expect({info("Não é possível alterar o Solicitante da OS quando esta estiver")});
+             user.click(dialog, "Alterar");
+             EXPECT_TRUE(dialog.isVisible());
+             db.run("update funOS set idStatusOS = 1 where idOS = ?", idOS);
              user.expect({info("Solicitante Alterado com Sucesso")});
              user.click(dialog, "Alterar");
          })});
@@ -115,7 +121,10 @@ TEST_F(RequesterChanges, AFirmTakesNoPersonsChecks)
     Geral.Negacoes.clear();
 
     const Record firm = db.first("select idPessoa, nmPessoa from vwPessoa where not flPessoaFisica order by 1 limit 1");
+    const int lastKinship =
+        db.value("select idParentesco from tbgParentesco order by dsParentesco desc limit 1").integer();
     menu("Alterar Solicitante da OS", {dialog<TfrmAlterarSolicitanteOS>([&](TfrmAlterarSolicitanteOS& dialog) {
+             user.choose(dialog, "cmbParentesco", lastKinship);
              user.page(dialog, "Pessoa Jurídica");
              user.expect({picks<TfrmCadPessoaJuridica>(firm.text("nmPessoa"))});
              user.clickBeside(dialog, "EdtPessoaJuridica");
@@ -128,6 +137,7 @@ TEST_F(RequesterChanges, AFirmTakesNoPersonsChecks)
          })});
     EXPECT_EQ(stored().integer("idPessoaSolicitante"), firm.integer("idPessoa"));
     EXPECT_TRUE(stored().isNull("idMaeSolicitante"));
+    EXPECT_EQ(stored().integer("idParentescoSolicitante"), lastKinship);
     EXPECT_TRUE(user.canUse(form, "Pessoa Jurídica"));
     EXPECT_FALSE(user.canUse(form, "Pessoa Física"));
 }

@@ -10,10 +10,7 @@ constexpr int direitoDeAlterarOSolicitante = 113052245;
 void AlterarSolicitantedaOS1Click(ContextoOS& contexto)
 {
     require(Geral.Permitido(direitoDeAlterarOSolicitante), "Usuário Sem Permissão para Alterar Solicitante da OS.");
-    require(!StatusOS::encerrada(contexto.idStatusOS()),
-            "Não é possível alterar o Solicitante da OS quando esta estiver com o status definido como 'EXECUTADA' ou "
-            "'CONCLUÍDA'.",
-            Refusal::information);
+    ExigeSolicitanteAlteravel(contexto.idStatusOS());
     if (TfrmAlterarSolicitanteOS(contexto.idOS()).ShowModal())
         contexto.recarrega();
 }

@@ -7,6 +7,14 @@
 #include "service_orders/editor/PaginaMestre.h"
 #include "service_orders/ordem.h"
 
+void ExigeSolicitanteAlteravel(int idStatusOS)
+{
+    require(!StatusOS::encerrada(idStatusOS),
+            "Não é possível alterar o Solicitante da OS quando esta estiver com o status definido como 'EXECUTADA' ou "
+            "'CONCLUÍDA'.",
+            Refusal::information);
+}
+
 TfrmAlterarSolicitanteOS::TfrmAlterarSolicitanteOS(int idOS) : TfrmSimples("Alterar Solicitante da OS"), idOS(idOS)
 {
     cmbParentesco = named("cmbParentesco",
@@ -41,7 +49,8 @@ void TfrmAlterarSolicitanteOS::btnSolicitanteClick()
     RetornaPessoaJuridica({});
 }
 
-/// A firm has no mother, kinship or natural-person documents; nor is it asked whether it has died or owes.
+/// A firm has no mother or natural-person documents; nor is it asked whether it has died or owes. The kinship stays
+/// as it was chosen.
 void TfrmAlterarSolicitanteOS::BtnPessoaJuridicaClick()
 {
     const Record firma = escolhePessoa<TfrmCadPessoaJuridica>(EdtPessoaJuridica);
@@ -50,7 +59,6 @@ void TfrmAlterarSolicitanteOS::BtnPessoaJuridicaClick()
     RetornaPessoaJuridica(firma);
     RetornaSolicitante({});
     RetornaMaeSolicitante({});
-    cmbParentesco->setCurrentIndex(0);
 }
 
 void TfrmAlterarSolicitanteOS::btnMaeSolicitanteClick()
@@ -126,7 +134,8 @@ void TfrmAlterarSolicitanteOS::AlteraSolicitante()
 {
     const bool fisica = pessoaFisica();
     Transaction transaction(db);
-    TravaOS(idOS);
+    // The order may have been carried out at another desk while the dialog was open.
+    ExigeSolicitanteAlteravel(TravaOS(idOS).integer("idStatusOS"));
     db.call("SPUfunOS_Solicitante2",
             {{"@idOS", idOS},
              {"@idUsuario", Geral.idUsuario},

@@ -4,6 +4,9 @@
 #include "service_orders/editor/Endereco.h"
 #include "service_orders/editor/ListaDeEscolha.h"
 
+/// An order that has been carried out keeps its requester.
+void ExigeSolicitanteAlteravel(int idStatusOS);
+
 /// Another requester for a saved order, entered from scratch: a person with mother, kinship and documents, or a firm,
 /// and the address. It writes the change itself, with its line in the order's history, and stays open when the write
 /// fails.

@@ -232,12 +232,20 @@ TEST_F(Budgets, ADiscountIsGivenOnceUnlessByTheAuditors)
 {
     includeForTheHolder();
     const int id = save();
+    // The user's own branch, in the registry of users, is not the one logged in to.
+    const int otherBranch =
+        db.value("select min(idFilial) from tbgFilial where idFilial <> ?", Geral.idFilialUsuario).integer();
+    db.run("update segUsuario set idFilial = ? where idPessoa = ?", otherBranch, Geral.idUsuario);
     click("Incluir Comp.", {dialog<Chooser>([this](Chooser& chooser) {
               user.choose(chooser, "cmbComponente", sepultamento);
               user.type(chooser, "EdtValorLivre", "300,00");
               user.click(chooser, "OK");
           })});
     EXPECT_EQ(line(id, sepultamento).decimal("vlComponente"), Decimal(300));
+    // With no seller chosen, the line is the user's.
+    EXPECT_EQ(line(id, sepultamento).integer("idUsuarioComissiona"), Geral.idUsuario);
+    EXPECT_EQ(line(id, sepultamento).integer("idUsuarioVenda"), Geral.idUsuario);
+    EXPECT_EQ(line(id, sepultamento).integer("idFilialVenda"), otherBranch);
 
     // The line's own price goes to the chooser, which would otherwise refuse any discount on it.
     const auto discount = [this](const char* amount, std::vector<Answer> then) {

@@ -58,7 +58,9 @@ bool creditaTaxa(const Record& orcamento, const EstadoDoOrcamento& estado, const
 
 void insereLinha(int idOrcamento, const ComponenteEscolhido& escolhido, const Params& proprios = {})
 {
-    db.call("SPIfunComponenteOrcamento", escolhido.parametros().set("@idOrcamento", idOrcamento).set(proprios));
+    db.call("SPIfunComponenteOrcamento", escolhido.parametros(ComponenteEscolhido::SemVendedor::oUsuario)
+                                             .set("@idOrcamento", idOrcamento)
+                                             .set(proprios));
 }
 
 } // namespace

@@ -121,19 +121,20 @@ void ConfirmaEscolha(const EscolhaDeComponente& escolha, const ComponenteEscolhi
         throw Refusal(recusa->mensagem);
 }
 
-Params ComponenteEscolhido::parametros() const
+Params ComponenteEscolhido::parametros(SemVendedor semVendedor) const
 {
-    const bool temVendedor = idUsuarioCadastro > 0;
+    const int vendedor =
+        idUsuarioCadastro > 0 || semVendedor == SemVendedor::ninguem ? idUsuarioCadastro : Geral.idUsuario;
+    const bool temVendedor = vendedor > 0;
     return {{"@idComponente", idComponente()},
             {"@qtComponente", Quantidade},
             {"@vlComponente", vlComponente()},
             {"@vlDesconto", vlDesconto},
             {"@vlComissao", vlComissao > 0 ? vlComissao : Null},
-            {"@idUsuarioComissiona", temVendedor ? idUsuarioCadastro : Null},
-            {"@idUsuarioVenda", temVendedor ? idUsuarioCadastro : Geral.idUsuario},
-            {"@idFilialVenda", temVendedor
-                                   ? db.value("select idFilial from segUsuario where idPessoa = ?", idUsuarioCadastro)
-                                   : Geral.idFilialUsuario}};
+            {"@idUsuarioComissiona", temVendedor ? vendedor : Null},
+            {"@idUsuarioVenda", temVendedor ? vendedor : Geral.idUsuario},
+            {"@idFilialVenda", temVendedor ? db.value("select idFilial from segUsuario where idPessoa = ?", vendedor)
+                                           : Geral.idFilialUsuario}};
 }
 
 ValorDaLinha valorDoSegundoComponente(bool segueOPrimeiro, const ComponenteEscolhido& primeiro,

@@ -38,9 +38,12 @@ struct ComponenteEscolhido : PedidoDeComponente {
     /// The free value when one was typed, else the catalogue's.
     Decimal vlComponente() const { return vlValorLivre > 0 ? vlValorLivre : qry.decimal("vlComponente"); }
 
-    /// What the inserts of an order's line and of a sale's share: component, quantity, value, discount, commission
-    /// and seller, who is the user when none was chosen.
-    Params parametros() const;
+    /// Who has a line that was chosen with no seller: an order's or a sale's is sold by the user and credited to
+    /// nobody, a budget's is the user's in both.
+    enum class SemVendedor { ninguem, oUsuario };
+    /// What the inserts of an order's line, a sale's and a budget's share: component, quantity, value, discount,
+    /// commission and seller.
+    Params parametros(SemVendedor semVendedor = SemVendedor::ninguem) const;
 };
 
 struct ValorDaLinha {

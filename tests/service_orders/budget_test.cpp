@@ -154,6 +154,16 @@ TEST_F(Budgets, AMembersBudgetFollowsItsDeceasedAndItsLines)
     EXPECT_EQ(totals(), QStringList({"1.650,00", "4.450,00", "850,00", "-3.650,00"}));
 }
 
+TEST_F(Budgets, TheWaitCountsWholeDays)
+{
+    // 70 days and 19 hours since three months before the end of the wait: type 3, whose window ends at 70 days.
+    setClock(QDateTime(QDate(2026, 6, 20), QTime(10, 0)));
+    for (const char* table : {"cntContrato", "cntAdesoesServicoCliente"})
+        db.run("update ? set dtCarencia = '2026-07-10 15:00' where idContrato = ? and idPessoa = ?", Sql::name(table),
+               contrato, titular);
+    includeForTheHolder();
+}
+
 TEST_F(Budgets, ARefusedPickLeavesTheBudgetAsItWas)
 {
     const int budgets = count("funOrcamento");

@@ -130,9 +130,7 @@ int TipoOSDoOrcamento(const Beneficiario& falecido, const QDateTime& dtCarencia,
 {
     if (!dtCarencia.isValid())
         return 0;
-    const int dias = db.value("select days_between(?::timestamp - ?::interval, getdate())", dtCarencia,
-                              flCarenciaVelurna ? "6 months" : "3 months")
-                         .integer();
+    const int dias = diasInteiros(dtCarencia.addMonths(flCarenciaVelurna ? -6 : -3), Geral.DataServidor());
     if (!flCarenciaVelurna && dias > diasQueNenhumaDispensaCobre && PossuiDispensaDeCarencia(falecido))
         return TipoOS::CreditoIntegral;
     const Record tipo =

@@ -9,18 +9,23 @@ constexpr int motivoDispensaDeCarencia = 37;
 constexpr int diasQueNenhumaDispensaCobre = 30;
 constexpr int conjuge = 3, companheiro = 10020;
 
-/// Whole days by the wall clock, whichever moment comes first.
-int diasInteiros(const QDateTime& a, const QDateTime& b)
+/// The order counts its days whichever moment comes first.
+int diasSemSinal(const QDateTime& a, const QDateTime& b)
 {
-    return int(std::abs(minutesBetween(a, b)) / (24 * 60));
+    return std::abs(diasInteiros(a, b));
 }
 
 } // namespace
 
+int diasInteiros(const QDateTime& desde, const QDateTime& ate)
+{
+    return int(minutesBetween(desde, ate) / (24 * 60));
+}
+
 int diasDePlano(const QDateTime& dtCarencia, int qtDiasCarencia, const QDateTime& agora)
 {
     const bool emMeses = qtDiasCarencia % 30 == 0;
-    return diasInteiros(emMeses ? dtCarencia.addMonths(-qtDiasCarencia / 30) : dtCarencia.addDays(-qtDiasCarencia),
+    return diasSemSinal(emMeses ? dtCarencia.addMonths(-qtDiasCarencia / 30) : dtCarencia.addDays(-qtDiasCarencia),
                         agora);
 }
 
@@ -57,7 +62,7 @@ int TipoOSPorPromocao(int idPromocao, const QDateTime& dtCarencia)
         select idTipoOS from comPercentualCarenciaPromocao
         where idPromocao = ? and ? between qtDiasCarenciaDe and qtDiasCarenciaAte
         order by idPercentualCarenciaPromocao)",
-                                 idPromocao, diasInteiros(dtCarencia.addDays(-qtDias.integer()), Geral.DataServidor()));
+                                 idPromocao, diasSemSinal(dtCarencia.addDays(-qtDias.integer()), Geral.DataServidor()));
     return tipo.integer("idTipoOS");
 }
 

@@ -4,6 +4,8 @@
 
 #include "service_orders/rules/credito.h"
 
+/// Whole days by the wall clock from one moment to the other; below 0 when the other comes first.
+int diasInteiros(const QDateTime& desde, const QDateTime& ate);
 /// The days since a waiting period of that length began. A multiple of 30 days is that many calendar months.
 int diasDePlano(const QDateTime& dtCarencia, int qtDiasCarencia, const QDateTime& agora);
 

@@ -95,7 +95,7 @@ public:
     {
         if (rows.size() == 0) {
             // A misspelt field must not wait for the first row to be noticed.
-            dataRow(rows, nullptr, false);
+            dataRow(rows, {}, false);
             if (table.has("empty") && table.get("empty").isEmpty())
                 return;
         }
@@ -173,6 +173,9 @@ private:
     {
         const std::vector<Scope> parts = splitRows(table, range);
         bool striped = false;
+        // A field that belongs to a parent is shown on the parent's first row only, however its rows are sorted, as
+        // its total takes it once.
+        std::vector<QSet<QString>> shown(columns.size());
         for (size_t index = 0; index < parts.size(); ++index) {
             const Scope* previous = index > 0 ? &parts[index - 1] : nullptr;
             // The rows of one parent share a stripe and a page.
@@ -180,7 +183,14 @@ private:
                 flow.keepWithNext();
             else if (previous)
                 striped = !striped;
-            flow.add(dataRow(parts[index], previous, striped));
+            std::vector<bool> blank(columns.size());
+            for (size_t at = 0; at < columns.size(); ++at)
+                if (columns[at].once) {
+                    const Value parent = columns[at].once(parts[index]);
+                    blank[at] = shown[at].contains(parent.text());
+                    shown[at].insert(parent.text());
+                }
+            flow.add(dataRow(parts[index], blank, striped));
             for (const Element& detail : visibleChildren(table, parts[index], "detail"))
                 addBlocks(detail, parts[index], flow);
         }
@@ -235,14 +245,15 @@ private:
         return row({cell}, {level == 0 ? palette::tint : level == 1 ? palette::paleTint : QColor(), 1.1 * mm});
     }
 
-    Strip dataRow(const Scope& at, const Scope* previous, bool striped) const
+    Strip dataRow(const Scope& at, const std::vector<bool>& blank, bool striped) const
     {
         const bool bold = boldRows.holds(at);
         const QColor color = rowColor ? QColor::fromString(rowColor(at).text()) : QColor();
         std::vector<Cell> cells;
         cells.reserve(columns.size());
-        for (const Column& column : columns) {
-            if (repeats(column, at, previous))
+        for (size_t index = 0; index < columns.size(); ++index) {
+            const Column& column = columns[index];
+            if (index < blank.size() && blank[index])
                 cells.push_back(cellOver(column, column, {}, column.style));
             else if (column.field)
                 cells.push_back(valueCell(column, column.field(at), *column.format));

@@ -107,6 +107,14 @@ TEST_F(Reports, SummariesAndDetails)
                            </table></each></detail>
                          </table>)x"),
               "Sul 33,33%\n1. 5,00\nNorte 66,67%\n1. 10,50\n2. 20,00");
+    // A field of the parent is shown once however its rows are sorted, so the printed cells add up to the total.
+    Report lines =
+        reportOf(R"(<report style="blank"><table data="L" sort="parcela, linha" titles="false" totalLabel="Total">
+                                 <column field="parcela"/><column field="linha"/>
+                                 <column field="vlLinha" format="money" once="linha" total="sum"/>
+                               </table></report>)");
+    lines.data("L", rowsOf({"parcela", "linha", "vlLinha"}, {{1, 1, 100}, {1, 2, 90}, {2, 1, 100}, {2, 2, 90}}));
+    EXPECT_EQ(lines.layOut().text().trimmed(), "1 1 100,00\n1 2 90,00\n2 1\n2 2\nTotal 190,00");
     // A summary's total of its counts and sums is the count and the sum of all its rows.
     EXPECT_EQ(textOf(R"x(<table data="Ordens" by="nmRegional" sort="nmRegional" titles="false" totalLabel="Total">
                            <column field="nmRegional"/>

@@ -1,4 +1,5 @@
 #include "OrderEditor.h"
+#include "registries/ufrmCadLogradouro.h"
 #include "registries/ufrmCadPessoaJuridica.h"
 #include "service_orders/requester/ufrmAlterarSolicitanteOS.h"
 #include "service_orders/requester/ufrmAtualizaDadosSolicitante.h"
@@ -171,6 +172,38 @@ TEST_F(RequesterChanges, TheContactPhoneAndTheObituaryStay)
               "3444-5555");
     EXPECT_FALSE(stored().flag("flNaoExibirObtuario"));
     EXPECT_EQ(history().count("ALTERADO DADOS DO SOLICITANTE."), 1);
+}
+
+TEST_F(RequesterChanges, TheContactStreetCountsOnlyWhileItIsInView)
+{
+    const Record natal = db.first("select * from vwEndereco where idCidade = 9 order by idLogradouro limit 1");
+    const Record teresina = db.first("select idEstado, idCidade from tbgCidade where idCidade = 10");
+    user.page(form, "Histórico de Cobrança");
+    using Dialog = TfrmAtualizaDadosSolicitante;
+    user.expect({dialog<Dialog>([&](Dialog& dialog) {
+        // The lookup and the reference point are at hand before the address is ticked.
+        user.type(dialog, "edtPontoRef", "EM FRENTE À IGREJA");
+        user.expect({::dialog<TfrmCadLogradouro>(
+            [&](TfrmCadLogradouro& streets) { user.pick(streets, "Logradouro", natal.text("nmLogradouro")); })});
+        user.click(dialog, "Localizar/cadastrar Logradouro");
+        const QString looked = user.read(dialog, "cmbLogradouroSolicitante");
+        user.check(dialog, "Atualizar Dados do Endereço");
+        // A choice fills only the list under it; the street goes when the neighbourhood is chosen anew.
+        user.choose(dialog, "cmbEstadoSolicitante", teresina.integer("idEstado"));
+        user.choose(dialog, "cmbCidadeSolicitante", teresina.integer("idCidade"));
+        EXPECT_EQ(user.read(dialog, "cmbLogradouroSolicitante"), looked);
+        user.choose(dialog, "cmbBairroSolicitante", "CENTRO");
+        EXPECT_EQ(user.read(dialog, "cmbLogradouroSolicitante"), "--ESCOLHA UM LOGRADOURO--");
+        user.expect({error("informe o Endereço de Contato do Solicitante!")});
+        user.click(dialog, "Atualizar");
+        for (const char* level : {"Estado", "Cidade", "Bairro", "Logradouro"})
+            user.choose(dialog, QString("cmb") + level + "Solicitante", natal.integer(QString("id") + level));
+        user.expect({info("Dados Atualizados com Sucesso!")});
+        user.click(dialog, "Atualizar");
+    })});
+    user.click(user.page(form, "Histórico de Cobrança"), "Atualizar Dados Solicitante");
+    EXPECT_EQ(stored().integer("idLogradouroSolicitante"), natal.integer("idLogradouro"));
+    EXPECT_EQ(stored().text("dsPontoRefEndereco"), "EM FRENTE À IGREJA");
 }
 
 } // namespace

@@ -23,15 +23,18 @@ Record enderecoDe(int idLogradouro)
 
 } // namespace
 
-CascataDeEndereco::CascataDeEndereco(std::vector<KeyedCombo*> combos, QStringList prompts)
+CascataDeEndereco::CascataDeEndereco(std::vector<KeyedCombo*> combos, QStringList prompts, Alcance alcance)
     : niveis(std::move(combos)), prompts(std::move(prompts))
 {
     for (size_t nivel = this->prompts.size(); nivel < std::size(consultas); ++nivel)
         this->prompts << consultas[nivel].prompt;
-    for (size_t nivel = 0; nivel < niveis.size(); ++nivel)
-        niveis[nivel]->onChosen([this, nivel] {
-            for (size_t abaixo = nivel + 1; abaixo < niveis.size(); ++abaixo)
+    for (size_t nivel = 0; nivel + 1 < niveis.size(); ++nivel)
+        niveis[nivel]->onChosen([this, nivel, alcance] {
+            const size_t ate = alcance == todosAbaixo ? niveis.size() : nivel + 2;
+            for (size_t abaixo = nivel + 1; abaixo < ate; ++abaixo)
                 monta(abaixo, 0);
+            if (ate == niveis.size())
+                ultimoRefeito();
         });
     niveis.front()->fill(db.query(consultas[0].query), this->prompts[0]);
 }
@@ -50,15 +53,18 @@ void CascataDeEndereco::monta(size_t nivel, int key)
     niveis[nivel]->fill(rows, prompts[qsizetype(nivel)])->selectKey(key);
 }
 
-CampoDeEndereco::CampoDeEndereco(const QString& local, const QString& column, Uso uso, QStringList prompts)
-    : Field({}, column), uso(uso), cascata({cmbEstado, cmbCidade, cmbBairro, cmbLogradouro}, std::move(prompts))
+CampoDeEndereco::CampoDeEndereco(const QString& local, const QString& column, Uso uso, QStringList prompts,
+                                 CascataDeEndereco::Alcance alcance)
+    : Field({}, column),
+      uso(uso),
+      cascata({cmbEstado, cmbCidade, cmbBairro, cmbLogradouro}, std::move(prompts), alcance)
 {
     cmbEstado->setObjectName("cmbEstado" + local);
     cmbCidade->setObjectName("cmbCidade" + local);
     cmbBairro->setObjectName("cmbBairro" + local);
     cmbLogradouro->setObjectName("cmbLogradouro" + local);
     cmbLogradouro->onChosen([this] { cmbLogradouroClick(); });
-    cmbLogradouro->addButton("Localizar/cadastrar Logradouro", [this] { btnEnderecoClick(); });
+    btnEndereco = cmbLogradouro->addButton("Localizar/cadastrar Logradouro", [this] { btnEnderecoClick(); });
     edtCEP->setHidden(uso == opcional);
     Row{cmbEstado, share(3, cmbCidade), share(3, cmbBairro), share(5, cmbLogradouro), edtCEP}.fill(this, 0);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -77,6 +83,14 @@ void CampoDeEndereco::setValue(const Value& key)
     edtCEP->setValue(endereco["cdCEP"]);
     cascata.seleciona(
         {endereco.integer("idEstado"), endereco.integer("idCidade"), endereco.integer("idBairro"), idLogradouro});
+}
+
+void CampoDeEndereco::habilitaListas(bool enabled)
+{
+    for (KeyedCombo* lista : {cmbEstado, cmbCidade, cmbBairro, cmbLogradouro})
+        lista->setEnabled(enabled);
+    // The button beside a list follows it unless told otherwise.
+    btnEndereco->setEnabled(true);
 }
 
 void CampoDeEndereco::cmbLogradouroClick()

@@ -6,6 +6,8 @@ TfrmAtualizaDadosSolicitante::TfrmAtualizaDadosSolicitante(int idPessoaSolicitan
     : TfrmSimples("Atualiza Dados Solicitante"), idPessoaSolicitante(idPessoaSolicitante), idOS(idOS)
 {
     endereco->escolhido.listen([this](int idLogradouro) { idLogradouroNovo = idLogradouro; });
+    // A street that is no longer in view is not written.
+    endereco->ruasRefeitas().listen([this] { idLogradouroNovo = 0; });
     setContents(Column{
         Group{"Contatos", chkContatos, edtTelefone},
         Group{"Endereço", chkEndereco, endereco,
@@ -37,10 +39,13 @@ void TfrmAtualizaDadosSolicitante::RetornaDadosSolicitante()
     endereco->setValue(dados.integer("idLogradouroSolicitante"));
 }
 
+/// The street lookup and the reference point stay at hand: a street looked up first counts once the address is
+/// ticked.
 void TfrmAtualizaDadosSolicitante::habilita()
 {
     edtTelefone->setEnabled(chkContatos->isChecked());
-    for (QWidget* campo : std::initializer_list<QWidget*>{endereco, EdtNnEndereco, EdtDsComplemento, edtPontoRef})
+    endereco->habilitaListas(chkEndereco->isChecked());
+    for (QWidget* campo : std::initializer_list<QWidget*>{EdtNnEndereco, EdtDsComplemento})
         campo->setEnabled(chkEndereco->isChecked());
 }
 

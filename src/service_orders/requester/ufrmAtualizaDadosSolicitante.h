@@ -22,9 +22,11 @@ private:
     CheckBox* chkContatos = flag("Atualizar Dados Contrato")->onClicked([this] { habilita(); });
     TextEdit* edtTelefone = named("edtTelefone", text("Telefone Solicitante*", {}, 200));
     CheckBox* chkEndereco = flag("Atualizar Dados do Endereço")->onClicked([this] { habilita(); });
+    /// A choice fills only the list under it: the street stays in view, and chosen, until the neighbourhood changes.
     CampoDeEndereco* endereco =
         new CampoDeEndereco("Solicitante", {}, CampoDeEndereco::obrigatorio,
-                            {"--UF--", "--ESCOLHA UMA CIDADE--", "--ESCOLHA UM BAIRRO--", "--ESCOLHA UM LOGRADOURO--"});
+                            {"--UF--", "--ESCOLHA UMA CIDADE--", "--ESCOLHA UM BAIRRO--", "--ESCOLHA UM LOGRADOURO--"},
+                            CascataDeEndereco::soOSeguinte);
     TextEdit* EdtNnEndereco = named("EdtNnEndereco", text("Número*", {}, 50));
     TextEdit* EdtDsComplemento = named("EdtDsComplemento", text("Complemento*", {}, 50));
     TextEdit* edtPontoRef = named("edtPontoRef", text("Ponto de Referência", {}, 80));

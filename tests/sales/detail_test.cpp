@@ -253,6 +253,40 @@ TEST_F(SaleDetail, TheDialogChecksInTheOrderOfTheCounter)
     EXPECT_EQ(rows()[1].dateTime("dtHrInicioVeiculo"), rows()[1].dateTime("dtHrFimVeiculo"));
 }
 
+TEST_F(SaleDetail, OnlyATransferKeepsAVehicle)
+{
+    enum : int { ornamentacao = 5 };
+    const int transfer = db.value(R"(
+        insert into funServicoPrestadoVenda (idVenda, idServicoPrestado, idFilialPrestadora, idCarreiraExecutante,
+                                             dsDe, dsPara, qtServicoPrestado, idVeiculo, idUsuarioCadastro)
+        values (?, ?, 1, ?, 'A', 'B', 10, ?, 1) returning idServicoPrestadoVenda)",
+                                  sale.id, remocao, agent, vehicles[0])
+                             .integer();
+    open("Detalhamento");
+    // A vehicle chosen for a transfer, then another service: the list is disabled, but keeps its choice.
+    click("Incluir Serviço", {dialog<Dialog>([&](Dialog& dialog) {
+              user.choose(dialog, "cmbServico", remocao);
+              user.choose(dialog, "cmbVeiculo", vehicles[1]);
+              user.choose(dialog, "cmbServico", plantao);
+              user.choose(dialog, "cmbExecutante", agent);
+              period(dialog, "", hoursAgo(3), hoursAgo(2));
+              user.click(dialog, "Gravar");
+          })});
+    // A transfer corrected to a plain service, with its own vehicle preselected.
+    user.select(user.grid(detail(), "lsvServicos"), "idServicoPrestadoVenda", transfer);
+    click("Alterar Serviço", {dialog<Dialog>([&](Dialog& dialog) {
+              user.choose(dialog, "cmbServico", ornamentacao);
+              user.click(dialog, "Gravar");
+          })});
+    const Rows written = rows();
+    ASSERT_EQ(written.size(), 2);
+    for (const Record& row : written)
+        EXPECT_TRUE(row.isNull("idVeiculo")) << row.integer("idServicoPrestado");
+    EXPECT_TRUE(written[0].isNull("qtServicoPrestado"));
+    EXPECT_EQ(sale.history().last(),
+              QString("ALTERAÇÃO DE SERVIÇO PRESTADO: Serv. Prestado. Veiculo. Translado De. Km. Translado. "));
+}
+
 TEST_F(SaleDetail, NotesAreKeptAndTickedOnesRemoved)
 {
     open("Detalhamento");

@@ -275,6 +275,23 @@ TEST_F(ServicesProvided, TheSecondVehicleMayComeFromABranchOfItsOwn)
     EXPECT_EQ(rows().integers("idFilialPrestadora"), QList<int>({Geral.idFilialUsuario, other}));
 }
 
+TEST_F(ServicesProvided, OnlyATransferKeepsAVehicle)
+{
+    open("Detalhamento");
+    // A vehicle chosen for a transfer, then another service: the list is disabled, but keeps its choice.
+    click("Incluir Serviço", {dialog<Dialog>([&](Dialog& dialog) {
+              user.choose(dialog, "cmbServico", remocao);
+              user.choose(dialog, "cmbVeiculo", vehicles[0]);
+              user.choose(dialog, "cmbServico", plantao);
+              user.choose(dialog, "cmbExecutante", agent);
+              period(dialog, "", hoursAgo(3), hoursAgo(2));
+              user.click(dialog, "Gravar");
+          })});
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_TRUE(rows().first().isNull("idVeiculo"));
+    EXPECT_FALSE(rows().first().isNull("dtHrInicioVeiculo"));
+}
+
 TEST_F(ServicesProvided, ARowOfTheServiceTypedByNameKeepsItsCrewWhenChanged)
 {
     db.run("update funServicoPrestado set flExecutante = true where idServicoPrestado = 25");

@@ -63,8 +63,9 @@ QString hora(const Value& momento)
 
 } // namespace
 
-/// What a row stores of a leg: the route only for a transfer, the period only where the service asks for one, and
-/// the helper's bonus only with a helper.
+/// What a row stores of a leg: the route and the vehicle only for a transfer, the period only where the service asks
+/// for one, and the helper's bonus only with a helper. A vehicle list that the service has disabled may still hold
+/// an earlier choice.
 Params ParametrosDaPerna(const Record& servico, const PernaEscolhida& perna, bool flComissaoZerada)
 {
     const bool traslado = servico.flag("flTraslado");
@@ -83,7 +84,7 @@ Params ParametrosDaPerna(const Record& servico, const PernaEscolhida& perna, boo
             {"@dsPara", traslado ? Value(perna.dsPara.trimmed().toUpper()) : Null},
             {"@dtHrInicioVeiculo", comPeriodo ? Value(perna.inicio) : Null},
             {"@dtHrFimVeiculo", comPeriodo ? Value(perna.fim) : Null},
-            {"@idVeiculo", chaveOuNulo(perna.idVeiculo)},
+            {"@idVeiculo", traslado ? chaveOuNulo(perna.idVeiculo) : Null},
             {"@flComissaoZerada", flComissaoZerada},
             {"@nmExecutante", perna.idCarreiraExecutante <= 0 && !nome.isEmpty() ? Value(nome) : Null}};
 }

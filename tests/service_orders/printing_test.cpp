@@ -1,5 +1,6 @@
 #include "StoredOrder.h"
 #include "platform/report/ReportPreview.h"
+#include "service_orders/printing/ufrmImpFichaDeAtendimento.h"
 #include "service_orders/printing/ufrmQrCode.h"
 #include "support/printing.h"
 #include "support/readers.h"
@@ -81,6 +82,29 @@ TEST_F(OrderPrinting, TheSheetSetsApartTheTickedLines)
     EXPECT_EQ(unified.count("SERVIÇO EXEQUOR"), 3);
     for (const int line : lines)
         EXPECT_THAT(unified, testing::Not(HasText(name(line))));
+}
+
+/// Each variant of the sheet ends with what the family owes, which for a donation is nothing.
+TEST_F(OrderPrinting, TheSheetTotalsTheOrderAsTheEditorDoes)
+{
+    const std::tuple<const char*, const char*, std::function<void(TfrmImpFichaDeAtendimento&)>> variants[] = {
+        {"whole", "FichaDeAtendimento.fr3", [this](TfrmImpFichaDeAtendimento& sheet) { sheet.Imprime(idOS); }},
+        {"apart", "FichaDeAtendimentoPersonalizado.fr3",
+         [this](TfrmImpFichaDeAtendimento& sheet) { sheet.ImprimeSeparando(idOS, {lines[0]}); }},
+        {"unified", "FichaDeAtendimentoPersonalizado.fr3",
+         [this](TfrmImpFichaDeAtendimento& sheet) { sheet.ImprimeUnificada(idOS); }}};
+    for (const bool donation : {false, true}) {
+        if (donation)
+            change("idTipoOS = 7");
+        for (const auto& [variant, templateName, prints] : variants) {
+            QString text;
+            user.expect({preview(templateName, text)});
+            TfrmImpFichaDeAtendimento sheet;
+            prints(sheet);
+            EXPECT_THAT(text, HasText("Total da OS")) << variant;
+            EXPECT_EQ(text.contains("R$ 2.480,00"), !donation) << variant << (donation ? ", a donation" : "");
+        }
+    }
 }
 
 TEST_F(OrderPrinting, TheWakesQRCodeOpensTheOrdersPage)

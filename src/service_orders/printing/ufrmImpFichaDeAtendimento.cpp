@@ -1,6 +1,7 @@
 #include "service_orders/printing/ufrmImpFichaDeAtendimento.h"
 
 #include "core/relatorios.h"
+#include "service_orders/ordem.h"
 #include "service_orders/printing/consultas.h"
 #include "service_orders/printing/ufrmImpOS.h"
 
@@ -16,6 +17,7 @@ void TfrmImpFichaDeAtendimento::MontaQryPrincipal(int idOS, const QList<int>& id
 {
     qryPrincipal = ImpressaoOS::PrincipalDaFicha(idOS, idComponetesSelecionados);
     MensagemCovid = !qryPrincipal.isEmpty() && qryPrincipal.first().text("sgEstadoFilial").trimmed() == "CE";
+    totais = totaisDe(LeOS(idOS)).exibidos();
 }
 
 void TfrmImpFichaDeAtendimento::MontaQryParcelas(int idOS)
@@ -42,8 +44,10 @@ void TfrmImpFichaDeAtendimento::Visualizar()
 {
     exigeImpressaoLiberada(qryPrincipal);
     const bool personalizada = flComponentesSelecionados || flFichaUnificada;
-    ImpressaoOS::PapelDoCliente(personalizada ? "FichaDeAtendimentoPersonalizado.fr3" : "FichaDeAtendimento.fr3")
-        .set("Unificado", flFichaUnificada)
+    Report report =
+        ImpressaoOS::PapelDoCliente(personalizada ? "FichaDeAtendimentoPersonalizado.fr3" : "FichaDeAtendimento.fr3");
+    poeValoresDaOS(report, totais);
+    report.set("Unificado", flFichaUnificada)
         .set("MensagemCovid", MensagemCovid)
         .data("Principal", qryPrincipal)
         .data("Parcelas", qryParcelas)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service_orders/finders/ufrmLocalizaOS.h"
+#include "service_orders/rules/TotaisOS.h"
 
 /// The attendance sheet with the order's instalments: the whole order, some lines set apart, or all of them as the
 /// firm's one service.
@@ -31,4 +32,5 @@ private:
     void BtnOKClick() override { Imprime(qry().integer("idOS")); }
 
     Rows qryPrincipal, qryParcelas, qryObs, qryComponentesSelecionados, qryComponentesOS;
+    TotaisOS totais;
 };

@@ -46,18 +46,23 @@ void exigeImpressaoLiberada(const Rows& principal)
             "OS com Pendência de Impressão de Pulseira, Imprima a mesma antes de prosseguir", Refusal::information);
 }
 
+void poeValoresDaOS(Report& report, const TotaisOS& totais)
+{
+    report.set("vlSubTotal", totais.vlSubTotal)
+        .set("vlCreditos", totais.vlCredito + totais.vlCreditoTaxaDoExequor)
+        .set("vlDescontoOS", totais.vlDesconto)
+        .set("vlTotal", totais.vlTotal());
+}
+
 void TfrmImpOS::Visualizar()
 {
     exigeImpressaoLiberada(qryPrincipal);
     Report report = ImpressaoOS::PapelDoCliente("OS.fr3");
     if (chkOcultaValor->isChecked())
         report.set("ExibeValor", false);
+    poeValoresDaOS(report, totais);
     report.set("MensagemCafe", MensagemCafe)
         .set("MensagemCafeGratidao", MensagemCafeGratidao)
-        .set("vlSubTotal", totais.vlSubTotal)
-        .set("vlCreditos", totais.vlCredito + totais.vlCreditoTaxaDoExequor)
-        .set("vlDescontoOS", totais.vlDesconto)
-        .set("vlTotal", totais.vlTotal())
         .data("Principal", qryPrincipal)
         .data("Componentes", qryComponentes)
         .data("Procedimentos", qryProcedimentos)

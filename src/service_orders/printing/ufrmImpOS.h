@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/relatorios.h"
 #include "service_orders/finders/ufrmLocalizaOS.h"
 #include "service_orders/rules/TotaisOS.h"
 
@@ -27,9 +28,11 @@ private:
 
     Rows qryPrincipal, qryComponentes, qryProcedimentos, qryObs;
     bool MensagemCafe = false, MensagemCafeGratidao = false;
-    /// As the editor shows them: a donation is worth nothing to the family.
     TotaisOS totais;
 };
 
 /// Stops a printout of an order whose bracelet is pending.
 void exigeImpressaoLiberada(const Rows& principal);
+/// What the order is worth and what is left to pay, as the editor shows them: a donation is worth nothing to the
+/// family.
+void poeValoresDaOS(Report& report, const TotaisOS& totais);

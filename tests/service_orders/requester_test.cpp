@@ -86,10 +86,14 @@ TEST_F(RequesterChanges, ANewRequesterIsCheckedAndStays)
                                             stored().integer("idPessoaSolicitante"))
                                        .text();
              user.type(dialog, "edtCPFSolicitante", taken);
-             user.expect({error("Erro Ao Alterar o Solicitante!")});
+             user.expect({info("Erro Ao Alterar o Solicitante!")});
              user.click(dialog, "Alterar");
              EXPECT_TRUE(dialog.isVisible());
              user.type(dialog, "edtCPFSolicitante", "11144477735");
+             failStatementWith("SPUfunOS_Solicitante2");
+             user.expect({info("Erro Ao Alterar o Solicitante!")});
+             user.click(dialog, "Alterar");
+             EXPECT_TRUE(dialog.isVisible());
              // Carried out at another desk while the dialog was open.
              db.run("update funOS set idStatusOS = 2 where idOS = ?", idOS);
              user.expect({info("Não é possível alterar o Solicitante da OS quando esta estiver")});
@@ -160,6 +164,10 @@ TEST_F(RequesterChanges, TheContactPhoneAndTheObituaryStay)
         user.expect({error("informe o Endereço de Contato do Solicitante!")});
         user.click(dialog, "Atualizar");
         user.check(dialog, "Atualizar Dados do Endereço", false);
+        failStatementWith("SPUfunOS_DadosSolicitante2");
+        user.expect({info("Erro ao Alterar os Dados!")});
+        user.click(dialog, "Atualizar");
+        EXPECT_TRUE(dialog.isVisible());
         user.expect({info("Dados Atualizados com Sucesso!")});
         user.click(dialog, "Atualizar");
     })});

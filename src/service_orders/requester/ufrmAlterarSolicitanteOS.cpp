@@ -6,6 +6,7 @@
 #include "service_orders/contrato/avisos.h"
 #include "service_orders/editor/PaginaMestre.h"
 #include "service_orders/ordem.h"
+#include "service_orders/requester/gravacao.h"
 
 void ExigeSolicitanteAlteravel(int idStatusOS)
 {
@@ -136,22 +137,22 @@ void TfrmAlterarSolicitanteOS::AlteraSolicitante()
     Transaction transaction(db);
     // The order may have been carried out at another desk while the dialog was open.
     ExigeSolicitanteAlteravel(TravaOS(idOS).integer("idStatusOS"));
-    db.call("SPUfunOS_Solicitante2",
-            {{"@idOS", idOS},
-             {"@idUsuario", Geral.idUsuario},
-             {"@idPessoaSolicitante", fisica ? edtNmSolicitante->key() : EdtPessoaJuridica->key()},
-             {"@idLogradouroSolicitante", endereco->value()},
-             {"@nnEnderecoSolicitante", TGeral::RetornaNulo(EdtNnEndereco->text())},
-             {"@dsComplementoEndereco", TGeral::RetornaNulo(EdtDsComplemento->text())},
-             {"@dsPontoRefEndereco", TGeral::RetornaNulo(edtPontoRef->text())},
-             {"@idMaeSolicitante", fisica ? edtNmMaeSolicitante->value() : Null},
-             {"@idParentescoSolicitante", cmbParentesco->key()},
-             {"@cdCPFSolicitante", TGeral::RetornaNulo(edtCPFSolicitante->digits())},
-             {"@cdRGSolicitante", TGeral::RetornaNulo(edtRGSolicitante->text())},
-             {"@cdTelefoneSolicitante", TGeral::RetornaNulo(edtTelefone->text())},
-             {"@nmLogin", Geral.nmLogin},
-             {"@flPessoaFisica", fisica}},
-            "Erro Ao Alterar o Solicitante!");
+    gravaOuAvisa("SPUfunOS_Solicitante2",
+                 {{"@idOS", idOS},
+                  {"@idUsuario", Geral.idUsuario},
+                  {"@idPessoaSolicitante", fisica ? edtNmSolicitante->key() : EdtPessoaJuridica->key()},
+                  {"@idLogradouroSolicitante", endereco->value()},
+                  {"@nnEnderecoSolicitante", TGeral::RetornaNulo(EdtNnEndereco->text())},
+                  {"@dsComplementoEndereco", TGeral::RetornaNulo(EdtDsComplemento->text())},
+                  {"@dsPontoRefEndereco", TGeral::RetornaNulo(edtPontoRef->text())},
+                  {"@idMaeSolicitante", fisica ? edtNmMaeSolicitante->value() : Null},
+                  {"@idParentescoSolicitante", cmbParentesco->key()},
+                  {"@cdCPFSolicitante", TGeral::RetornaNulo(edtCPFSolicitante->digits())},
+                  {"@cdRGSolicitante", TGeral::RetornaNulo(edtRGSolicitante->text())},
+                  {"@cdTelefoneSolicitante", TGeral::RetornaNulo(edtTelefone->text())},
+                  {"@nmLogin", Geral.nmLogin},
+                  {"@flPessoaFisica", fisica}},
+                 "Erro Ao Alterar o Solicitante!");
     InsereHistoricoOS(idOS, "ALTERADO SOLICITANTE DA OS");
     transaction.commit();
 }

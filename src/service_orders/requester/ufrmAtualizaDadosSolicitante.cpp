@@ -1,6 +1,7 @@
 #include "service_orders/requester/ufrmAtualizaDadosSolicitante.h"
 
 #include "service_orders/ordem.h"
+#include "service_orders/requester/gravacao.h"
 
 TfrmAtualizaDadosSolicitante::TfrmAtualizaDadosSolicitante(int idPessoaSolicitante, int idOS)
     : TfrmSimples("Atualiza Dados Solicitante"), idPessoaSolicitante(idPessoaSolicitante), idOS(idOS)
@@ -61,18 +62,18 @@ void TfrmAtualizaDadosSolicitante::btnAtualizarClick()
     {
         Transaction transaction(db);
         TravaOS(idOS);
-        db.call("SPUfunOS_DadosSolicitante2",
-                {{"@idPessoa", idPessoaSolicitante},
-                 {"@flAlteraTelefone", chkContatos->isChecked()},
-                 {"@cdTelefones", TGeral::RetornaNulo(edtTelefone->text())},
-                 {"@idOS", idOS},
-                 {"@flAlteraEndereco", chkEndereco->isChecked()},
-                 {"@idLogradouroSolicitante", idLogradouroNovo},
-                 {"@nnEnderecoSolicitante", EdtNnEndereco->text()},
-                 {"@dsComplementoEndereco", TGeral::RetornaNulo(EdtDsComplemento->text())},
-                 {"@nmLogin", Geral.nmLogin},
-                 {"@dsPontoRefEndereco", TGeral::RetornaNulo(edtPontoRef->text())}},
-                "Erro ao Alterar os Dados!");
+        gravaOuAvisa("SPUfunOS_DadosSolicitante2",
+                     {{"@idPessoa", idPessoaSolicitante},
+                      {"@flAlteraTelefone", chkContatos->isChecked()},
+                      {"@cdTelefones", TGeral::RetornaNulo(edtTelefone->text())},
+                      {"@idOS", idOS},
+                      {"@flAlteraEndereco", chkEndereco->isChecked()},
+                      {"@idLogradouroSolicitante", idLogradouroNovo},
+                      {"@nnEnderecoSolicitante", EdtNnEndereco->text()},
+                      {"@dsComplementoEndereco", TGeral::RetornaNulo(EdtDsComplemento->text())},
+                      {"@nmLogin", Geral.nmLogin},
+                      {"@dsPontoRefEndereco", TGeral::RetornaNulo(edtPontoRef->text())}},
+                     "Erro ao Alterar os Dados!");
         InsereHistoricoOS(idOS, "ALTERADO DADOS DO SOLICITANTE.");
         transaction.commit();
     }

@@ -109,6 +109,23 @@ TEST_F(OutOfArea, RecordsWhatPartnersSuppliedAndAsksTheSuperintendence)
                                       "RE-SOLICITAÇÃO DE ANÁLISE OS FORA DE ATUAÇÃO."}));
 }
 
+TEST_F(OutOfArea, TheAccountIsAskedAgainWhenTheRowThatHadItIsGone)
+{
+    open("Serviços");
+    click("Incluir Comp.",
+          {includes({partner(), "URNA", "1234", 1, "1500,00", true}, {info("O Dígito é Obrigatório!")}),
+           info("Serviço incluído Serviço!")});
+    db.run("delete from funComponenteOSForaAtuacao where idOS = ?", idOS);
+    click("Incluir Comp.",
+          {includes({partner(), "REMOÇÃO", "1235", 2, "200,00", false}), info("O banco é Obrigatório!")});
+    EXPECT_TRUE(bought().isEmpty());
+    click("Incluir Comp.",
+          {includes({partner(), "REMOÇÃO", "1235", 2, "200,00", true}, {info("O Dígito é Obrigatório!")}),
+           info("Serviço incluído Serviço!")});
+    ASSERT_EQ(bought().size(), 1);
+    EXPECT_FALSE(bought()[0].isNull("idBanco"));
+}
+
 TEST_F(OutOfArea, TheFamilysIntermediaryCannotAskForAFullAnalysis)
 {
     change("idIntermediador = 1, idStatusOS = 2");

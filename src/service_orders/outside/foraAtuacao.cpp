@@ -154,6 +154,11 @@ void PaginaServicosForaAtuacao::btnIncluiServicoOsFAtuacaoClick()
     {
         Transaction transaction(db);
         exigeOSAberta(contexto.trava(), naoAberta);
+        // The page may have counted a row that someone has deleted since.
+        require(!componente["@idBanco"].isNull() ||
+                    db.exists("select from funComponenteOSForaAtuacao where idOS = ? and idBanco is not null",
+                              contexto.idOS()),
+                "O banco é Obrigatório!", Refusal::information);
         db.call("SPIfunComponenteOSForaAtuacao", Params(componente).set("@idOS", contexto.idOS()),
                 "Erro ao incluir Serviço!");
         contexto.InsereHistoricoOS("INCLUÍDO SERVIÇO " + dialog.edtnmComponente->text());

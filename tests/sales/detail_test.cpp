@@ -253,6 +253,29 @@ TEST_F(SaleDetail, TheDialogChecksInTheOrderOfTheCounter)
     EXPECT_EQ(rows()[1].dateTime("dtHrInicioVeiculo"), rows()[1].dateTime("dtHrFimVeiculo"));
 }
 
+TEST_F(SaleDetail, AFailedWriteKeepsTheDialogOpenWithWhatWasTyped)
+{
+    open("Detalhamento");
+    click("Incluir Serviço", {dialog<Dialog>([&](Dialog& dialog) {
+              user.choose(dialog, "cmbServico", remocao);
+              user.choose(dialog, "cmbExecutante", agent);
+              user.type(dialog, "edtTrasladoDe", "Rua A, 1");
+              user.type(dialog, "edtTrasladoPara", "Rua B, 2");
+              user.choose(dialog, "cmbVeiculo", vehicles[0]);
+              period(dialog, "", hoursAgo(6), hoursAgo(5));
+              failStatementWith("SPIfunServicoPrestadoVenda");
+              user.expect({error("ACONTECEU UM ERRO")});
+              user.click(dialog, "Gravar");
+              ASSERT_TRUE(dialog.isVisible());
+              EXPECT_EQ(user.read(dialog, "edtTrasladoPara"), "Rua B, 2 - Centro, Cidade - SP, Brasil");
+              EXPECT_EQ(user.read(dialog, "edtKmTraslado"), "120");
+              user.click(dialog, "Gravar");
+          })});
+    EXPECT_EQ(rows().size(), 1);
+    EXPECT_EQ(sale.history(), QStringList{"INCLUSÃO DE SERVIÇO PRESTADO: Remoção"});
+    EXPECT_EQ(user.read(detail(), "txtTransladoKgTotal1"), "120");
+}
+
 TEST_F(SaleDetail, OnlyATransferKeepsAVehicle)
 {
     enum : int { ornamentacao = 5 };

@@ -77,22 +77,33 @@ void PaginaDetalhamentoVenda::MontaObservacoes()
                                          contexto.idVenda()));
 }
 
+/// The sale is shown anew after a refused write too; the dialog stays open with what was typed.
+void PaginaDetalhamentoVenda::gravaDoDialogo(const std::function<void()>& escrita)
+{
+    if (!contexto.grava(escrita))
+        throw Cancelled();
+}
+
 void PaginaDetalhamentoVenda::btnIncluirServicoClick()
 {
-    TfrmEscolherServicoPrestadoVenda dialogo(contexto.idVenda());
-    if (dialogo.ShowModal())
-        contexto.grava([&] { IncluiServicoDaVenda(contexto.idVenda(), dialogo.escolhido()); });
+    const int idVenda = contexto.idVenda();
+    TfrmEscolherServicoPrestadoVenda dialogo(idVenda);
+    dialogo.aoSalvar = [this, idVenda](const ServicoPrestadoEscolhido& escolhido) {
+        gravaDoDialogo([&] { IncluiServicoDaVenda(idVenda, escolhido); });
+    };
+    dialogo.ShowModal();
 }
 
 void PaginaDetalhamentoVenda::btnAlterarServicoClick()
 {
     const Record linha = lsvServicos->current();
     require(bool(linha), "Selecione o serviço que será alterado.", lsvServicos);
-    TfrmEscolherServicoPrestadoVenda dialogo(contexto.idVenda(), linha);
-    if (dialogo.ShowModal())
-        contexto.grava([&] {
-            AlteraServicoDaVenda(contexto.idVenda(), linha.integer("idServicoPrestadoVenda"), dialogo.escolhido());
-        });
+    const int idVenda = contexto.idVenda();
+    TfrmEscolherServicoPrestadoVenda dialogo(idVenda, linha);
+    dialogo.aoSalvar = [this, idVenda, &linha](const ServicoPrestadoEscolhido& escolhido) {
+        gravaDoDialogo([&] { AlteraServicoDaVenda(idVenda, linha.integer("idServicoPrestadoVenda"), escolhido); });
+    };
+    dialogo.ShowModal();
 }
 
 void PaginaDetalhamentoVenda::btnExcluirServicoClick()

@@ -15,6 +15,9 @@ private:
     void MontaServicosPrestados();
     void MontaObservacoes();
 
+    /// A write that a dialog asks for as the last step of its save: when it does not come to its end, the dialog
+    /// stays open.
+    void gravaDoDialogo(const std::function<void()>& escrita);
     void btnIncluirServicoClick();
     void btnAlterarServicoClick();
     void btnExcluirServicoClick();

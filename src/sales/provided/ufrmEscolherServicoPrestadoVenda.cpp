@@ -398,6 +398,8 @@ void TfrmEscolherServicoPrestadoVenda::btnSalvarClick()
         resposta.segunda =
             escolhidaDa(segunda, escolhido,
                         segunda.cmbPrestadora->key() > 0 ? segunda.cmbPrestadora->key() : Geral.idFilialUsuario);
+    if (aoSalvar)
+        aoSalvar(resposta);
     resultado = resposta;
     accept();
 }

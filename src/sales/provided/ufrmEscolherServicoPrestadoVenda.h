@@ -6,13 +6,16 @@
 /// Adds a service provided to a sale, or changes one: which service, which branch, who executed and who helped,
 /// and for a transfer the route, the vehicle and its time, with a second vehicle that may take over on the way. It
 /// checks all, works out the crew's bonuses and gives them back with the rows whose bonus a daily rate takes the
-/// place of; the opener writes them all at once.
+/// place of, to the write that the opener hands it.
 class TfrmEscolherServicoPrestadoVenda : public TfrmSimples {
 public:
     /// Changes the stored row `linha` of LeServicosDaVenda, or adds one without it.
     explicit TfrmEscolherServicoPrestadoVenda(int idVenda, const Record& linha = {});
 
     const ServicoPrestadoEscolhido& escolhido() const { return resultado; }
+    /// Writes what was chosen, as the last step of the save. If it raises, the dialog stays open with all that was
+    /// typed.
+    std::function<void(const ServicoPrestadoEscolhido&)> aoSalvar;
 
 private:
     /// The fields of one vehicle's leg; those of the second have names ending in "2".

@@ -276,6 +276,43 @@ TEST_F(SaleDetail, AFailedWriteKeepsTheDialogOpenWithWhatWasTyped)
     EXPECT_EQ(user.read(detail(), "txtTransladoKgTotal1"), "120");
 }
 
+TEST_F(SaleDetail, TheWriteDecidesAgainOnTheSaleAsItStands)
+{
+    const auto other = otherWorkstation();
+    // A row ticked for the daily rate that has gone to another executor meanwhile keeps its bonus.
+    const auto ticked = [&](int executor) {
+        return db
+            .value(R"(
+            insert into funServicoPrestadoVenda (idVenda, idServicoPrestado, idFilialPrestadora, idCarreiraExecutante,
+                                                 vlComissaoExecutante, idUsuarioCadastro)
+            values (?, 8, 1, ?, 16, 1) returning idServicoPrestadoVenda)",
+                   sale.id, executor)
+            .integer();
+    };
+    const int moved = ticked(agent), kept = ticked(agent);
+    open("Detalhamento");
+    click("Incluir Serviço", {dialog<Dialog>([&](Dialog& dialog) {
+              user.choose(dialog, "cmbServico", diaria);
+              user.choose(dialog, "cmbExecutante", agent);
+              period(dialog, "", hoursAgo(3), hoursAgo(1));
+              user.expect({::dialog<TfrmEscolherServicoDiaria>([&](TfrmEscolherServicoDiaria& chooser) {
+                  user.tick(user.grid(chooser), "idRegistro", moved);
+                  user.tick(user.grid(chooser), "idRegistro", kept);
+                  other->run("update funServicoPrestadoVenda set idCarreiraExecutante = ? "
+                             "where idServicoPrestadoVenda = ?",
+                             onCallDriver, moved);
+                  user.click(chooser, "Ok");
+              })});
+              user.click(dialog, "Gravar");
+          })});
+    const Rows written = rows();
+    ASSERT_EQ(written.size(), 3);
+    EXPECT_FALSE(written[0].flag("flComissaoZerada"));
+    EXPECT_EQ(written[0].decimal("vlComissaoExecutante"), 16);
+    EXPECT_TRUE(written[1].flag("flComissaoZerada"));
+    EXPECT_EQ(written[1].decimal("vlComissaoExecutante"), 0);
+}
+
 TEST_F(SaleDetail, OnlyATransferKeepsAVehicle)
 {
     enum : int { ornamentacao = 5 };

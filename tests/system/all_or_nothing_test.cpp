@@ -437,7 +437,8 @@ TEST_P(AllOrNothing, AServiceProvidedToASaleWithTwoVehiclesInPlaceOfAnotherOnesB
                                  .integer();
         ServicoPrestadoEscolhido escolhido{.servico =
                                                db.first("select * from funServicoPrestado where idServicoPrestado = 2"),
-                                           .substituidos = {replaced}};
+                                           .substituidos = {replaced},
+                                           .idPessoaDiaria = career};
         const QDateTime start = Geral.DataServidor().addSecs(-6 * 3600);
         escolhido.primeira = {.idFilialPrestadora = 1,
                               .idCarreiraExecutante = career,

@@ -13,14 +13,14 @@ void insere(int idVenda, const Record& servico, const PernaEscolhida& perna)
 }
 
 /// A daily rate takes the place of these rows' executor's bonus; they must be the sale's.
-void substitui(int idVenda, const QList<int>& substituidos)
+void substitui(int idVenda, const ServicoPrestadoEscolhido& escolhido)
 {
-    for (const int chave : substituidos) {
-        require(db.exists("select from funServicoPrestadoVenda where idServicoPrestadoVenda = ? and idVenda = ?", chave,
-                          idVenda),
-                "Um dos serviços marcados para substituição não existe mais.");
-        db.call("SPUfunServicoPrestadoVendaValorComisao", {{"@idServicoPrestadoVenda", chave}});
-    }
+    for (const int chave : escolhido.substituidos)
+        if (SubstituidaPelaDiaria(db.first("select idCarreiraExecutante from funServicoPrestadoVenda "
+                                           "where idServicoPrestadoVenda = ? and idVenda = ?",
+                                           chave, idVenda),
+                                  escolhido))
+            db.call("SPUfunServicoPrestadoVendaValorComisao", {{"@idServicoPrestadoVenda", chave}});
 }
 
 QString nomeDo(const Record& servico)
@@ -55,7 +55,7 @@ void IncluiServicoDaVenda(int idVenda, const ServicoPrestadoEscolhido& escolhido
 {
     Transaction transaction(db);
     TravaVenda(idVenda);
-    substitui(idVenda, escolhido.substituidos);
+    substitui(idVenda, escolhido);
     insere(idVenda, escolhido.servico, escolhido.primeira);
     InsereHistoricoVenda(idVenda, "INCLUSÃO DE SERVIÇO PRESTADO: " + nomeDo(escolhido.servico));
     if (escolhido.segunda) {
@@ -73,7 +73,7 @@ void AlteraServicoDaVenda(int idVenda, int idServicoPrestadoVenda, const Servico
         db.first("select * from funServicoPrestadoVenda where idServicoPrestadoVenda = ? and idVenda = ?",
                  idServicoPrestadoVenda, idVenda);
     require(bool(antes), "Este serviço prestado não existe mais.");
-    substitui(idVenda, escolhido.substituidos);
+    substitui(idVenda, escolhido);
     // A row whose bonus a daily rate took away keeps it away, even when the daily rate has just taken it.
     const bool zerada =
         db.value("select flComissaoZerada from funServicoPrestadoVenda where idServicoPrestadoVenda = ?",

@@ -390,7 +390,8 @@ void TfrmEscolherServicoPrestadoVenda::btnSalvarClick()
     if (primeira.cmbVeiculo->isEnabled() && primeira.cmbVeiculo->key() > 0 && VerificaVeiculoOcupado())
         confirm("Esse veículo já está associado a outra Venda ou OS. Deseja continuar?");
 
-    ServicoPrestadoEscolhido resposta{.servico = escolhido, .substituidos = substituidos(escolhido)};
+    ServicoPrestadoEscolhido resposta{
+        .servico = escolhido, .substituidos = substituidos(escolhido), .idPessoaDiaria = idPessoaDiaria};
     resposta.primeira =
         escolhidaDa(primeira, escolhido, exigeFilial ? primeira.cmbPrestadora->key() : Geral.idFilialUsuario);
     // Without a branch to choose, the second vehicle's row is the user's branch's too.

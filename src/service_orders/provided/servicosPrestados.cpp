@@ -18,18 +18,15 @@ void insere(int idOS, const Record& servico, const PernaEscolhida& perna)
                                            .set("@dtCadastro", Geral.DataServidor()));
 }
 
-/// A daily rate takes the place of these rows' executor's bonus; they must be the order's. A row that has gone to
-/// another executor meanwhile keeps its bonus.
+/// A daily rate takes the place of these rows' executor's bonus; they must be the order's.
 void substitui(int idOS, const ServicoPrestadoEscolhido& escolhido)
 {
-    for (const int chave : escolhido.substituidos) {
-        const Record linha =
-            db.first("select idCarreiraExecutante from funServicoPrestadoOS where idServicoPrestadoOS = ? and idOS = ?",
-                     chave, idOS);
-        require(bool(linha), "Um dos serviços marcados para substituição não existe mais.");
-        if (linha.integer("idCarreiraExecutante") == escolhido.idPessoaDiaria)
+    for (const int chave : escolhido.substituidos)
+        if (SubstituidaPelaDiaria(db.first("select idCarreiraExecutante from funServicoPrestadoOS "
+                                           "where idServicoPrestadoOS = ? and idOS = ?",
+                                           chave, idOS),
+                                  escolhido))
             db.call("SPUfunServicoPrestadoOSValorComisao", {{"@idServicoPrestadoOS", chave}});
-    }
 }
 
 /// The dialog decided on the order as it had read it; another workstation may have changed it since.
@@ -62,6 +59,12 @@ QString hora(const Value& momento)
 }
 
 } // namespace
+
+bool SubstituidaPelaDiaria(const Record& linha, const ServicoPrestadoEscolhido& escolhido)
+{
+    require(bool(linha), "Um dos serviços marcados para substituição não existe mais.");
+    return escolhido.idPessoaDiaria > 0 && linha.integer("idCarreiraExecutante") == escolhido.idPessoaDiaria;
+}
 
 /// What a row stores of a leg: the route and the vehicle only for a transfer, the period only where the service asks
 /// for one, and the helper's bonus only with a helper. A vehicle list that the service has disabled may still hold

@@ -48,6 +48,11 @@ void ExigeParcelasLancadas(const Record& servico, const ValoresDaOS& valores);
 /// The services of a concluded order are not altered.
 void ExigeAlteravel(int idStatusOS);
 
+/// Whether a row ticked for the daily rate gives up its executor's bonus: only while it is still the daily rate's
+/// executor's, for it may have gone to another since it was ticked. `linha` is the row as it stands under the lock
+/// of its order or sale, with idCarreiraExecutante; a row that is gone is refused.
+bool SubstituidaPelaDiaria(const Record& linha, const ServicoPrestadoEscolhido& escolhido);
+
 /// The parameters of a row of an order or a sale, without the owner's key.
 Params ParametrosDaPerna(const Record& servico, const PernaEscolhida& perna, bool flComissaoZerada);
 /// The words that name what an alteration of the stored row `antes` to `novo` changes, in the order of the dialog.

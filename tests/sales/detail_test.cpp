@@ -279,7 +279,6 @@ TEST_F(SaleDetail, AFailedWriteKeepsTheDialogOpenWithWhatWasTyped)
 TEST_F(SaleDetail, TheWriteDecidesAgainOnTheSaleAsItStands)
 {
     const auto other = otherWorkstation();
-    // A row ticked for the daily rate that has gone to another executor meanwhile keeps its bonus.
     const auto ticked = [&](int executor) {
         return db
             .value(R"(
@@ -291,6 +290,32 @@ TEST_F(SaleDetail, TheWriteDecidesAgainOnTheSaleAsItStands)
     };
     const int moved = ticked(agent), kept = ticked(agent);
     open("Detalhamento");
+    // A unique service that another workstation puts on the sale meanwhile; the row of it may still change.
+    const auto raced = [&](const char* button) {
+        return dialog<Dialog>([&, button](Dialog& dialog) {
+            user.choose(dialog, "cmbServico", 3);
+            user.choose(dialog, "cmbPrestadora", 1);
+            user.choose(dialog, "cmbExecutante", agent);
+            other->run(R"(insert into funServicoPrestadoVenda (idVenda, idServicoPrestado, idFilialPrestadora,
+                                                               idCarreiraExecutante, idUsuarioCadastro)
+                          values (?, 3, 1, ?, 1))",
+                       sale.id, agent);
+            user.expect({error("Serviço prestado já existente na venda!")});
+            user.click(dialog, "Gravar");
+            EXPECT_TRUE(dialog.isVisible()) << button;
+            dialog.reject();
+        });
+    };
+    click("Incluir Serviço", {raced("Incluir Serviço")});
+    db.run("delete from funServicoPrestadoVenda where idVenda = ? and idServicoPrestado = 3", sale.id);
+    user.select(user.grid(detail(), "lsvServicos"), "idServicoPrestadoVenda", kept);
+    click("Alterar Serviço", {raced("Alterar Serviço")});
+    user.select(user.grid(detail(), "lsvServicos"), "idServicoPrestado", 3);
+    click("Alterar Serviço", {dialog<Dialog>([&](Dialog& dialog) { user.click(dialog, "Gravar"); })});
+    EXPECT_EQ(count("funServicoPrestadoVenda where idVenda = ? and idServicoPrestado = 3", sale.id), 1);
+    EXPECT_EQ(sale.history(), QStringList{"ALTERAÇÃO DE SERVIÇO PRESTADO: "});
+
+    // A row ticked for the daily rate that has gone to another executor meanwhile keeps its bonus.
     click("Incluir Serviço", {dialog<Dialog>([&](Dialog& dialog) {
               user.choose(dialog, "cmbServico", diaria);
               user.choose(dialog, "cmbExecutante", agent);
@@ -306,7 +331,7 @@ TEST_F(SaleDetail, TheWriteDecidesAgainOnTheSaleAsItStands)
               user.click(dialog, "Gravar");
           })});
     const Rows written = rows();
-    ASSERT_EQ(written.size(), 3);
+    ASSERT_EQ(written.size(), 4);
     EXPECT_FALSE(written[0].flag("flComissaoZerada"));
     EXPECT_EQ(written[0].decimal("vlComissaoExecutante"), 16);
     EXPECT_TRUE(written[1].flag("flComissaoZerada"));

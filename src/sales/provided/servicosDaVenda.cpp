@@ -23,6 +23,18 @@ void substitui(int idVenda, const ServicoPrestadoEscolhido& escolhido)
             db.call("SPUfunServicoPrestadoVendaValorComisao", {{"@idServicoPrestadoVenda", chave}});
 }
 
+/// The dialog decided on the sale as it had read it; another workstation may have changed it since.
+void exigeAindaUnico(int idVenda, const Record& servico, int idServicoPrestadoDaLinha)
+{
+    if (servico.flag("flUnico"))
+        ExigeServicoUnico(
+            servico,
+            db.value("select count(*) from funServicoPrestadoVenda where idVenda = ? and idServicoPrestado = ?",
+                     idVenda, servico["idServicoPrestado"])
+                .integer(),
+            idServicoPrestadoDaLinha, DonoDoServico::Venda);
+}
+
 QString nomeDo(const Record& servico)
 {
     return servico.text("nmServicoPrestado").trimmed();
@@ -55,6 +67,7 @@ void IncluiServicoDaVenda(int idVenda, const ServicoPrestadoEscolhido& escolhido
 {
     Transaction transaction(db);
     TravaVenda(idVenda);
+    exigeAindaUnico(idVenda, escolhido.servico, 0);
     substitui(idVenda, escolhido);
     insere(idVenda, escolhido.servico, escolhido.primeira);
     InsereHistoricoVenda(idVenda, "INCLUSÃO DE SERVIÇO PRESTADO: " + nomeDo(escolhido.servico));
@@ -73,6 +86,7 @@ void AlteraServicoDaVenda(int idVenda, int idServicoPrestadoVenda, const Servico
         db.first("select * from funServicoPrestadoVenda where idServicoPrestadoVenda = ? and idVenda = ?",
                  idServicoPrestadoVenda, idVenda);
     require(bool(antes), "Este serviço prestado não existe mais.");
+    exigeAindaUnico(idVenda, escolhido.servico, antes.integer("idServicoPrestado"));
     substitui(idVenda, escolhido);
     // A row whose bonus a daily rate took away keeps it away, even when the daily rate has just taken it.
     const bool zerada =

@@ -376,9 +376,8 @@ void TfrmEscolherServicoPrestadoVenda::btnSalvarClick()
     const bool exigeFilial = escolhido.flag("flExigeFilial");
     require(!exigeFilial || primeira.cmbPrestadora->key() > 0, "Informe a filial prestadora do serviço!",
             primeira.cmbPrestadora);
-    require(!escolhido.flag("flUnico") || escolhido.integer("Existe") == 0 ||
-                escolhido.integer("idServicoPrestado") == linha.integer("idServicoPrestado"),
-            "Serviço prestado já existente na venda!", cmbServico);
+    ExigeServicoUnico(escolhido, escolhido.integer("Existe"), linha.integer("idServicoPrestado"), DonoDoServico::Venda,
+                      cmbServico);
     exigeFilialEExecutante(primeira, escolhido);
     if (escolhido.flag("flTraslado"))
         exigeTraslado(primeira, "Informe o veículo do traslado!");

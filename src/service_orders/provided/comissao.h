@@ -32,8 +32,8 @@ struct ComissoesDaPerna {
     Decimal executante, ajudante;
 };
 
-/// Orders and sales pay the helper of a service paid by the hour apart: an order the service's own value, a sale
-/// the band whenever the service also pays by distance.
+/// Whose a service provided is. Orders and sales pay the helper of a service paid by the hour apart: an order the
+/// service's own value, a sale the band whenever the service also pays by distance.
 enum class DonoDoServico { OS, Venda };
 
 /// `servico` is the row of funServicoPrestado. A service paid by the hour pays its executor the hour's bonus; one

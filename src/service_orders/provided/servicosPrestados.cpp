@@ -38,7 +38,7 @@ void exigeAindaAceito(const Record& os, const Record& servico, int idServicoPres
                           db.value("select count(*) from funServicoPrestadoOS where idOS = ? and idServicoPrestado = ?",
                                    os["idOS"], servico["idServicoPrestado"])
                               .integer(),
-                          idServicoPrestadoDaLinha);
+                          idServicoPrestadoDaLinha, DonoDoServico::OS);
     if (servico.flag("flAlteraStatusOS"))
         ExigeParcelasLancadas(servico, LeValoresDaOS(os));
 }
@@ -132,11 +132,13 @@ void ExigeServicoLiberado(const Record& servico, int idStatusOS, QWidget* foco)
             "Serviço Não Liberado Pra Inclusão quando a OS estiver definida como 'EXECUTADA' ou 'CONCLUÍDA'.", foco);
 }
 
-void ExigeServicoUnico(const Record& servico, int existentes, int idServicoPrestadoDaLinha, QWidget* foco)
+void ExigeServicoUnico(const Record& servico, int existentes, int idServicoPrestadoDaLinha, DonoDoServico dono,
+                       QWidget* foco)
 {
-    require(!servico.flag("flUnico") || existentes == 0 ||
-                servico.integer("idServicoPrestado") == idServicoPrestadoDaLinha,
-            "Serviço Prestado Já Existente Na OS!", foco);
+    require(
+        !servico.flag("flUnico") || existentes == 0 || servico.integer("idServicoPrestado") == idServicoPrestadoDaLinha,
+        dono == DonoDoServico::OS ? "Serviço Prestado Já Existente Na OS!" : "Serviço prestado já existente na venda!",
+        foco);
 }
 
 void ExigeParcelasLancadas(const Record& servico, const ValoresDaOS& valores)

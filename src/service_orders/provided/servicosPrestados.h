@@ -2,7 +2,7 @@
 
 // The services provided of a stored order. Each write is one transaction with its history lines.
 
-#include "core/uGeral.h"
+#include "service_orders/provided/comissao.h"
 
 /// One vehicle's part of a service, as the service-provided dialog checked it. A key of 0 is none.
 struct PernaEscolhida {
@@ -41,8 +41,10 @@ ValoresDaOS LeValoresDaOS(const Record& os);
 
 /// An executed or concluded order takes only the services freed for it.
 void ExigeServicoLiberado(const Record& servico, int idStatusOS, QWidget* foco = nullptr);
-/// A unique service is on the order once: `existentes` counts its rows there. A row of it may still be changed.
-void ExigeServicoUnico(const Record& servico, int existentes, int idServicoPrestadoDaLinha, QWidget* foco = nullptr);
+/// A unique service is on the order or the sale once: `existentes` counts its rows there. A row of it may still be
+/// changed. Each says so in its own words.
+void ExigeServicoUnico(const Record& servico, int existentes, int idServicoPrestadoDaLinha, DonoDoServico dono,
+                       QWidget* foco = nullptr);
 /// A service that moves the order on waits until the whole order is billed in instalments.
 void ExigeParcelasLancadas(const Record& servico, const ValoresDaOS& valores);
 /// The services of a concluded order are not altered.

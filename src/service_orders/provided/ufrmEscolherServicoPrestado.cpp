@@ -382,7 +382,8 @@ void TfrmEscolherServicoPrestado::btnSalvarClick()
     const bool exigeFilial = escolhido.flag("flExigeFilial");
     require(!exigeFilial || primeira.cmbPrestadora->key() > 0, "Informa a Filial Prestadora do Serviço!",
             primeira.cmbPrestadora);
-    ExigeServicoUnico(escolhido, escolhido.integer("Existe"), linha.integer("idServicoPrestado"), cmbServico);
+    ExigeServicoUnico(escolhido, escolhido.integer("Existe"), linha.integer("idServicoPrestado"), DonoDoServico::OS,
+                      cmbServico);
     exigeExecutante(primeira);
     const QDateTime agora = Geral.DataServidor();
     if (escolhido.flag("flTraslado")) {

@@ -77,6 +77,36 @@ TEST_F(DeceasedReports, TheAnalyticGroupsByEitherBranchButItsSummariesByTheProvi
     user.click(form, "Visualizar");
 }
 
+TEST_F(DeceasedReports, TheAnalyticsPlanIsTheContractsWhateverPlanTheOrderWasOpenedUnder)
+{
+    const Record plan = db.first(R"(
+        select SC.idContrato, S.dsServico
+        from cntServicoContrato SC join cntServico S using (idServico)
+        where S.flUnico and S.flAdministrativo and not S.flTaxaDoExequor
+          and not exists (select from cntServicoContrato O join cntServico P using (idServico)
+                          where O.idContrato = SC.idContrato and P.idServico < S.idServico
+                            and P.flUnico and P.flAdministrativo and not P.flTaxaDoExequor)
+        order by SC.idContrato limit 1)");
+    const Record other = db.first(R"(
+        select idServico, dsServico from cntServico
+        where flUnico and flAdministrativo and not flTaxaDoExequor
+          and strpos(dsServico, ?) = 0 and strpos(?, dsServico) = 0
+        order by idServico limit 1)",
+                                  plan.text("dsServico"), plan.text("dsServico"));
+    db.run("update funOS set idContrato = ?, idServico = ? where cdOS = 900001", plan.integer("idContrato"),
+           other.integer("idServico"));
+    db.run("update funOS set idContrato = null, idServico = ? where cdOS = 900002", other.integer("idServico"));
+    auto& form = open("Relatório de Falecidos - Analítico");
+
+    const QString text = run(form, "FalecidosSintetico.fr3");
+    const auto line = [&text](const QString& order) {
+        const qsizetype at = text.indexOf(order);
+        return at < 0 ? QString() : text.mid(at, text.indexOf('\n', at) - at);
+    };
+    EXPECT_THAT(line("900001"), AllOf(HasText(plan.text("dsServico")), Not(HasText(other.text("dsServico")))));
+    EXPECT_THAT(line("900002"), AllOf(Not(HasText(other.text("dsServico"))), Not(HasText(plan.text("dsServico")))));
+}
+
 TEST_F(DeceasedReports, TheSyntheticSumsTheValuesOfItsOrdersAndHidesWhatItsBoxesSay)
 {
     db.run("update funOS set vlCredito = 100, vlCreditoTaxaDoExequor = 0 where cdOS = 900001");

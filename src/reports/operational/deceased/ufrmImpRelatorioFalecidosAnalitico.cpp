@@ -58,14 +58,15 @@ Report TfrmImpRelatorioFalecidosAnalitico::MontaRelatorio() const
         .set("Periodo", periodo->caption());
 }
 
-/// The regional and the coordinator are those of the branch that the orders are grouped by. The plan is the one that
-/// the order was opened under, else its contract's.
+/// The regional and the coordinator are those of the branch that the orders are grouped by. The plan is the first of
+/// its contract's, as the summaries count them, whatever plan the order was opened under.
 Sql TfrmImpRelatorioFalecidosAnalitico::MontaQry() const
 {
     const char* filial = porRecebedora() ? "FD" : "FC";
     return Sql(R"(
         select OS.cdOS, T.nmTipoOS as tipoOs, coalesce(CO.cdContrato::text, '') as cdContrato,
-               coalesce((select U.dsServico from vwOsServicoUnico U where U.idOS = OS.idOS), '') as cdServico,
+               coalesce((select V.dsServico from vwOsServico V where V.idOS = OS.idOS order by V.idServico limit 1), '')
+                   as cdServico,
                P.nmPessoa as nmFalecido, FC.nmFilial as nmFilialCadastro, P.idPessoa, FD.nmFilial as nmFilialDestino,
                PF.dtNascimento, PF.dtFalecimento, R.idRegional, C.idCoordenador, E.idEmpresa,
                ? as filialAgrupa,

@@ -92,8 +92,9 @@ Sql TfrmImpAjudaDeCusto::MontaRelatorio(Decimal vlRedutor) const
 {
     const Sql linhas("? union all ?", metade(false), metade(true));
     const bool isento = membro.valor == AjudaDeCusto::Valor::executanteOuZerado;
+    // The template takes a person's lines as one run: namesakes must not cross.
     return comRedutor(linhas, membro.colunaValor, "idFuncionario", vlRedutor, isento ? "flDesconsideraRedutor" : "")
-        .add("order by ?, dtCadastro, cdOS", Sql::name(membro.colunaPessoa));
+        .add("order by ?, idFuncionario, dtCadastro, cdOS", Sql::name(membro.colunaPessoa));
 }
 
 Sql TfrmImpAjudaDeCusto::valor(const char* certidao) const

@@ -241,6 +241,39 @@ TEST_F(Commissions, ThePerformerReducerLeavesOutTheExemptServices)
                       HasText("Total de " + career.text("nmFuncionario") + " 15,00")));
 }
 
+TEST_F(Commissions, NamesakesAreEachPaidTheirOwnTotalLessTheReducer)
+{
+    db.run("update funGrupoComissao set vlRedutor = 40 where idGrupoComissao = 2");
+    const OrderToBill order;
+    const int kind = db.value("select min(idServicoPrestado) from funServicoPrestado "
+                              "where not flTanato and not flDiaria and not flDesconsideraRedutor")
+                         .integer();
+    std::vector<int> careers;
+    for (int i = 0; i < 2; ++i) {
+        const int employee =
+            db.value(
+                  "insert into dbFolha.folFuncionario (nmFuncionario) values ('JOSÉ HOMÔNIMO') returning idFuncionario")
+                .integer();
+        careers.push_back(db.value("insert into dbFolha.folCarreira (idFuncionario, idCargoNivel, idUnidade) "
+                                   "select ?, idCargoNivel, idUnidade from dbFolha.folCarreira "
+                                   "order by idCarreira limit 1 returning idCarreira",
+                                   employee)
+                              .integer());
+    }
+    // Their lines cross in time: the first earns 30,00 and 20,00, the second 70,00 in between.
+    for (const auto& [career, value, hour] : {std::tuple{0, 30, 10}, {1, 70, 11}, {0, 20, 12}})
+        db.run("insert into funServicoPrestadoOS (idOS, idFilialPrestadora, idUsuarioCadastro, idServicoPrestado, "
+               "idCarreiraExecutante, vlComissaoExecutante, dtCadastro) values (?, 1, 1, ?, ?, ?, ?)",
+               order.id, kind, careers[career], value, later.startOfDay().addSecs(3600 * hour));
+
+    auto& form = user.open("Executante");
+    period(form, later, later, "Do Dia", "Ao Dia");
+    const QString text = report(form, "ComissaoExecutante.fr3");
+    EXPECT_THAT(text, AllOf(HasText("Total de JOSÉ HOMÔNIMO 50,00"), HasText("Total de JOSÉ HOMÔNIMO 70,00"),
+                            HasText("Total menos o redutor: R$ 10,00"), HasText("Total menos o redutor: R$ 30,00")));
+    EXPECT_EQ(text.count("Total menos o redutor"), 2);
+}
+
 TEST_F(Commissions, TheServiceTableFallsBackToTheKindColumnByColumn)
 {
     const int kind =

@@ -81,5 +81,7 @@ Sql TfrmImpComissaoAtendente::MontaQry(Decimal redutor) const
                           CmbCoordenador->where("FL.idCoordenador"), CmbEmpresa->where("FL.idEmpresa"),
                           CmbRegional->where("FL.idRegional"), cmbFilial->where("OS.idFilialCadastro"),
                           cmbFilialAtendente->where("U.idFilial"), cmbUsuario->where("PC.idUsuario"), Sql(""));
-    return comRedutor(bonus, "vlComissao", "idUsuario", redutor).add("order by nmUsuario, dtPago, cdOS, cdReferencia");
+    // Namesakes are two people: each gets one group, one total and one net.
+    return comRedutor(bonus, "vlComissao", "idUsuario", redutor)
+        .add("order by nmUsuario, idUsuario, dtPago, cdOS, cdReferencia");
 }

@@ -56,7 +56,7 @@ Sql TfrmImpComissaoAtendenteDetalhado::MontaQry() const
                           join funFaturaOS FO on FO.idFatura = F.idFatura
                           where not F.flExcluida ?)
           ? ? ? ? ? ?
-        order by U.nmUsuario, OS.cdOS, OS.dtOS, CO.idComponenteOS)",
+        order by U.nmUsuario, U.idUsuario, OS.cdOS, OS.dtOS, CO.idComponenteOS)",
                parcelasPagas("F", periodo->where("F.dtPago")), CmbCoordenador->where("FL.idCoordenador"),
                CmbEmpresa->where("FL.idEmpresa"), CmbRegional->where("FL.idRegional"),
                cmbFilial->where("OS.idFilialCadastro"), cmbFilialAtendente->where("U.idFilial"),

@@ -206,6 +206,28 @@ TEST_F(Commissions, AnAttendantEarnsByFormAndTimeLessTheReducer)
     EXPECT_FALSE(user.canUse(user.open("Premiação Atendente"), "Zerar Redutor"));
 }
 
+TEST_F(Commissions, NamesakeAttendantsAreEachPaidTheirOwnTotalLessTheReducer)
+{
+    db.run("update funGrupoComissao set vlRedutor = 1 where idGrupoComissao = 3");
+    const int other = db.value("select idPessoa from segUsuario where nmLogin = 'atendente'").integer();
+    db.run("update tbgPessoa set nmPessoa = (select nmPessoa from tbgPessoa where idPessoa = ?) where idPessoa = ?",
+           Geral.idUsuario, other);
+    const OrderToBill order;
+    db.run("update funComponenteOs set idUsuarioComissiona = ?, vlComissao = 50 where idOS = ?", Geral.idUsuario,
+           order.id);
+    db.run(R"(insert into funComponenteOs (idOS, idComponente, qtComponente, vlComponente, vlDesconto,
+                                           idUsuarioComissiona, vlComissao)
+              select idOS, idComponente, 1, 0, 0, ?, 50 from funComponenteOs where idOS = ? limit 1)",
+           other, order.id);
+    // Each instalment is shared by both, so their rows alternate when sorted by name and date alone.
+    payOn(order.bill(200, 45, FormaPagamento::AVista), later);
+    payOn(order.bill(300, 45, FormaPagamento::AVista), later);
+
+    auto& form = user.open("Premiação Atendente");
+    period(form, later, later, "Período de:", "a");
+    EXPECT_EQ(report(form, "ComissaoAtendente.fr3").count("Total menos o redutor"), 2);
+}
+
 TEST_F(Commissions, ThePerformerReducerLeavesOutTheExemptServices)
 {
     db.run("update funGrupoComissao set vlRedutor = 40 where idGrupoComissao = 2");

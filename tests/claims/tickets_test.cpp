@@ -62,6 +62,16 @@ protected:
         return fileWith(subfolder + '/' + name, content);
     }
 
+    /// A ticket of the user's, open at its files.
+    TfrmCadProtocolo& attachmentsOf(int key)
+    {
+        auto& form = Geral.CriaForm<TfrmCadProtocolo>();
+        form.Localiza(key);
+        form.mostraDados();
+        user.page(form, "Anexos");
+        return form;
+    }
+
     static Answer reason(const QString& text)
     {
         return dialog<TfrmSimples>([text](auto& input) {
@@ -126,11 +136,7 @@ TEST_F(Tickets, AreFiledWithTheirFilesAndNeverAlteredOrDeleted)
 
 TEST_F(Tickets, KeepEveryFileAndGoOnPastOneThatFails)
 {
-    const int key = ticket(1, 1);
-    auto& form = Geral.CriaForm<TfrmCadProtocolo>();
-    form.Localiza(key);
-    form.mostraDados();
-    user.page(form, "Anexos");
+    auto& form = attachmentsOf(ticket(1, 1));
     Grid& list = user.grid(form, "lsvAnexos");
 
     user.expect({error("Não há arquivos na lista.")});
@@ -184,6 +190,34 @@ TEST_F(Tickets, KeepEveryFileAndGoOnPastOneThatFails)
     EXPECT_THAT(db.query("select nmArquivo from proArquivoProtocolo order by 1").texts("nmArquivo"),
                 ElementsAre("310620093015-Relatorio_Marco.pdf", "310620093016-foto.jpg"));
     EXPECT_THAT(storedObjects(), ElementsAre("protocolo/310620093016-foto.jpg"));
+}
+
+TEST_F(Tickets, ShowEachFileByNameOnceItIsStored)
+{
+    auto& form = attachmentsOf(ticket(1, 1));
+    Grid& list = user.grid(form, "lsvAnexos");
+
+    // The second file is gone by the time its turn comes: the first is stored, the second still on its way.
+    inFolder("a", "laudo.pdf", "laudo");
+    const QString gone = inFolder("a", "foto.jpg", "foto");
+    user.expect({dialog<QFileDialog>([&](QFileDialog& chooser) {
+        chooser.setDirectory(folder.filePath("a"));
+        chooser.findChild<QLineEdit*>("fileNameEdit")->setText(R"("laudo.pdf" "foto.jpg")");
+        static_cast<QDialog&>(chooser).accept();
+        QFile::remove(gone);
+    })});
+    QStringList whileFailing;
+    user.expect({{"error \"Falha ao anexar arquivos!\"", [&](QDialog& window) {
+                      auto* message = qobject_cast<QMessageBox*>(&window);
+                      if (!message || !message->text().contains("Falha ao anexar arquivos!"))
+                          return false;
+                      whileFailing = list.rows().texts("nmArquivoSemAData");
+                      message->button(QMessageBox::Ok)->click();
+                      return true;
+                  }}});
+    user.click(form, "Anexar");
+    EXPECT_THAT(whileFailing, ElementsAre("laudo.pdf", "Enviando arquivo... Aguarde."));
+    EXPECT_THAT(list.rows().texts("nmArquivoSemAData"), ElementsAre("laudo.pdf"));
 }
 
 TEST_F(Tickets, ConcludedOnesAreApprovedOrReprovedWithTheirHistory)

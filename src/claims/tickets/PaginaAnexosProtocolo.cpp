@@ -55,34 +55,36 @@ void PaginaAnexosProtocolo::btnAnexarClick()
         return;
     const auto anexa = [&] {
         for (const QString& caminho : arquivos) {
-            mostraEnviando();
+            mostraNaUltimaLinha("Enviando arquivo... Aguarde.", true);
             const auto insere = [&](const Attachment& arquivo) {
                 db.call("SPIproArquivoProtocolo", {{"@idProtocolo", idProtocolo()},
                                                    {"@nmArquivo", arquivo.storedName},
                                                    {"@dsTamanho", arquivo.size}});
             };
-            Anexos::Protocolos.attachRowFirst(caminho, insere, nomeOcupado,
-                                              "não foi possível anexar o arquivo " + caminho);
+            const Attachment enviado = Anexos::Protocolos.attachRowFirst(
+                caminho, insere, nomeOcupado, "não foi possível anexar o arquivo " + caminho);
+            mostraNaUltimaLinha(enviado.name, false);
         }
     };
     guarded([&] { ocupado(btnAnexar, anexa); }, "Falha ao anexar arquivos!\r");
     refresh();
 }
 
-/// The list says that a file is on its way, while the window cannot answer.
-void PaginaAnexosProtocolo::mostraEnviando()
+/// The list says that a file is on its way, while the window cannot answer, and then names it once it is stored.
+void PaginaAnexosProtocolo::mostraNaUltimaLinha(const QString& nome, bool nova)
 {
     const Rows atuais = lsvAnexos->rows();
     Rows linhas(atuais.columns());
-    for (int linha = 0; linha < atuais.size(); ++linha) {
+    const int mantidas = nova ? atuais.size() : atuais.size() - 1;
+    for (int linha = 0; linha < mantidas; ++linha) {
         std::vector<Value> valores;
         for (int coluna = 0; coluna < atuais.columns().size(); ++coluna)
             valores.push_back(atuais.at(linha, coluna));
         linhas.append(std::move(valores));
     }
-    std::vector<Value> enviando(atuais.columns().size(), Null);
-    enviando[atuais.indexOf("nmArquivoSemAData")] = "Enviando arquivo... Aguarde.";
-    linhas.append(std::move(enviando));
+    std::vector<Value> ultima(atuais.columns().size(), Null);
+    ultima[atuais.indexOf("nmArquivoSemAData")] = nome;
+    linhas.append(std::move(ultima));
     lsvAnexos->setRows(linhas);
     lsvAnexos->repaint();
 }

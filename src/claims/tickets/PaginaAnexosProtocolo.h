@@ -12,7 +12,8 @@ public:
 
 private:
     void btnAnexarClick();
-    void mostraEnviando();
+    /// Adds a row of this name to the list, or gives the last one this name.
+    void mostraNaUltimaLinha(const QString& nome, bool nova);
     void btnDownloadClick();
     void btnExcluirAnexoClick();
     /// The ticked rows, after the checks that both transfers make.

@@ -79,8 +79,11 @@ TEST_F(ServiceReports, DeadlinesCountTheMinutesCrossedAndSummariseEachVehicleAnd
                 AllOf(HasText("-2 hora(s) e 5 minuto(s) 10"),
                       HasText("Serviço Prestado: " + servicos[1].text("nmServicoPrestado"))));
     user.choose(form, "Serviço Prestado", 0);
-    user.type(form, "De", "1");
-    EXPECT_THAT(run(form, "DeadlineServicoExequor.fr3"), Not(HasText("900001")));
+    // A bound of more hours than any order took keeps them all out, however many hours are typed.
+    for (const char* hours : {"1", "40000000"}) {
+        user.type(form, "De", hours);
+        EXPECT_THAT(run(form, "DeadlineServicoExequor.fr3"), Not(HasText("900001"))) << hours;
+    }
     user.type(form, "De", "0");
 
     // Only the orders registered by a branch that the user may see, whatever is chosen.

@@ -64,8 +64,8 @@ void TfrmImpDeadlineServicoExequor::MontaTabela() const
         .add(cmbFilialRecebedora->where("OS.idFilialDestino"))
         .add(cmbServicoPrestado->where("SP.idServicoPrestado"))
         .add(cmbVeiculo->where("V.idVeiculo"))
-        .addIf(edtDe->Valor() > 0, "and MMT.qtMinutosInicio >= ?", edtDe->Valor() * 60)
-        .addIf(edtAte->Valor() > 0, "and MMT.qtMinutosInicio <= ?", edtAte->Valor() * 60);
+        .addIf(edtDe->Valor() > 0, "and MMT.qtMinutosInicio >= ?", qint64(edtDe->Valor()) * 60)
+        .addIf(edtAte->Valor() > 0, "and MMT.qtMinutosInicio <= ?", qint64(edtAte->Valor()) * 60);
     db.run(Sql("create temporary table DeadLineServico as ?", selecao));
 }
 

@@ -94,6 +94,7 @@ TEST_F(Tickets, AreFiledWithTheirFilesAndNeverAlteredOrDeleted)
     auto& form = user.open<TfrmCadProtocolo>("Cadastro de Protocolo");
     user.click(form, "Inclui");
     EXPECT_EQ(user.read(form, "Data"), "20/06/2031");
+    EXPECT_EQ(user.read(form, "Hora"), "09:30");
     EXPECT_EQ(user.read(form, "Status da Solicitação"), "Aberto");
     EXPECT_EQ(user.read(form, "Solicitante"), Geral.Nome);
     user.type(form, "Telefone", "");
@@ -117,6 +118,9 @@ TEST_F(Tickets, AreFiledWithTheirFilesAndNeverAlteredOrDeleted)
 
     const Record filed = db.first("select * from proProtocolo");
     EXPECT_EQ(user.read(form, "Número"), filed.text("nnProtocolo"));
+    // A filed ticket shows its time to the second.
+    EXPECT_EQ(user.read(form, "Hora"), filed.dateTime("dtProtocolo").toString("HH:mm:ss"));
+    EXPECT_EQ(filed.dateTime("dtProtocolo").time().second(), 15);
     EXPECT_EQ(filed.integer("idSolicitante"), Geral.idUsuario);
     EXPECT_EQ(filed.integer("idAssunto"), 2);
     EXPECT_EQ(filed.text("dsSolicitacao"), "Novo acesso");

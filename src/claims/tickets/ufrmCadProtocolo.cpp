@@ -108,6 +108,8 @@ void TfrmCadProtocolo::SetFields()
     cmbDestino->selectKey(QRY().integer("idDestino"));
     MontaAssuntos();
     TfrmCad_SPMestreDetalhe::SetFields();
+    const QDateTime dtProtocolo = QRY().dateTime("dtProtocolo");
+    edtHora->setValue(dtProtocolo.isValid() ? dtProtocolo.toString("HH:mm:ss") : "");
 }
 
 void TfrmCadProtocolo::tbtIncluiClick()
@@ -121,7 +123,7 @@ void TfrmCadProtocolo::tbtIncluiClick()
         where P.idPessoa = ? and F.idFilial = ?)",
                                     StatusSolicitacaoProtocolo::Aberto, Geral.idUsuario, Geral.idFilialUsuario);
     edtData->setValue(agora);
-    edtHora->setValue(agora);
+    edtHora->setValue(formatTime(agora.time()));
     edtFilial->setValue(usuario["nmFilial"]);
     edtSolicitante->setValue(Geral.Nome);
     edtStatus->setValue(usuario["nmStatus"]);

@@ -25,7 +25,8 @@ private:
 
     DisplayField* edtNumero = shown("Número", "nnProtocolo");
     DisplayField* edtData = shown("Data", "dtProtocolo", Format::date);
-    DisplayField* edtHora = shown("Hora", "dtProtocolo", Format::time);
+    /// To the second for a filed ticket, to the minute for one being entered; set by hand.
+    DisplayField* edtHora = shown("Hora");
     TextEdit* edtTitulo = text("Título", "dsTitulo", 50);
     TextEdit* edtEmail = text("E-mail", "dsEmail", 50);
     TextEdit* edtTelefone = text("Telefone", "dsTelefone", 30);

@@ -243,6 +243,11 @@ TEST_F(ItemReports, DiscountsWeighTheWholeLineAndEachPaymentFormItsShareOfTheOrd
                                     formatMoney(formas[0].decimal("vlFatura"))),
                             HasText(formatMoney(formas.sum("vlFatura")) + " 100,00%")));
 
+    // An order billed without any component line still shows what it was billed in, as the summary counts it.
+    db.run("delete from funComponenteOs where idOS = ?", order);
+    EXPECT_THAT(run(form, "DescontosConcedidos.fr3"), HasText("900001 " + formas[0].text("nmFormaPagamento") + ' ' +
+                                                              formatMoney(formas[0].decimal("vlFatura"))));
+
     db.run("update cntFatura set vlFatura = 0 where idFatura in (select idFatura from funFaturaOS where idOS = ?)",
            order);
     EXPECT_THAT(run(form, "DescontosConcedidos.fr3"), HasText(formas[0].text("nmFormaPagamento") + " "));

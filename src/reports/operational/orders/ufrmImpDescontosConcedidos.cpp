@@ -64,8 +64,12 @@ Report TfrmImpDescontosConcedidos::MontaRelatorio() const
         left join vwUsuario U on U.idUsuario = CO.idUsuarioVenda
         where true ?)",
                                         condicoes())));
+    // An order without a component line in the list has its invoices printed apart, so that none of those the
+    // summary counts goes unseen.
     const Rows formas = db.query(MontaValoresOS(
-        "O.idOS, sum(F.vlFatura) as vlFatura, FP.nmFormaPagamento, FI.nmFilial",
+        R"(O.idOS, sum(F.vlFatura) as vlFatura, FP.nmFormaPagamento, FI.nmFilial, O.cdOS,
+           not exists (select from funComponenteOs CO join vwComponente C on C.idComponente = CO.idComponente
+                       where CO.idOS = O.idOS) as flSemComponente)",
         "group by O.idFilialCadastro, O.idOS, FP.nmFormaPagamento, FI.nmFilial order by FI.nmFilial, O.idOS, 3"));
     const Rows resumoComponente = db.query(Sql(R"(
         select C.nmComponente, count(O.idOS) as Qtd, sum(CO.vlDesconto) as vlDesconto,

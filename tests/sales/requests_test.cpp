@@ -167,3 +167,20 @@ TEST_F(SaleDeletion, TheBuyerIsFoundByTheStartOfTheName)
     user.search(window, "Comprador", buyer.mid(1, 3));
     EXPECT_FALSE(user.grid(window, "dbg").rows().integers("idVenda").contains(sale.id));
 }
+
+TEST_F(SaleDeletion, TheEmptySearchListsEveryRequestPastTheFirstHundred)
+{
+    // The sales of a hundred older requests need not exist any longer.
+    db.run(R"(insert into funSolicitacaoVenda (idVenda, cdVenda, dtSolicitacao, idUsuarioSolicitacao, dsMotivo)
+              select -n, n, getdate() - interval '1 day', ?, 'Engano' from generate_series(1, 100) n)",
+           Geral.idUsuario);
+    file("Engano", {info(filed)});
+    const int newest = latest().integer("idSolicitacaoVenda");
+    auto& window = user.open<TfrmExclusaoVenda>("Solicitações de Exclusão de Venda");
+    EXPECT_EQ(user.grid(window, "dbg").count(), 100);
+    EXPECT_FALSE(user.grid(window, "dbg").rows().integers("idSolicitacaoVenda").contains(newest));
+    user.choose(window, "cmbLocalizaPor", "");
+    user.search(window, {}, "*");
+    EXPECT_EQ(user.grid(window, "dbg").count(), count("funSolicitacaoVenda where dtAtendida is null"));
+    EXPECT_TRUE(user.grid(window, "dbg").rows().integers("idSolicitacaoVenda").contains(newest));
+}

@@ -12,6 +12,8 @@ TfrmExclusaoVenda::TfrmExclusaoVenda() : TfrmCad_SP("Exclusão de Venda de Compo
     ToolBar1->hide();
     addSearch(porNumero("Venda", "S.cdVenda"));
     addSearch(comecaCom("Comprador", "P.nmPessoa"));
+    // The empty entry looks in no field: whatever is typed, it lists every request, past the first 100 too.
+    addSearch({"", [](const QString&) { return Sql("true"); }});
     Item(chkTodas).addTo(searchBar);
     dbg->setColumns({{"cdVenda", "Venda", 80},
                      {"dtVenda", "Dt. Venda", 100, Format::date},

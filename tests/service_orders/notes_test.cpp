@@ -57,15 +57,25 @@ TEST_F(OrderNotes, PraiseAndComplaintAreGradedAndLeaveHistory)
                user.click(dialog, "Gravar");
            }),
            info("Inserção Feita com Sucesso!")});
-    click("Cadastrar Elogio/Reclamação", {note(writes(reclamacao, atendimento, "a sala ficou fria a noite toda", "4")),
-                                          info("Inserção Feita com Sucesso!")});
+    // A refused write keeps the dialog open with what was typed, and leaves no history.
+    db.run("create unique index umaNotaPorOS on funInformacaoExtra (idOS)");
+    click("Cadastrar Elogio/Reclamação",
+          {note([&](TfrmCadInformacaoExtra& dialog) {
+               user.expect({error("Tentativa de inserir falhou!")});
+               writes(reclamacao, atendimento, "a sala ficou fria a noite toda", "4")(dialog);
+               ASSERT_TRUE(dialog.isVisible());
+               EXPECT_EQ(user.read(dialog, "edtDescricao"), "a sala ficou fria a noite toda");
+               db.run("drop index umaNotaPorOS");
+               user.click(dialog, "Gravar");
+           }),
+           info("Inserção Feita com Sucesso!")});
     EXPECT_EQ(notes().rows().texts("nmTipoInclusao"), QStringList({"Elogio", "Reclamação"}));
     EXPECT_EQ(count("funInformacaoExtra where idOS = ? and vlNota = 0 and idTipoInclusao = ? and idFilial = 1 "
                     "and idUsuario = ? and nmCliente = 'MARTA'",
                     idOS, elogio, Geral.idUsuario),
               1);
 
-    // A change dates the note anew. One that finds the note gone writes no history.
+    // A change dates the note anew. One that finds the note gone writes no history, and the dialog stays.
     db.run("update funInformacaoExtra set dtRegistro = '2020-01-01' where idOS = ?", idOS);
     user.select(notes(), "nmTipoInclusao", "Reclamação");
     const Record complaint = notes().current();
@@ -75,13 +85,18 @@ TEST_F(OrderNotes, PraiseAndComplaintAreGradedAndLeaveHistory)
                user.type(dialog, "edtDescricao", "a sala ficou fria a noite inteira");
                db.run("update funInformacaoExtra set idInforExtra = -idInforExtra where idInforExtra = ?",
                       complaint["idInforExtra"]);
+               user.expect({error("Tentativa de Alterar falhou!")});
+               user.click(dialog, "Gravar");
+               ASSERT_TRUE(dialog.isVisible());
+               EXPECT_EQ(user.read(dialog, "edtDescricao"), "a sala ficou fria a noite inteira");
+               db.run("update funInformacaoExtra set idInforExtra = -idInforExtra where idInforExtra < 0");
                user.click(dialog, "Gravar");
            }),
-           error("Tentativa de Alterar falhou!")});
-    db.run("update funInformacaoExtra set idInforExtra = -idInforExtra where idInforExtra < 0");
-    click("Alterar Elogio/Reclamação", {note([&](TfrmCadInformacaoExtra& dialog) { user.click(dialog, "Gravar"); }),
-                                        info("Alteração Feita com Sucesso!")});
-    EXPECT_EQ(count("funInformacaoExtra where idOS = ? and dtRegistro > '2020-01-02'", idOS), 1);
+           info("Alteração Feita com Sucesso!")});
+    EXPECT_EQ(count("funInformacaoExtra where idOS = ? and dtRegistro > '2020-01-02' "
+                    "and dsInformacao = 'a sala ficou fria a noite inteira'",
+                    idOS),
+              1);
 
     click("Excluir Elogio/Reclamação", {no("Deseja realmente excluir este elogio/reclamação?")});
     click("Excluir Elogio/Reclamação", {yes("Deseja realmente excluir este elogio/reclamação?")});

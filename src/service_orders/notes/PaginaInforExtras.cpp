@@ -86,18 +86,16 @@ void PaginaInforExtras::MontaPosServico()
 void PaginaInforExtras::btnIncluirElogioReclamacaoClick()
 {
     TfrmCadInformacaoExtra dialog(TfrmCadInformacaoExtra::Inclui, 0, contexto.os().integer("idFilialDestino"),
-                                  Geral.idUsuario);
+                                  Geral.idUsuario, [this](InformacaoExtra nota) {
+                                      nota.idOS = contexto.idOS();
+                                      Transaction transaction(db);
+                                      contexto.trava();
+                                      InsereInforExtra(nota);
+                                      contexto.InsereHistoricoOS("INCLUÍDO ELOGIO/RECLAMAÇÃO.");
+                                      transaction.commit();
+                                  });
     if (!dialog.ShowModal())
         return;
-    InformacaoExtra nota = dialog.nota();
-    nota.idOS = contexto.idOS();
-    {
-        Transaction transaction(db);
-        contexto.trava();
-        InsereInforExtra(nota);
-        contexto.InsereHistoricoOS("INCLUÍDO ELOGIO/RECLAMAÇÃO.");
-        transaction.commit();
-    }
     MontaInforExtra();
     showInformation("Inserção Feita com Sucesso!");
 }
@@ -105,19 +103,18 @@ void PaginaInforExtras::btnIncluirElogioReclamacaoClick()
 void PaginaInforExtras::btnAlterarElogioReclamacaoClick()
 {
     const Record atual = lstInforExtras->requireCurrent("Selecione na lista o elogio/reclamação a ser alterado.");
-    TfrmCadInformacaoExtra dialog(TfrmCadInformacaoExtra::Altera, atual.integer("idInforExtra"), 0,
-                                  atual.integer("idUsuario"));
+    const int idInforExtra = atual.integer("idInforExtra");
+    TfrmCadInformacaoExtra dialog(TfrmCadInformacaoExtra::Altera, idInforExtra, 0, atual.integer("idUsuario"),
+                                  [this, idInforExtra](InformacaoExtra nota) {
+                                      nota.idOS = contexto.idOS();
+                                      Transaction transaction(db);
+                                      contexto.trava();
+                                      AlteraInforExtra(idInforExtra, nota);
+                                      contexto.InsereHistoricoOS("ALTERADO ELOGIO/RECLAMAÇÃO.");
+                                      transaction.commit();
+                                  });
     if (!dialog.ShowModal())
         return;
-    InformacaoExtra nota = dialog.nota();
-    nota.idOS = contexto.idOS();
-    {
-        Transaction transaction(db);
-        contexto.trava();
-        AlteraInforExtra(atual.integer("idInforExtra"), nota);
-        contexto.InsereHistoricoOS("ALTERADO ELOGIO/RECLAMAÇÃO.");
-        transaction.commit();
-    }
     MontaInforExtra();
     showInformation("Alteração Feita com Sucesso!");
 }

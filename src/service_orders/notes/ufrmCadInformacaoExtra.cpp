@@ -29,12 +29,14 @@ private:
 
 } // namespace
 
-TfrmCadInformacaoExtra::TfrmCadInformacaoExtra(Operacao GetOP, int id, int idFilialDestino, int idUsuarioCadastro)
+TfrmCadInformacaoExtra::TfrmCadInformacaoExtra(Operacao GetOP, int id, int idFilialDestino, int idUsuarioCadastro,
+                                               Gravacao grava)
     : TfrmSimples("Informações Registarda"),
       GetOP(GetOP),
       id(id),
       idFilialDestino(idFilialDestino),
-      idUsuarioCadastro(idUsuarioCadastro)
+      idUsuarioCadastro(idUsuarioCadastro),
+      grava(std::move(grava))
 {
     edtData->setReadOnly(true);
     cbbTIpo->onChosen([this] { pintaTexto(); });
@@ -112,6 +114,8 @@ void TfrmCadInformacaoExtra::btnSalvarClick()
             edtDescricao);
     const auto nota = edtNota->vlNota();
     require(nota && *nota >= 0 && *nota <= 10, "A nota deve ser entre 0 e 10!", edtNota);
+    if (grava)
+        grava(this->nota());
     accept();
 }
 

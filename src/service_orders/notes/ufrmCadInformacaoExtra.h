@@ -8,14 +8,14 @@
 class TfrmCadInformacaoExtra : public TfrmSimples {
 public:
     enum Operacao { Inclui = 1, Altera = 2, Visualiza = 3 };
+    /// Writes what was typed, which still lacks the order's key; a refusal keeps the dialog open.
+    using Gravacao = std::function<void(InformacaoExtra)>;
 
     /// `id` is the note's key when changing or reading it; `idFilialDestino` the branch proposed for a new one.
-    TfrmCadInformacaoExtra(Operacao GetOP, int id, int idFilialDestino, int idUsuarioCadastro);
-
-    /// What was typed, for the order's key to be added.
-    InformacaoExtra nota() const;
+    TfrmCadInformacaoExtra(Operacao GetOP, int id, int idFilialDestino, int idUsuarioCadastro, Gravacao grava = {});
 
 private:
+    InformacaoExtra nota() const;
     void FormShow() override;
     void CarregaNota();
     void pintaTexto();
@@ -23,6 +23,7 @@ private:
 
     const Operacao GetOP;
     const int id, idFilialDestino, idUsuarioCadastro;
+    const Gravacao grava;
     /// Spaces typed: deleting text does not lower the count, and pasted text does not raise it.
     int qtdEspaco = 0;
 

@@ -57,8 +57,10 @@ public:
     [[nodiscard]] static std::shared_ptr<TfrmCarregando> MSG_Carregando(const QString& PStr);
     /// Asks for a text in a mask of 9s ("99/99/9999"; "" for none). Nothing when cancelled or left blank.
     static std::optional<QString> InputComMascara(const QString& Titulo, const QString& Mensagem, const QString& Mask);
-    /// Asks for a text. Nothing when cancelled; an empty text when confirmed blank.
-    static std::optional<QString> InputBox(const QString& Titulo, const QString& Mensagem);
+    /// Asks for a text. Nothing when cancelled; an empty text when confirmed blank. A `grava` runs on OK, and when it
+    /// refuses the box stays open with the text.
+    static std::optional<QString> InputBox(const QString& Titulo, const QString& Mensagem,
+                                           const std::function<void(const QString&)>& grava = {});
     /// The first column of the query is the key and the others are shown. No rows when cancelled.
     static std::vector<Record> EscolherItensDoListView(const QString& Caption, const QString& Mensagem,
                                                        const QStringList& Colunas, const QList<int>& LarguraColunas,

@@ -31,11 +31,16 @@ std::optional<QString> TGeral::InputComMascara(const QString& Titulo, const QStr
     return edit->text();
 }
 
-std::optional<QString> TGeral::InputBox(const QString& Titulo, const QString& Mensagem)
+std::optional<QString> TGeral::InputBox(const QString& Titulo, const QString& Mensagem,
+                                        const std::function<void(const QString&)>& grava)
 {
     TfrmSimples dialog(Titulo);
     TextEdit* edit = text(Mensagem);
-    dialog.setContents(Column{edit, dialog.okCancel([&] { dialog.accept(); })});
+    dialog.setContents(Column{edit, dialog.okCancel([&] {
+                                  if (grava)
+                                      grava(edit->text());
+                                  dialog.accept();
+                              })});
     if (!dialog.ShowModal())
         return {};
     return edit->text();

@@ -39,6 +39,20 @@ protected:
             user.click(box, "OK");
         });
     }
+    /// The order has a line in the table already: the second is refused once, with the box kept open, then stored.
+    Answer typedAfterARefusal(const QString& table, const QString& text)
+    {
+        return dialog<TfrmSimples>([=, this](TfrmSimples& box) {
+            db.run("create unique index umaPorOS on ? (idOS)", Sql::name(table));
+            user.type(box, "Digite a sua observação:", text);
+            user.expect({error("Tentativa de inserir falhou!")});
+            user.click(box, "OK");
+            ASSERT_TRUE(box.isVisible());
+            EXPECT_EQ(user.read(box, "Digite a sua observação:"), text);
+            db.run("drop index umaPorOS");
+            user.click(box, "OK");
+        });
+    }
 };
 
 TEST_F(OrderNotes, PraiseAndComplaintAreGradedAndLeaveHistory)
@@ -138,7 +152,7 @@ TEST_F(OrderNotes, ObservationsOfTheFirstPage)
 {
     page = &user.page(*form, "Ordem de Servico");
     click("Nova Observação", {typed("")});
-    click("Nova Observação", {typed("família pediu discrição")});
+    click("Nova Observação", {typedAfterARefusal("funObservacaoOS", "família pediu discrição")});
     EXPECT_EQ(user.grid(*page, "LsvObservacao").rows().texts("dsObservacao"),
               QStringList({"", "família pediu discrição"}));
     EXPECT_EQ(count("funObservacaoOS where idOS = ? and idFilial = ?", idOS, Geral.idFilialUsuario), 2);
@@ -149,7 +163,7 @@ TEST_F(OrderNotes, DetailObservationsStayOnceTheOrderIsExecuted)
 {
     page = &user.page(*form, "Detalhamento");
     click("Incluir Observação", {typed("urna lacrada")});
-    click("Incluir Observação", {typed("flores brancas")});
+    click("Incluir Observação", {typedAfterARefusal("funObsDetalhamento", "flores brancas")});
     Grid& list = user.grid(*page, "lsvObsDetalhamento");
     EXPECT_EQ(list.rows().texts("dsObsDetalhamento"), QStringList({"urna lacrada", "flores brancas"}));
     user.tick(list, "dsObsDetalhamento", "urna lacrada");

@@ -2,9 +2,10 @@
 
 namespace {
 
-std::optional<QString> pedeObservacao(const QString& titulo)
+/// Whether the observation was written. A refused write keeps the box open with the text.
+bool pedeObservacao(const QString& titulo, const std::function<void(const QString&)>& grava)
 {
-    return Geral.InputBox(titulo, "Digite a sua observação:");
+    return bool(Geral.InputBox(titulo, "Digite a sua observação:", grava));
 }
 
 } // namespace
@@ -38,17 +39,17 @@ void PainelObservacoes::monta()
 void PainelObservacoes::btnNovaObservacaoClick()
 {
     require(contexto.idOS() > 0, "Grave a OS antes de incluir observações.");
-    const auto observacao = pedeObservacao("Incluir observação");
-    if (!observacao)
-        return;
-    db.call("SPIfunObservacaoOS",
-            {{"@idOS", contexto.idOS()},
-             {"@idUsuario", Geral.idUsuario},
-             {"@idFilial", Geral.idFilialUsuario},
-             {"@dsObservacao", *observacao},
-             {"@dtObservacao", Geral.DataServidor()}},
-            "Tentativa de inserir falhou!");
-    monta();
+    const bool gravada = pedeObservacao("Incluir observação", [this](const QString& observacao) {
+        db.call("SPIfunObservacaoOS",
+                {{"@idOS", contexto.idOS()},
+                 {"@idUsuario", Geral.idUsuario},
+                 {"@idFilial", Geral.idFilialUsuario},
+                 {"@dsObservacao", observacao},
+                 {"@dtObservacao", Geral.DataServidor()}},
+                "Tentativa de inserir falhou!");
+    });
+    if (gravada)
+        monta();
 }
 
 PainelObsDetalhamento::PainelObsDetalhamento(ContextoOS& contexto) : contexto(contexto)
@@ -77,16 +78,16 @@ void PainelObsDetalhamento::refresh()
 
 void PainelObsDetalhamento::btnObservacaoIncluirClick()
 {
-    const auto observacao = pedeObservacao("Incluir observação");
-    if (!observacao)
-        return;
-    db.call("SPIfunObsDetalhamento",
-            {{"@dsObsDetalhamento", *observacao},
-             {"@dtCadastroObs", Geral.DataServidor()},
-             {"@idUsuarioCadastro", Geral.idUsuario},
-             {"@idOS", contexto.idOS()}},
-            "Tentativa de inserir falhou!");
-    refresh();
+    const bool gravada = pedeObservacao("Incluir observação", [this](const QString& observacao) {
+        db.call("SPIfunObsDetalhamento",
+                {{"@dsObsDetalhamento", observacao},
+                 {"@dtCadastroObs", Geral.DataServidor()},
+                 {"@idUsuarioCadastro", Geral.idUsuario},
+                 {"@idOS", contexto.idOS()}},
+                "Tentativa de inserir falhou!");
+    });
+    if (gravada)
+        refresh();
 }
 
 /// The ticked lines go without a question, all or none.

@@ -5,6 +5,7 @@
 #include "service_orders/OrderEditor.h"
 #include "service_orders/contrato/ufrmMensagensNOVO.h"
 #include "service_orders/contrato/ufrmSolicitaDataDeNascimento.h"
+#include "service_orders/editor/FichaOS.h"
 #include "service_orders/status/ufrmEscolherStatusOS.h"
 #include "service_orders/status/ufrmHistoricoOS.h"
 #include "service_orders/ufrmMensagemJustificativa.h"
@@ -355,6 +356,49 @@ TEST_F(OrderEditor, FindsOrdersByEachSearch)
         EXPECT_THAT(user.grid(form).rows().integers("idOS"), testing::Contains(expected.integer("idOS"))) << option;
         EXPECT_LT(user.grid(form).count(), count("funOS")) << option;
     }
+}
+
+/// The master pages read all their lists in one statement, and each list ends as its own query would leave it.
+TEST_F(OrderEditor, ReadsTheListsOfItsPagesInOneStatement)
+{
+    db.run("update funOS set idIntermediador = null");
+    db.run("delete from funIntermediador");
+    FichaOS ficha;
+    const std::unique_ptr<QWidget> pages[] = {std::unique_ptr<QWidget>(ficha.principal),
+                                              std::unique_ptr<QWidget>(ficha.solicitante),
+                                              std::unique_ptr<QWidget>(ficha.obito)};
+    int statements = 0;
+    {
+        const QScopedValueRollback<decltype(db.observer)> counting(db.observer, [&](const Sql&) { ++statements; });
+        ficha.RetornaDados();
+    }
+    EXPECT_EQ(statements, 1);
+
+    const auto itemsOf = [](ListaDeEscolha* list) {
+        QStringList items;
+        const QSignalBlocker quiet(list);
+        for (int item = 0; item < list->count(); ++item) {
+            list->setCurrentIndex(item);
+            const Record row = list->record();
+            const QString flag = row && row.has("flNatural") ? row.flag("flNatural") ? " [N]" : " [A]" : "";
+            items << QString("%1 %2%3").arg(list->itemData(item).toInt()).arg(list->itemText(item), flag);
+        }
+        return items;
+    };
+    std::vector<ListaDeEscolha*> lists;
+    for (const auto& page : pages)
+        std::ranges::copy(descendants<ListaDeEscolha>(page.get()), std::back_inserter(lists));
+    ASSERT_GE(lists.size(), 10U);
+    for (ListaDeEscolha* list : lists) {
+        const QStringList together = itemsOf(list);
+        list->monta();
+        EXPECT_EQ(together, itemsOf(list)) << list->column.toStdString();
+    }
+    const auto causa =
+        std::ranges::find(lists, QString("idCausaMorte"), [](const Field* list) { return list->column; });
+    ASSERT_NE(causa, lists.end());
+    EXPECT_EQ(itemsOf(*causa).filter(" [A]").size(), count("funCausaMorte where not flNatural"));
+    EXPECT_GT(count("funCausaMorte where not flNatural"), 0);
 }
 
 TEST_F(OrderEditor, LoadsAnOrderInFewStatementsAndForgetsItOnInclude)

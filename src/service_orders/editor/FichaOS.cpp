@@ -67,8 +67,10 @@ FichaOS::FichaOS()
 
 void FichaOS::RetornaDados()
 {
+    std::vector<ListaDeEscolha*> listas;
     for (PaginaMestre* pagina : paginas())
-        pagina->RetornaDados();
+        std::ranges::copy(descendants<ListaDeEscolha>(pagina), std::back_inserter(listas));
+    ListaDeEscolha::montaJuntas(listas);
 }
 
 void FichaOS::mostra(const Record& os, bool incluindo, bool alterando)

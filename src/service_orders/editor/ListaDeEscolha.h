@@ -25,6 +25,8 @@ public:
     }
 
     void monta();
+    /// Fills every one of the lists from a single statement, since each statement is a round trip.
+    static void montaJuntas(const std::vector<ListaDeEscolha*>& listas);
     Value value() const override;
     /// A key that is no longer offered leaves nothing selected.
     void setValue(const Value& key) override;

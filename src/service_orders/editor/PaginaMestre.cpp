@@ -1,11 +1,5 @@
 #include "service_orders/editor/PaginaMestre.h"
 
-void PaginaMestre::RetornaDados()
-{
-    for (ListaDeEscolha* lista : descendants<ListaDeEscolha>(this))
-        lista->monta();
-}
-
 void PaginaMestre::mostra(const Record& os)
 {
     clearFields(this);

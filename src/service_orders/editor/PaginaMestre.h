@@ -6,8 +6,6 @@
 /// One of the three pages that hold the order's own fields.
 class PaginaMestre : public QWidget {
 public:
-    /// Reads the look-up lists again.
-    void RetornaDados();
     /// Shows a row of LeOS, or none. The draft has been started from the same row.
     void mostra(const Record& os);
 

@@ -161,11 +161,15 @@ void KeyFilter::open()
 
 void KeyFilter::refill()
 {
+    filled = true;
+    if (source.select.isEmpty()) {
+        offer(Rows());
+        return;
+    }
     Sql query = source.select;
     for (const auto& [upper, column] : uppers)
         query.add(upper->where(column));
     offer(db.query(query.add("order by ?", source.order)));
-    filled = true;
 }
 
 Sql KeyFilter::where(const char* column) const

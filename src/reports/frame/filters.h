@@ -103,7 +103,8 @@ public:
     void narrowedBy(KeyFilter* upper, const char* column);
     /// The same, and the user's choice above refills it. Lists are refilled in the order of these calls.
     void follows(KeyFilter* upper, const char* column);
-    /// Reads the list again, and drops what was chosen.
+    /// Reads the list again, and drops what was chosen. A source without a query offers nothing, and costs no
+    /// statement.
     void refill();
 
     /// None, when the filter lets everything through.

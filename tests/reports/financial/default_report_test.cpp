@@ -146,7 +146,14 @@ TEST_F(DefaultReport, TheRequestersPhonesAndAddressNarrowIt)
     EXPECT_TRUE(listed());
     user.choose(form, "Bairro", elsewhere);
     EXPECT_FALSE(listed());
-    user.choose(form, "Cidade", "-- TODAS AS CIDADES");
+    int statements = 0;
+    {
+        const QScopedValueRollback<decltype(db.observer)> counting(db.observer, [&](const Sql&) { ++statements; });
+        user.choose(form, "Cidade", "-- TODAS AS CIDADES");
+    }
+    EXPECT_EQ(statements, 0) << "no city has no neighbourhoods to ask for";
+    EXPECT_FALSE(user.canUse(form, "Bairro"));
+    EXPECT_EQ(user.read(form, "Bairro"), "-- TODOS OS BAIRROS");
     EXPECT_TRUE(listed());
 }
 

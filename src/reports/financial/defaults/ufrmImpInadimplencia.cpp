@@ -15,14 +15,17 @@ FilterList cidades()
             Sql("C.nmCidade, 1")};
 }
 
+// Without a city there is nothing to list, and nothing to ask the server.
 FilterList bairrosDe(int idCidade)
 {
-    return {Sql("select idBairro, nmBairro from tbgBairro where idCidade = ?", idCidade)};
+    return idCidade > 0 ? FilterList{Sql("select idBairro, nmBairro from tbgBairro where idCidade = ?", idCidade)}
+                        : FilterList{};
 }
 
 FilterList distritosDe(int idCidade)
 {
-    return {Sql("select idDistrito, nmDistrito from tbgDistrito where idCidade = ?", idCidade)};
+    return idCidade > 0 ? FilterList{Sql("select idDistrito, nmDistrito from tbgDistrito where idCidade = ?", idCidade)}
+                        : FilterList{};
 }
 
 FilterList atendentes()

@@ -216,6 +216,31 @@ TEST_F(FollowUpReports, DefaultListsOnlyWhoStoppedPayingMoreThanThreeMonthsAfter
     user.click(form, "Visualizar");
 }
 
+TEST_F(FollowUpReports, AnswersShowEachRunOfTheQuestionnaireUnderItsOwnCaller)
+{
+    const Record run = db.first(R"(select R.idOS, OS.cdOS, OS.dtOS::date as dia, R.idUsuario
+                                   from funRegistroPosServico R join funOS OS using (idOS) order by R.idRegistroPosServico)");
+    const Record other = db.first("select idUsuario, nmUsuario from vwUsuario where idUsuario <> ? order by idUsuario",
+                                  run["idUsuario"]);
+    const int again = db.value(R"(insert into funRegistroPosServico (idOS, idUsuario, dtRegistro)
+                                  values (?, ?, '2030-05-06 09:30') returning idRegistroPosServico)",
+                               run["idOS"], other["idUsuario"])
+                          .integer();
+    db.run(R"(insert into tbgRespostaScript (idRegistroPosServico, idPergunta, nmResposta)
+              select ?, min(idPergunta), 'Respondido na segunda ligação.' from tbgRespostaScript)",
+           again);
+
+    auto& answers = user.open("Analítico");
+    user.type(answers, "OS de:", formatDate(run.date("dia")));
+    user.type(answers, "Até:", formatDate(run.date("dia")));
+    const QString text = preview(answers, "OSPosServico.fr3");
+    const QString heading = "OS " + run.text("cdOS") + " · atendido por ";
+    EXPECT_EQ(text.count(heading), 2) << text;
+    EXPECT_THAT(text, HasText(heading + other.text("nmUsuario") + " em 06/05/2030 09:30")) << text;
+    const qsizetype second = text.indexOf(heading + other.text("nmUsuario"));
+    EXPECT_GT(text.indexOf("Respondido na segunda ligação."), second);
+}
+
 TEST_F(FollowUpReports, AnswersAndCallCountsAgreeWithTheirRows)
 {
     const Record run = db.first(R"(select R.idOS, OS.cdOS, OS.dtOS::date as dia

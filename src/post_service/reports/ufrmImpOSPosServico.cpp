@@ -6,11 +6,12 @@ TfrmImpOSPosServico::TfrmImpOSPosServico() : TfrmRelatorio("Respostas Pós-Servi
     addPreview({Export::pdf, Export::rtf}, [this] { return MontaRelatorio(); });
 }
 
-/// The place is the branch that registered the order; an order without one is left out.
+/// The place is the branch that registered the order; an order without one is left out. An order asked more than once
+/// has a record for each time, and each is printed under its own caller.
 Sql TfrmImpOSPosServico::MontaQry() const
 {
     return Sql(R"(
-        select A.nmResposta, P.nmPergunta, OS.cdOS, U.nmUsuario, R.dtRegistro, RE.nmRegional,
+        select A.nmResposta, P.nmPergunta, OS.cdOS, R.idRegistroPosServico, U.nmUsuario, R.dtRegistro, RE.nmRegional,
                FA.nmFilialAdministrativa, F.nmFilial
         from funRegistroPosServico R
         join funOS OS on OS.idOS = R.idOS

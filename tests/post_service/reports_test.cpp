@@ -196,6 +196,8 @@ TEST_F(FollowUpReports, DefaultListsOnlyWhoStoppedPayingMoreThanThreeMonthsAfter
     auto& form = user.open("Inadimplência - Pós Serviço");
     EXPECT_EQ(user.read(form, "Data Inicial"), "01/06/2031");
     EXPECT_EQ(user.read(form, "Data Final"), "30/06/2031");
+    user.press(form, Qt::Key_Escape);
+    ASSERT_TRUE(form.isVisible()) << "only the answers and the counts close on Esc";
     user.type(form, "Data Inicial", "01012031");
     user.type(form, "Data Final", "");
     const QString cdOS = order.text("cdOS");

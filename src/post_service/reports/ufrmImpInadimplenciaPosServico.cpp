@@ -2,6 +2,7 @@
 
 TfrmImpInadimplenciaPosServico::TfrmImpInadimplenciaPosServico() : TfrmRelatorio("Inadimplência - Pós-Serviço")
 {
+    closesOnEscape = false;
     setFilters(Column{Row{periodo, stretch()}, Row{locais.cbbRegional, locais.cbbFilialAdm, locais.cbbFilial}});
     addPreview({Export::pdf, Export::rtf}, [this] { return MontaRelatorio(); });
 }

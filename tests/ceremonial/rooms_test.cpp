@@ -71,13 +71,17 @@ TEST_F(WakeRooms, ARoomTakesTwoBookingsOnOneDayAndANewBookingNeedsItsOrder)
     EXPECT_EQ(count("funSalaOS where idSala = ? and dtVelorio = '2031-03-01' and dtDesocupada is null", serenidade), 2);
     EXPECT_THAT(user.read(form, "OS").toStdString(), testing::StartsWith(other.code.toStdString() + " - "));
 
-    // What the form showed is no order of the new booking.
+    // What the form showed is neither the order nor the day of the new booking.
     user.click(form, "Inclui");
-    EXPECT_EQ(user.read(form, "Data do Velório"), formatDate(today()));
     user.choose(form, "idSala", serenidade);
     user.expect({info("Informe a OS!")});
     user.click(form, "Grava");
+    user.expect({dialog<TfrmCadOS>([&](auto& orders) { user.pick(orders, "Nº da OS", order.code); })});
+    user.clickBeside(form, "edtOS");
+    user.expect({info("Informe a data!")});
+    user.click(form, "Grava");
     user.click(form, "Cancela");
+    EXPECT_EQ(count("funSalaOS where idOS = ?", order.id), 1);
 
     user.click(form, "Altera");
     user.type(form, "Data de Desocupação", "3102");

@@ -48,13 +48,6 @@ void TfrmSalaOS::RetornaDados()
                   "-- SELECIONE UMA SALA --");
 }
 
-/// A new booking is for the day on which it is typed, unless the user says otherwise.
-void TfrmSalaOS::Limpa()
-{
-    TfrmCad_SP::Limpa();
-    medtData->setDate(Geral.DataServidor().date());
-}
-
 void TfrmSalaOS::escolheOS()
 {
     TfrmCadOS ordens;

@@ -11,7 +11,6 @@ public:
 private:
     Sql MontaQry(bool PreencherCampos) const override;
     void RetornaDados() override;
-    void Limpa() override;
     void ValidaCampos() override;
     void Foco() override { focusOn(cbbSala); }
 

@@ -27,13 +27,11 @@ protected:
         user.click(form, "Grava");
     }
 
-    int visitor(int idSalaOS, const QString& name, const QString& message) const
+    void visitor(int idSalaOS, const QString& name, const QString& message,
+                 const QString& contact = "85 99999-0000") const
     {
-        return db
-            .value(R"(insert into funAutoAtendimento (idSalaOS, nmPresente, dsContato, dsMsg)
-                           values (?, ?, '85 99999-0000', ?) returning idAutoAtendimento)",
-                   idSalaOS, name, message)
-            .integer();
+        db.run("insert into funAutoAtendimento (idSalaOS, nmPresente, dsContato, dsMsg) values (?, ?, ?, ?)", idSalaOS,
+               name, contact, message);
     }
 
     const OrderToBill order;
@@ -106,7 +104,7 @@ TEST_F(WakeRooms, TheFamilyGetsTheTickedMessagesOfTheChosenRoom)
     };
     const int first = booking(room(1, 1)), second = booking(room(1, 3));
     visitor(first, "Carla", "Força, família.");
-    visitor(first, "Ana", "Meus sentimentos.");
+    visitor(first, "Ana", "Meus sentimentos.", "neta, 85 98888-1111");
     visitor(first, "Bruno", "Descanse em paz.");
     visitor(second, "Davi", "Sempre lembrado.");
 
@@ -132,6 +130,8 @@ TEST_F(WakeRooms, TheFamilyGetsTheTickedMessagesOfTheChosenRoom)
     user.click(form, "Visualizar");
     EXPECT_THAT(text, AllOf(HasText("Meus sentimentos."), HasText("Força, família."), Not(HasText("Bruno")),
                             Not(HasText("Davi"))));
+    EXPECT_THAT(text, AllOf(HasText("neta, 85 98888-1111"), HasText("(85) 99999-0000")))
+        << "a phone alone is written the usual way, any other contact as the visitor typed it";
     EXPECT_LT(text.indexOf("Ana"), text.indexOf("Carla"));
 }
 
@@ -142,7 +142,10 @@ TEST_F(WakeRooms, TheAttendanceListSpansTheOrdersBookings)
             db.value("insert into funSalaOS (idSala, idOS, dtVelorio) values (?, ?, getdate()) returning idSalaOS",
                      room(1, number), order.id)
                 .integer();
-        visitor(booking, number == 1 ? "Zélia" : "Abel", "");
+        if (number == 1)
+            visitor(booking, "Zélia", "", "ze@ex.com 85988881111");
+        else
+            visitor(booking, "Abel", "");
     }
     auto& form = user.open("Relatório da Lista de Presentes");
     user.click(form, "Visualizar"); // nothing found yet: nothing to print
@@ -152,7 +155,8 @@ TEST_F(WakeRooms, TheAttendanceListSpansTheOrdersBookings)
     QString text;
     user.expect({preview("ListaPresenca.fr3", text)});
     user.click(form, "Visualizar");
-    EXPECT_THAT(text, AllOf(HasText("Abel"), HasText("Zélia"), HasText("Presentes: 2")));
+    EXPECT_THAT(text, AllOf(HasText("Abel"), HasText("Zélia"), HasText("Presentes: 2"),
+                            HasText("ze@ex.com 85988881111"), HasText("(85) 99999-0000")));
     EXPECT_LT(text.indexOf("Abel"), text.indexOf("Zélia"));
 
     const OrderToBill unbooked;

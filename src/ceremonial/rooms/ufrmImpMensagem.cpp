@@ -1,5 +1,6 @@
 #include "ceremonial/rooms/ufrmImpMensagem.h"
 
+#include "ceremonial/rooms/contato.h"
 #include "ceremonial/rooms/ufrmLocalizaFalecidoSalaOS.h"
 #include "core/relatorios.h"
 
@@ -57,11 +58,11 @@ void TfrmImpMensagem::btnVizualizarClick()
     const QList<int> marcadas = lvMensagens->checkedKeys();
     require(!marcadas.isEmpty(), "Marque pelo menos uma mensagem para exibir!", lvMensagens);
     const Rows mensagens = db.query(R"(
-        select A.idAutoAtendimento, A.nmPresente, formatarCelular(A.dsContato) as dsContato, A.dsMsg
+        select A.idAutoAtendimento, A.nmPresente, ? as dsContato, A.dsMsg
         from funAutoAtendimento A
         where A.idSalaOS = ? and A.idAutoAtendimento = any(?)
         order by A.nmPresente nulls first, A.idAutoAtendimento)",
-                                    idSalaOS, marcadas);
+                                    contatoDoVisitante("A.dsContato"), idSalaOS, marcadas);
     const Rows empresa = db.query(R"(
         select I.Imagem as ImagemEmpresa, E.nmFantasia, F.nmFilial
         from funSalaOS B

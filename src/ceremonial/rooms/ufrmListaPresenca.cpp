@@ -1,5 +1,7 @@
 #include "ceremonial/rooms/ufrmListaPresenca.h"
 
+#include "ceremonial/rooms/contato.h"
+
 #include "core/relatorios.h"
 
 TfrmListaPresenca::TfrmListaPresenca() : TfrmLocalizaOS(SomenteOS, "Lista de Presença")
@@ -48,14 +50,14 @@ void TfrmListaPresenca::BtnOKClick()
 {
     const int idOS = qry().integer("idOS");
     const Rows presentes = db.query(R"(
-        select A.nmPresente, formatarCelular(A.dsContato) as dsContato, O.dtOS, P.nmPessoa
+        select A.nmPresente, ? as dsContato, O.dtOS, P.nmPessoa
         from funAutoAtendimento A
         join funSalaOS B on B.idSalaOS = A.idSalaOS
         join funOS O on O.idOS = B.idOS
         join vwPessoa P on P.idPessoa = O.idPessoaFalecida
         where B.idOS = ?
         order by A.nmPresente nulls first, A.idAutoAtendimento)",
-                                    idOS);
+                                    contatoDoVisitante("A.dsContato"), idOS);
     const Rows empresa = db.query(R"(
         select I.Imagem as ImagemEmpresa, E.nmFantasia, F.nmFilial, O.cdOS, P.nmPessoa, O.dtOS
         from funOS O

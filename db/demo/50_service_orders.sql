@@ -443,21 +443,22 @@ order by F.idOS, H.position, H.words;
 -- Deletion requests: two pending, of the oldest open orders; one refused; one granted, whose order is gone.
 call advance_identities();
 
-insert into funSolicitacao (idOS, dtSolicitacao, idUsuarioSolicitacao, dsMotivo)
-select idOS, demo.moment(4, 120), attendant, 'OS aberta por engano: a família contratou outra funerária.'
-from demo.funeral
+insert into funSolicitacao (idOS, cdOS, dtSolicitacao, idUsuarioSolicitacao, dsMotivo)
+select idOS, (select cdOS from funOS O where O.idOS = F.idOS), demo.moment(4, 120), attendant,
+       'OS aberta por engano: a família contratou outra funerária.'
+from demo.funeral F
 where status = 1 and provider = 1 and special = 'usual' and not insured and dtOS <= demo.moment(4, 120)
 order by idOS
 limit 2;
 
-insert into funSolicitacao (idOS, dtSolicitacao, idUsuarioSolicitacao, dsMotivo, idStatus, dtAtendida, idUsuarioAtende,
-                            dsAtendimento)
-select max(idOS), max(dtOS), 2, 'O tipo da OS foi escolhido errado.', 2, max(dtOS) + interval '5 hours', 3,
-       'Corrija o tipo na própria OS.'
-from demo.funeral
+insert into funSolicitacao (idOS, cdOS, dtSolicitacao, idUsuarioSolicitacao, dsMotivo, idStatus, dtAtendida,
+                            idUsuarioAtende, dsAtendimento)
+select max(idOS), (select cdOS from funOS where idOS = max(F.idOS)), max(dtOS), 2, 'O tipo da OS foi escolhido errado.',
+       2, max(dtOS) + interval '5 hours', 3, 'Corrija o tipo na própria OS.'
+from demo.funeral F
 where status > 1 and provider = 1
 union all
-select nextval(pg_get_serial_sequence('funOS', 'idos')), demo.days_ago(2) + interval '9 hours', 2,
+select nextval(pg_get_serial_sequence('funOS', 'idos')), nextval('SEQ_cdOS'), demo.days_ago(2) + interval '9 hours', 2,
        'OS lançada em duplicidade.', 2, demo.days_ago(2) + interval '11 hours', 3, 'OS REMOVIDA';
 
 -- Budgets, for families that are still whole: every other one under the family's contract.

@@ -16,14 +16,17 @@ language sql stable as $$
     end
 $$;
 
--- One pending request per order, and none while the order has live instalments or stock write-offs.
+-- One pending request per order, and none while the order has live instalments or stock write-offs. The request
+-- keeps the order's number.
 create procedure SPIfunSolicitacao(inout "@idSolicitacao" integer default null, "@idOS" integer default null,
                                    "@dtSolicitacao" timestamp default null,
                                    "@idUsuarioSolicitacao" integer default null, "@dsMotivo" text default null,
                                    inout "@Retorno" integer default null)
 language plpgsql as $$
+declare
+    code integer;
 begin
-    perform from funOS where idOS = "@idOS" for no key update;
+    select cdOS into code from funOS where idOS = "@idOS" for no key update;
     if not found or nullif(btrim("@dsMotivo"), '') is null
        or exists (select from funSolicitacao where idOS = "@idOS" and dtAtendida is null)
        or exists (select from funFaturaOS V join cntFatura F on F.idFatura = V.idFatura
@@ -32,8 +35,8 @@ begin
         "@Retorno" := -1;
         return;
     end if;
-    insert into funSolicitacao (idOS, dtSolicitacao, idUsuarioSolicitacao, dsMotivo)
-    values ("@idOS", coalesce("@dtSolicitacao", getdate()), "@idUsuarioSolicitacao", btrim("@dsMotivo"))
+    insert into funSolicitacao (idOS, cdOS, dtSolicitacao, idUsuarioSolicitacao, dsMotivo)
+    values ("@idOS", code, coalesce("@dtSolicitacao", getdate()), "@idUsuarioSolicitacao", btrim("@dsMotivo"))
     returning idSolicitacao into "@idSolicitacao";
     "@Retorno" := 1;
 end $$;

@@ -73,6 +73,16 @@ TEST_F(DeletionRequests, AGrantedRequestDeletesTheOrderAndIsReported)
     EXPECT_EQ(granted.integer("idStatus"), 2);
     EXPECT_EQ(granted.integer("idUsuarioAtende"), Geral.idUsuario);
 
+    // The registry still lists it, under the order's number, as granted.
+    auto& registry = user.open("Solicitações de Exclusão de OS");
+    user.check(registry, "chkTodas");
+    user.search(registry, "OS", order.code);
+    user.doubleClick(user.grid(registry, "dbg"));
+    EXPECT_EQ(user.read(registry, "cdOS"), order.code);
+    EXPECT_EQ(user.read(registry, "rgDeferir"), "Deferir");
+    EXPECT_FALSE(user.canUse(registry, "Gravar"));
+    registry.reject();
+
     // Late in the last day of the period.
     db.run("update funSolicitacao set dtSolicitacao = getdate()::date + interval '23 hours 59 minutes' "
            "where idSolicitacao = ?",
@@ -82,7 +92,8 @@ TEST_F(DeletionRequests, AGrantedRequestDeletesTheOrderAndIsReported)
     user.expect({preview("SolicitacaoExclusao.fr3", printed)});
     user.click(report, "Visualizar");
     EXPECT_THAT(printed.toStdString(),
-                testing::AllOf(testing::HasSubstr("Lançada em duplicidade"), testing::HasSubstr("OS REMOVIDA")));
+                testing::AllOf(testing::HasSubstr("Lançada em duplicidade"), testing::HasSubstr("OS REMOVIDA"),
+                               testing::HasSubstr("\n" + order.code.toStdString() + " ")));
 }
 
 TEST_F(DeletionRequests, ARefusalIsShownToTheBranchWhichMayAskAgain)

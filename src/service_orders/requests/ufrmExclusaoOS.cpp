@@ -6,7 +6,7 @@ TfrmExclusaoOS::TfrmExclusaoOS() : TfrmCad_SP("Exclusão de OS", "idSolicitacao"
 {
     // Requests are filed from the order editor; here they are only answered.
     ToolBar1->hide();
-    addSearch(porNumero("OS", "O.cdOS"));
+    addSearch(porNumero("OS", "coalesce(O.cdOS, S.cdOS)"));
     addSearch(comecaCom("Falecido", "P.nmPessoa"));
     addSearch(comecaCom("Filial", "F.nmFilial"));
     Item(chkTodas).addTo(searchBar);
@@ -33,16 +33,17 @@ Item TfrmExclusaoOS::dadosDaSolicitacao()
                   Row{stretch(), btnGravar, button("Voltar", "go-previous", [this] { btnVoltarClick(); })}};
 }
 
-/// The oldest first, as they were asked for. Unless they are searched for, only the first 100.
+/// The oldest first, as they were asked for. Unless they are searched for, only the first 100. A granted request is
+/// listed with the number its order had.
 Sql TfrmExclusaoOS::MontaQry(bool PreencherCampos) const
 {
     Sql select(R"(
-        select S.idSolicitacao, S.idOS, O.cdOS, S.dtSolicitacao, O.dtOS, P.nmPessoa, F.nmFilial, S.idStatus,
-               S.dsAtendimento, S.dsMotivo, PS.nmPessoa as Solicitante, SS.nmStatus
+        select S.idSolicitacao, S.idOS, coalesce(O.cdOS, S.cdOS) as cdOS, S.dtSolicitacao, O.dtOS, P.nmPessoa,
+               F.nmFilial, S.idStatus, S.dsAtendimento, S.dsMotivo, PS.nmPessoa as Solicitante, SS.nmStatus
         from funSolicitacao S
-        join funOS O on O.idOS = S.idOS
-        join tbgFilial F on F.idFilial = O.idFilialCadastro
-        join tbgPessoa P on P.idPessoa = O.idPessoaFalecida
+        left join funOS O on O.idOS = S.idOS
+        left join tbgFilial F on F.idFilial = O.idFilialCadastro
+        left join tbgPessoa P on P.idPessoa = O.idPessoaFalecida
         join tbgPessoa PS on PS.idPessoa = S.idUsuarioSolicitacao
         join funStatusSolicitacao SS on SS.idStatus = S.idStatus
         where true)");

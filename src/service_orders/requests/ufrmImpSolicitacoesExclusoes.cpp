@@ -7,11 +7,11 @@ TfrmImpSolicitacaoExclusoes::TfrmImpSolicitacaoExclusoes() : TfrmRelatorio("Soli
     addPreview({Export::pdf, Export::rtf}, [this] { return MontaRelatorio(); });
 }
 
-/// The order's number while it exists; a granted request's order is gone, and its answer says so.
+/// A granted request's order is gone: its answer says so, and the request keeps the order's number.
 Report TfrmImpSolicitacaoExclusoes::MontaRelatorio() const
 {
     const Sql query = Sql(R"(
-        select S.idSolicitacao, S.idOS, O.cdOS, S.dtSolicitacao, S.dsMotivo, PS.nmPessoa as Solicitante,
+        select S.idSolicitacao, S.idOS, coalesce(O.cdOS, S.cdOS) as cdOS, S.dtSolicitacao, S.dsMotivo, PS.nmPessoa as Solicitante,
                coalesce(to_char(S.dtAtendida, 'DD/MM/YYYY'), '') as dtAtendida,
                coalesce(S.dsAtendimento, '') as dsAtendimento, coalesce(PA.nmPessoa, '') as Atendente, SS.nmStatus
         from funSolicitacao S

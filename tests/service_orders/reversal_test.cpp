@@ -71,6 +71,28 @@ TEST_F(Reversal, UndoesOnlyTheLastPaidInstalmentOfAnOrder)
     EXPECT_EQ(count("cntEstorno where idFatura = any(?)", QList<int>{first, second}), 3);
 }
 
+TEST_F(Reversal, AnOrderThatCannotBeShownLeavesTheWindowOnTheOneShown)
+{
+    const OrderToBill order;
+    const int first = order.bill(300);
+    order.pay(first);
+    auto& form = open(order.code);
+
+    // Another workstation deletes the order chosen next before its header is read.
+    const OrderToBill gone;
+    user.expect({dialog<TfrmLocalizaOS>([&](TfrmLocalizaOS& finder) {
+        user.pick(finder, "Código da OS/Venda", gone.code);
+        db.run("delete from funOS where idOS = ?", gone.id);
+    })});
+    user.click(form, "Outra OS");
+    EXPECT_TRUE(user.sees(form, order.code));
+    reverse(form, "001", reason20, {info("Estorno efetivado!")});
+    EXPECT_FALSE(paid(first));
+    const Rows shown = user.grid(form, "LsvParcelamento").rows();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].integer("idFatura"), first);
+}
+
 TEST_F(Reversal, UndoesTheLastPaidInstalmentOfASale)
 {
     const Record sale = db.first(R"(

@@ -4,6 +4,8 @@
 #include "service_orders/finders/ufrmLocalizaOS.h"
 #include "service_orders/reversal/estorno.h"
 
+#include <tuple>
+
 namespace {
 
 constexpr char selecioneAUltimaPaga[] = "Selecione a última parcela paga para efetuar o estorno.";
@@ -43,19 +45,22 @@ TfrmEstornoParcelamento::TfrmEstornoParcelamento() : TfrmSimples("Estorno da Par
     preferredSize = {980, 520};
 }
 
-/// Cancelling the finder leaves what was shown.
+/// Cancelling the finder leaves what was shown, and so does an order or a sale that cannot be shown: the list is
+/// always that of the header.
 void TfrmEstornoParcelamento::btnOutraOsClick()
 {
     TfrmLocalizaOS finder;
     if (!finder.ShowModal())
         return;
+    const auto mostrado = std::tuple{TipoVenda, idOs, idVenda};
     TipoVenda = finder.escolheuVenda();
     (TipoVenda ? idVenda : idOs) = finder.qry().integer(TipoVenda ? "idVenda" : "idOS");
-    MontaQRY();
+    if (!MontaQRY())
+        std::tie(TipoVenda, idOs, idVenda) = mostrado;
 }
 
 /// An order or a sale without its requester is not shown.
-void TfrmEstornoParcelamento::MontaQRY()
+bool TfrmEstornoParcelamento::MontaQRY()
 {
     const Record cabecalho = TipoVenda ? db.first(R"(
         select V.cdVenda as codigo, P.nmPessoa as nmSolicitante, FL.nmFilial
@@ -74,7 +79,7 @@ void TfrmEstornoParcelamento::MontaQRY()
         where OS.idOS = ?)",
                                                   idOs);
     if (!cabecalho)
-        return;
+        return false;
     lblOsNome->setText(TipoVenda ? "Nº Venda" : "OS nº");
     lblOs->setText(cabecalho.text("codigo"));
     lblnmSolicitante->setText(cabecalho.text("nmSolicitante").trimmed());
@@ -86,6 +91,7 @@ void TfrmEstornoParcelamento::MontaQRY()
         lblStatusOS->setText(cabecalho.text("nmStatusOS").trimmed());
     }
     MontaQryParcelas();
+    return true;
 }
 
 void TfrmEstornoParcelamento::MontaQryParcelas()

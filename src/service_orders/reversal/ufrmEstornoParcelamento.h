@@ -14,7 +14,7 @@ public:
 private:
     void FormShow() override { btnOutraOsClick(); }
     void btnOutraOsClick();
-    void MontaQRY();
+    bool MontaQRY();
     void MontaQryParcelas();
     void btnEstornoClick();
 

@@ -97,6 +97,28 @@ TEST_F(ClaimDocuments, AttachesWhatTheChecklistAsksAndSendsTheClaim)
     EXPECT_EQ(claim().integer("idStatus"), StatusSinistro::Revisada);
 }
 
+TEST_F(ClaimDocuments, NoClaimGoesOutWhileARequiredPaperIsUnknownOrGone)
+{
+    change("idCausaMorte = null");
+    form->contexto.recarrega();
+    EXPECT_TRUE(insured().rows().isEmpty());
+    EXPECT_FALSE(user.canUse(*page, "Enviar para análise"));
+
+    change("idCausaMorte = 1");
+    form->contexto.recarrega();
+    for (int documento = 0; documento < 6; ++documento)
+        attachNext();
+    ASSERT_TRUE(user.canUse(*page, "Enviar para análise"));
+    // Another user takes one paper away while this page still shows them all.
+    db.run(R"(delete from funDocumentoSinistro
+              where idDocumentoSinistro = (select max(idDocumentoSinistro) from funDocumentoSinistro where idOS = ?))",
+           idOS);
+    click("Enviar para análise", {info("Documento pendente de anexo!")});
+    EXPECT_EQ(mail.messages().size(), 0);
+    EXPECT_FALSE(claim());
+    EXPECT_FALSE(user.canUse(*page, "Enviar para análise"));
+}
+
 TEST_F(ClaimDocuments, ADeletionThatTheStoreRefusesLosesNothing)
 {
     attachNext();

@@ -93,6 +93,19 @@ Rows DocumentosDoSinistro(const Record& os)
                     os.integer("idContrato"));
 }
 
+/// Whether the claim still lacks a paper, read from the order as it is stored. Without a cause of death the papers
+/// asked for are not known, so none of them can be said to be there.
+bool faltaDocumento(int idOS)
+{
+    const Record os = db.first("select idOS, idCausaMorte, idContrato from funOS where idOS = ?", idOS);
+    if (os.isNull("idCausaMorte"))
+        return true;
+    for (const Record& documento : DocumentosDoSinistro(os))
+        if (documento.isNull("idDocumentoSinistro"))
+            return true;
+    return false;
+}
+
 Rows daLista(const Rows& documentos, const Lista& lista)
 {
     Rows linhas(documentos.columns());
@@ -265,7 +278,8 @@ void PaginaSinistro::MontaStatusAnaliseSinistro()
 
 void PaginaSinistro::HabilitaBotoesSinistro()
 {
-    btnEnviarSinistro->setEnabled(!Finalizado && DocumentosNecessarios.isEmpty());
+    btnEnviarSinistro->setEnabled(!Finalizado && !contexto.os().isNull("idCausaMorte") &&
+                                  DocumentosNecessarios.isEmpty());
     btnAnexarDS->setEnabled(!Finalizado);
 }
 
@@ -301,6 +315,9 @@ void PaginaSinistro::btnEnviarSinistroClick()
 {
     if (EmAnalise)
         confirm("Esta O.S. já está em análise, reenviar pedido?");
+    // The page may be older than a deletion by another user.
+    if (faltaDocumento(contexto.idOS()))
+        throw Refusal("Documento pendente de anexo!", Refusal::information, [this] { contexto.recarrega(); });
     // The mail names the order's key, which is how the claims mailbox has always been told.
     const Mail mail{.senderName = "Sinistro - Automático",
                     .recipients = {Geral.Ini.RequireString("Destinatarios", "Sinistros")},
@@ -331,6 +348,7 @@ void PaginaSinistro::registraAnalise()
 {
     Transaction transaction(db);
     contexto.trava();
+    require(!faltaDocumento(contexto.idOS()), "Documento pendente de anexo!", Refusal::information);
     const bool emAnalise = db.exists("select from funAnaliseSinistro where idOS = ?", contexto.idOS());
     if (emAnalise)
         db.call("SPUfunAnaliseSinistro",

@@ -160,6 +160,21 @@ TEST_F(ClaimDocuments, AFinishedClaimTakesNothingMore)
     db.run("update funDocumentoSinistro set idStatusDocumentoSinistro = 3 where idOS = ?", idOS);
     form->contexto.recarrega();
     onList(insured(), "RG e CPF", "Excluir Anexo", {info("A OS já foi finalizada!")});
+
+    // The page still shows the claim open when the claims office finishes it.
+    db.run("delete from funDocumentoSinistro where idOS = ? and idStatusDocumentoSinistro = 3", idOS);
+    db.run("update funAnaliseSinistro set idStatus = ? where idOS = ?", StatusSinistro::NaoAtendida, idOS);
+    form->contexto.recarrega();
+    db.run("update funAnaliseSinistro set idStatus = ? where idOS = ?", StatusSinistro::Finalizado, idOS);
+    const QStringList before = history();
+    click("Anexar", {file(fileWith("documento.pdf", samplePdf())),
+                     dialog<TfrmAssociarArquivo>([&](TfrmAssociarArquivo& association) {
+                         association.cbbDocumentos->setCurrentIndex(1);
+                         user.click(association, "OK");
+                     }),
+                     info("A OS já foi finalizada!")});
+    EXPECT_FALSE(db.exists("select from funDocumentoSinistro where idOS = ?", idOS));
+    EXPECT_EQ(history(), before);
 }
 
 TEST_F(ClaimDocuments, TheNoticeComesOnceAfterASave)

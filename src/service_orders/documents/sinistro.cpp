@@ -296,6 +296,9 @@ void PaginaSinistro::btnAnexarDSClick()
     const QString documento = dialog.cbbDocumentos->currentText();
     const auto insertRow = [&] {
         contexto.trava();
+        require(!db.exists("select from funAnaliseSinistro where idOS = ? and idStatus = ?", contexto.idOS(),
+                           StatusSinistro::Finalizado),
+                "A OS já foi finalizada!", Refusal::information);
         require(!db.exists("select from funDocumentoSinistro where idOS = ? and idServicoDocumento = ?",
                            contexto.idOS(), idServicoDocumento),
                 "Este documento já foi anexado a esta OS.");

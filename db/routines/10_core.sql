@@ -22,7 +22,8 @@ return case length(fnRetornanumeros(cnpj))
 -- (00) 00000-0000, or (00) 0000-0000 for a number without the ninth digit.
 create or replace function formatarCelular(phone text) returns text
 language sql immutable parallel safe
-return case when length(fnRetornanumeros(phone)) in (10, 11)
+-- Only a number alone is laid out: a text with words beside the number ("neta, 85 98888-1111") stays as typed.
+return case when phone ~ '^[0-9 ()+.-]*$' and length(fnRetornanumeros(phone)) in (10, 11)
     then regexp_replace(fnRetornanumeros(phone), '^(..)(.*)(....)$', '(\1) \2-\3')
     else phone end;
 

@@ -30,6 +30,8 @@ begin
             (formatarCelular('85987654321'), '(85) 98765-4321'),
             (formatarCelular('8587654321'), '(85) 8765-4321'),
             (formatarCelular(null), null),
+            (formatarCelular('(85) 98765-4321'), '(85) 98765-4321'),
+            (formatarCelular('neta, 85 98888-1111'), 'neta, 85 98888-1111'),
             (fnRetornaDataComNomeDoMes('2024-03-05 23:00'), '5 de março de 2024'),
             (fnCalculaIdade('1960-05-10 18:00', '2024-05-09 23:59')::text, '63'),
             (fnCalculaIdade('1960-05-10 18:00', '2024-05-10 00:00')::text, '64'),

@@ -50,6 +50,37 @@ TEST_F(OrderCosts, ACostPaidToASupplierIsKeptToTheCentAndEachActionNeedsItsRight
     EXPECT_EQ(costs().size(), 1);
 }
 
+TEST_F(OrderCosts, AFailedWriteKeepsTheCostDialogOpenWithWhatWasTyped)
+{
+    open("Custos com Terceiros");
+    click("Incluir Custo", {dialog<CostDialog>([this](CostDialog& dialog) {
+              user.choose(dialog, "cmbCusto", 2);
+              user.type(dialog, "edtVlCusto", "150,25");
+              failStatementWith("SPIfunCustoOS");
+              user.expect({error("falha provocada")});
+              user.click(dialog, "OK");
+              ASSERT_TRUE(dialog.isVisible());
+              EXPECT_EQ(user.read(dialog, "edtVlCusto"), "150,25");
+              user.click(dialog, "OK");
+          })});
+    ASSERT_EQ(costs().size(), 1);
+    EXPECT_EQ(costs()[0].decimal("vlCusto"), 150.25_dec);
+
+    // Another workstation removes the cost while it is being changed here.
+    user.select(user.grid(*page, "lsvCustos"), "idCusto", 2);
+    click("Alterar Custo", {dialog<CostDialog>([this](CostDialog& dialog) {
+              user.choose(dialog, "cmbCusto", 3);
+              user.type(dialog, "edtVlCusto", "99,90");
+              otherWorkstation()->run("delete from funCustoOS where idOS = ?", idOS);
+              user.expect({error("SPUfunCustoOS")});
+              user.click(dialog, "OK");
+              ASSERT_TRUE(dialog.isVisible());
+              EXPECT_EQ(user.read(dialog, "edtVlCusto"), "99,90");
+              dialog.reject();
+          })});
+    EXPECT_EQ(costs().size(), 0);
+}
+
 TEST_F(OrderCosts, AuxiliaryItemsComeAndGoWithALineOfHistoryEach)
 {
     open("Itens Auxiliares");

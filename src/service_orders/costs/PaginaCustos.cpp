@@ -17,8 +17,8 @@ public:
 private:
     void MontaCustoOS();
     Handler recarregando(void (PaginaCustos::*action)());
-    /// The value goes with the kind of cost.
-    void grava(const QString& procedure, const Params& chave, const TfrmEditaCustoComTerceiros& dialogo);
+    /// The write that the dialog runs as the last step of its "OK".
+    std::function<void(int idCusto, Decimal vlCusto)> grava(const QString& procedure, const Params& chave);
 
     void btnIncluirCustoClick();
     void btnAlterarCustoClick();
@@ -58,23 +58,23 @@ void PaginaCustos::MontaCustoOS()
                                 contexto.idOS()));
 }
 
-void PaginaCustos::grava(const QString& procedure, const Params& chave, const TfrmEditaCustoComTerceiros& dialogo)
+std::function<void(int idCusto, Decimal vlCusto)> PaginaCustos::grava(const QString& procedure, const Params& chave)
 {
-    Transaction transaction(db);
-    contexto.trava();
-    db.call(procedure, Params(chave)
-                           .set("@idCusto", dialogo.idCusto())
-                           .set("@idOS", contexto.idOS())
-                           .set("@vlCusto", dialogo.vlCusto()));
-    transaction.commit();
+    return [this, procedure, chave](int idCusto, Decimal vlCusto) {
+        Transaction transaction(db);
+        contexto.trava();
+        db.call(procedure,
+                Params(chave).set("@idCusto", idCusto).set("@idOS", contexto.idOS()).set("@vlCusto", vlCusto));
+        transaction.commit();
+    };
 }
 
 void PaginaCustos::btnIncluirCustoClick()
 {
     require(Geral.Permitido(Direito::IncluiCusto), "Sem permissão para incluir");
     TfrmEditaCustoComTerceiros dialogo;
-    if (dialogo.ShowModal())
-        grava("SPIfunCustoOS", {}, dialogo);
+    dialogo.aoSalvar = grava("SPIfunCustoOS", {});
+    dialogo.ShowModal();
 }
 
 /// The value starts as it is stored, to the last decimal.
@@ -83,8 +83,8 @@ void PaginaCustos::btnAlterarCustoClick()
     require(Geral.Permitido(Direito::AlteraCusto), "Sem permissão para alterar");
     const Record custo = lsvCustos->requireCurrent("Selecione o custo a ser alterado.");
     TfrmEditaCustoComTerceiros dialogo(custo.integer("idCusto"), custo.decimal("vlCusto"));
-    if (dialogo.ShowModal())
-        grava("SPUfunCustoOS", {{"@idCustoOS", custo["idCustoOS"]}}, dialogo);
+    dialogo.aoSalvar = grava("SPUfunCustoOS", {{"@idCustoOS", custo["idCustoOS"]}});
+    dialogo.ShowModal();
 }
 
 void PaginaCustos::btnExcluirCustoClick()

@@ -41,5 +41,7 @@ void TfrmEditaCustoComTerceiros::btnOKClick()
 {
     require(cmbCusto->key() > 0, "Selecione o custo.", cmbCusto);
     require(edtVlCusto->Valor() > 0, "O valor do custo deve ser maior que zero.", edtVlCusto);
+    if (aoSalvar)
+        aoSalvar(idCusto(), vlCusto());
     accept();
 }

@@ -10,6 +10,8 @@ public:
 
     int idCusto() const { return cmbCusto->key(); }
     Decimal vlCusto() const { return edtVlCusto->Valor(); }
+    /// Writes the cost, as the last step of "OK". If it raises, the dialog stays open with what was typed.
+    std::function<void(int idCusto, Decimal vlCusto)> aoSalvar;
 
 private:
     void FormShow() override;

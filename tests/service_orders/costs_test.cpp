@@ -181,6 +181,17 @@ TEST_F(OrderCosts, ACostAwardLineKeepsItsCostAndAPackageIsLimitedByThePlansCredi
     EXPECT_EQ(stored.decimal("vlCusto"), 300);
     EXPECT_EQ(stored.decimal("vlComissao"), 200);
     EXPECT_EQ(stored.integer("idUsuarioCusto"), Geral.idUsuario);
+    // Worth 100,00 more since: the commission shown on opening is the stored one, until the cost is typed.
+    db.run("update funComponenteOs set vlComponente = 610 where idComponenteOS = ?", award);
+    user.select(user.grid(*page, "lsvComponentes"), "idComponenteOS", award);
+    click("Ajuda de Custo", {yes("ESTE COMPONENTE JÁ POSSUI AJUDA DE CUSTO! DESEJA CADASTRAR NOVAMENTE?"),
+                             dialog<HelpCost>([this](HelpCost& dialog) {
+                                 EXPECT_EQ(user.read(dialog, "edtValor"), "300,00");
+                                 EXPECT_EQ(user.read(dialog, "edtComissao"), "200,00");
+                                 user.type(dialog, "edtValor", "250");
+                                 EXPECT_EQ(user.read(dialog, "edtComissao"), "350,00");
+                                 dialog.reject();
+                             })});
 
     // The package's discount of 10 plays no part in its limit.
     const Decimal limit = 9000 - credit;

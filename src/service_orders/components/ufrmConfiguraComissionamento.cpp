@@ -98,10 +98,11 @@ void TfrmConfiguraComissionamento::FormShow()
     if (flCustoComissao) {
         edtValor->setCaption("Valor do Custo (R$):");
         edtValor->setValor(componente.decimal("vlCusto"));
+        // What is stored, until a cost is typed: the line may have changed since.
+        edtComissao->setValue(componente.decimal("vlComissao"));
     } else {
         edtValor->setValor(componente.decimal("vlComissao"));
     }
-    edtValorChange();
 }
 
 Record TfrmConfiguraComissionamento::MontaValorComponente() const

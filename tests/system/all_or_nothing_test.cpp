@@ -357,6 +357,29 @@ int redemption(int instalments)
     return id;
 }
 
+/// A transfer of service 2 in two vehicles by one career, on the daily rate that replaces another row's bonus.
+ServicoPrestadoEscolhido twoVehiclesInPlaceOf(int replaced, int career)
+{
+    ServicoPrestadoEscolhido escolhido{.servico =
+                                           db.first("select * from funServicoPrestado where idServicoPrestado = 2"),
+                                       .substituidos = {replaced},
+                                       .idPessoaDiaria = career};
+    const QDateTime start = Geral.DataServidor().addSecs(-6 * 3600);
+    escolhido.primeira = {.idFilialPrestadora = 1,
+                          .idCarreiraExecutante = career,
+                          .idVeiculo = 1,
+                          .dsDe = "A",
+                          .dsPara = "B",
+                          .km = 30,
+                          .inicio = start,
+                          .fim = start.addSecs(3600)};
+    escolhido.segunda = escolhido.primeira;
+    escolhido.segunda->idVeiculo = 2;
+    escolhido.segunda->inicio = start.addSecs(7200);
+    escolhido.segunda->fim = start.addSecs(9000);
+    return escolhido;
+}
+
 } // namespace
 
 /// The ledger sees which columns a write filled, so a payment written half-way is not one written whole.
@@ -403,23 +426,7 @@ TEST_P(AllOrNothing, AServiceProvidedWithTwoVehiclesInPlaceOfAnotherOnesBonus)
             values (?, 1, 1, ?, 20, 1) returning idServicoPrestadoOS)",
                                       idOS, career)
                                  .integer();
-        ServicoPrestadoEscolhido escolhido{.servico =
-                                               db.first("select * from funServicoPrestado where idServicoPrestado = 2"),
-                                           .substituidos = {replaced},
-                                           .idPessoaDiaria = career};
-        const QDateTime start = Geral.DataServidor().addSecs(-6 * 3600);
-        escolhido.primeira = {.idFilialPrestadora = 1,
-                              .idCarreiraExecutante = career,
-                              .idVeiculo = 1,
-                              .dsDe = "A",
-                              .dsPara = "B",
-                              .km = 30,
-                              .inicio = start,
-                              .fim = start.addSecs(3600)};
-        escolhido.segunda = escolhido.primeira;
-        escolhido.segunda->idVeiculo = 2;
-        escolhido.segunda->inicio = start.addSecs(7200);
-        escolhido.segunda->fim = start.addSecs(9000);
+        const ServicoPrestadoEscolhido escolhido = twoVehiclesInPlaceOf(replaced, career);
         return [idOS, escolhido] { IncluiServicoPrestado(idOS, escolhido); };
     });
 }
@@ -435,23 +442,7 @@ TEST_P(AllOrNothing, AServiceProvidedToASaleWithTwoVehiclesInPlaceOfAnotherOnesB
             values (?, 1, 1, ?, 20, 1) returning idServicoPrestadoVenda)",
                                       idVenda, career)
                                  .integer();
-        ServicoPrestadoEscolhido escolhido{.servico =
-                                               db.first("select * from funServicoPrestado where idServicoPrestado = 2"),
-                                           .substituidos = {replaced},
-                                           .idPessoaDiaria = career};
-        const QDateTime start = Geral.DataServidor().addSecs(-6 * 3600);
-        escolhido.primeira = {.idFilialPrestadora = 1,
-                              .idCarreiraExecutante = career,
-                              .idVeiculo = 1,
-                              .dsDe = "A",
-                              .dsPara = "B",
-                              .km = 30,
-                              .inicio = start,
-                              .fim = start.addSecs(3600)};
-        escolhido.segunda = escolhido.primeira;
-        escolhido.segunda->idVeiculo = 2;
-        escolhido.segunda->inicio = start.addSecs(7200);
-        escolhido.segunda->fim = start.addSecs(9000);
+        const ServicoPrestadoEscolhido escolhido = twoVehiclesInPlaceOf(replaced, career);
         return [idVenda, escolhido] { IncluiServicoDaVenda(idVenda, escolhido); };
     });
 }

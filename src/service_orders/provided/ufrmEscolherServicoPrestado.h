@@ -1,81 +1,27 @@
 #pragma once
 
-#include "core/forms/ufrmSimples.h"
-#include "service_orders/provided/servicosPrestados.h"
+#include "service_orders/provided/ufrmEscolherServicoPrestadoPai.h"
 
-/// Adds a service provided to an order, or changes one: which service, which branch, who executed and who helped,
-/// and for a transfer the route, the vehicle and its time, with a second vehicle that may take over on the way. It
-/// checks all, works out the crew's bonuses and gives them back; the opener writes the rows.
-class TfrmEscolherServicoPrestado : public TfrmSimples {
+/// Adds a service provided to an order, or changes one. Besides the entry, it checks that the order's status frees
+/// the service, that a service that moves the order on waits for its instalments, and that a period ends within
+/// three days; a booked vehicle counts only among orders.
+class TfrmEscolherServicoPrestado : public TfrmEscolherServicoPrestadoPai {
 public:
     /// Changes the stored row `linha` of LeServicosPrestados, or adds one without it.
     TfrmEscolherServicoPrestado(int idOS, int idStatusOS, const Record& linha = {});
 
-    const ServicoPrestadoEscolhido& escolhido() const { return resultado; }
-    /// Writes what was chosen, as the last step of the save. If it raises, the dialog stays open with all that was
-    /// typed.
-    std::function<void(const ServicoPrestadoEscolhido&)> aoSalvar;
-
 private:
-    /// The fields of one vehicle's leg; those of the second have names ending in "2".
-    struct Perna {
-        KeyedCombo* cmbPrestadora;
-        KeyedCombo* cmbExecutante;
-        TextEdit* edtExecutante;
-        KeyedCombo* cmbAjudante;
-        TextEdit* edtTrasladoDe;
-        TextEdit* edtTrasladoPara;
-        TIntegerEdt* edtKmTraslado;
-        CheckBox* chkIdaVinda;
-        KeyedCombo* cmbVeiculo;
-        DateEdit* EdtDtInicioVeiculo;
-        HourEdit* EdtHrInicioVeiculo;
-        DateEdit* EdtDtFimVeiculo;
-        HourEdit* EdtHrFimVeiculo;
-
-        QDateTime inicio() const { return EdtDtInicioVeiculo->dateTime(); }
-        QDateTime fim() const { return EdtDtFimVeiculo->dateTime(); }
-        int idExecutante() const;
-    };
-    static Perna criaPerna(const QString& sufixo);
-    Item layoutDa(const Perna& perna, bool primeira);
-
     void FormShow() override;
-    void MontaFilialPrestadora();
-    void MontaServico();
-    void MontaVeiculo();
     void VerificaValoresOS();
-    void MontaPessoa();
-    void MontaFuncionarios(const Perna& perna);
-    Record servico() const;
 
-    void cmbServicoChange();
-    void cmbExecutanteClick();
-    void chkSegundoVeiculoClick();
+    void verifica() const override;
+    bool veiculoOcupado() const override { return VerificaVeiculoOS(); }
     bool VerificaVeiculoOS() const;
-    void btnSalvarClick();
 
-    void exigeExecutante(const Perna& perna) const;
-    void exigeTraslado(const Perna& perna) const;
     void exigePeriodoValido(const Perna& perna) const;
     void verificaPeriodo(const Perna& perna, const QDateTime& agora) const;
     void exigeSegundoVeiculo(const Record& servico, const QDateTime& agora) const;
-    QList<int> substituidos(const Record& servico) const;
-    PernaEscolhida escolhidaDa(const Perna& perna, const Record& servico, int idFilialPrestadora) const;
 
-    const int idOS, idStatusOS;
-    const Record linha;
-    const int idServicoPrestadoOS;
-
-    Rows qryServicos, qryFuncionario;
+    const int idStatusOS;
     ValoresDaOS valoresOS;
-    bool flServicoDiaria = false;
-    int idPessoaDiaria = 0;
-    ServicoPrestadoEscolhido resultado;
-
-    KeyedCombo* cmbServico = named("cmbServico", choice("Serviço Prestado"));
-    Perna primeira = criaPerna("");
-    Perna segunda = criaPerna("2");
-    CheckBox* chkSegundoVeiculo = named("chkSegundoVeiculo", flag("Hávera Troca de Veículo"));
-    QWidget* pnlLateral = nullptr;
 };

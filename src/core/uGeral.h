@@ -72,6 +72,16 @@ public:
     {
         return static_cast<Form&>(abreJanela(typeid(Form), [] { return std::make_unique<Form>(); }));
     }
+    /// The same, with `prepara` run on a new form before it is shown.
+    template <class Form>
+    static Form& CriaForm(const std::function<void(Form&)>& prepara)
+    {
+        return static_cast<Form&>(abreJanela(typeid(Form), [&prepara] {
+            auto form = std::make_unique<Form>();
+            prepara(*form);
+            return form;
+        }));
+    }
     /// Opens a registry as a lookup and gives the chosen row; the empty record when cancelled.
     template <class Form>
     static Record CriaFormSP(bool Consulta = false)

@@ -7,17 +7,21 @@ Record LeOS(int idOS)
                T.nmTipoOS, T.flAssociado, S.nmStatusOS, PA.nmPessoa as nmAtendente, CM.flNatural,
                FP.nmFilial as nmFilialPrestadora, FL.nmFilial as nmFilialRecebedora,
                FL.idBanco, FL.idFilialAdministrativa, CE.nmCemiterio,
-               C.cdContrato, C.idPessoa = OS.idPessoaFalecida as FalecidoEhTitular,
+               C.cdContrato, C.idStatus as idStatusContrato, C.idPessoa = OS.idPessoaFalecida as FalecidoEhTitular,
                coalesce(fnServicosContrato(OS.idContrato), '') as Servicos,
                coalesce(fnidServicosContrato(OS.idContrato), '') as idServicos,
                exists (select from cntServicoContrato SC
                        join cntServico SS on SS.idServico = SC.idServico
                        where SC.idContrato = OS.idContrato and SS.flSeguro) as flContratoComSeguro,
-               PF.nmPessoa as Falecido, PFF.dtFalecimento, PFF.nnPeso, PFF.nnAltura, PFF.idTipoAposentadoria,
+               PF.nmPessoa as Falecido, PFF.dsApelido as dsApelidoFalecido, PFF.dtNascimento as dtNascimentoFalecido,
+               PFF.dtFalecimento, PFF.nnPeso, PFF.nnAltura, PFF.idTipoAposentadoria,
                PFF.idProfissao, PFF.idEstadoCivil, PFF.idReligiao,
                PS.flPessoaFisica, PS.nmPessoaOriginal as nmSolicitante, PS.dsEmail as dsEmailSolicitante,
                case when PS.flPessoaFisica then PS.cdCPF else PS.cdCNPJ end as cdCPFCNPJSolicitante,
                D.idPessoaNFSe, D.idLogradouroNFSe, D.nnEnderecoNFSe, D.dsComplementoNFSe, D.dsPontoRefNFSe,
+               (select concat_ws(', ', nmLogradouro, nmBairro, nmCidadeUF)
+                from vwEndereco
+                where idLogradouro = D.idLogradouroNFSe) as dsEnderecoNFSe,
                coalesce(D.flEmitida, false) as flEmitida,
                (select coalesce(sum(qtComponente * vlComponente - vlDesconto), 0)
                 from funComponenteOs

@@ -64,7 +64,7 @@ void TfrmCadOS::montaLista()
 Sql TfrmCadOS::MontaQry(bool PreencherCampos) const
 {
     const Sql select(R"(
-        select OS.idOS, OS.cdOS, OS.dtOS, C.cdContrato, PS.nmPessoa as nmSolicitante, PF.nmPessoa as Falecido,
+        select OS.idOS, OS.cdOS, OS.dtOS, OS.idStatusOS, C.cdContrato, PS.nmPessoa as nmSolicitante, PF.nmPessoa as Falecido,
                PFF.dtFalecimento, fnServicosContrato(OS.idContrato) as Servicos
         from funOS OS
         left join tbgPessoa PS on PS.idPessoa = OS.idPessoaSolicitante
@@ -196,13 +196,11 @@ void TfrmCadOS::Operacao(TOperacao op)
     contexto.mudouOperacao();
 }
 
-void TfrmCadOS::tbtAlteraClick()
+void TfrmCadOS::exigeAlteravel(const Record& lido)
 {
-    const Value idStatusOS = db.value("select idStatusOS from funOS where idOS = ?", exigeRegistro()["idOS"]);
-    require(!StatusOS::encerrada(idStatusOS.integer()),
+    require(!StatusOS::encerrada(lido.integer("idStatusOS")),
             "Não é possível alterar uma OS quando esta estiver com o status definido como 'EXECUTADA' ou 'CONCLUÍDA'.",
             Refusal::information);
-    TfrmCad_SPMestreDetalhe::tbtAlteraClick();
 }
 
 void TfrmCadOS::tbtCancelaClick()
@@ -229,9 +227,7 @@ void TfrmCadOS::DepoisDeGravar(bool incluiu)
     if (!incluiu && !os.flag("flPessoaFisica"))
         showInformation("O.S de SEGURADORA.");
     reveal(ficha.obito);
-    VerificaContrato(os);
-    VerificaLocacaoFalecido(os);
-    VerificaOSAbertas(os);
+    VerificaDepoisDeGravar(os);
     contexto.gravada(incluiu);
     if (incluiu)
         VerificaDPVAT(os);
@@ -250,7 +246,13 @@ void TfrmCadOS::preenchePesquisa(const QString& cdOS)
 
 TfrmCadOS& AbreOS(int idOS)
 {
-    auto& form = Geral.CriaForm<TfrmCadOS>();
-    form.Localiza(idOS);
+    // A new window lists only this order, in place of the recent ones that it would read first.
+    bool nova = false;
+    auto& form = Geral.CriaForm<TfrmCadOS>([&](TfrmCadOS& janela) {
+        janela.ChaveID = idOS;
+        janela.LocalizaID = nova = true;
+    });
+    if (!nova)
+        form.Localiza(idOS);
     return form;
 }

@@ -6,6 +6,7 @@
 #include "service_orders/contrato/ufrmMensagensNOVO.h"
 #include "service_orders/contrato/ufrmSolicitaDataDeNascimento.h"
 #include "service_orders/editor/FichaOS.h"
+#include "service_orders/editor/PaginaMestre.h"
 #include "service_orders/status/ufrmEscolherStatusOS.h"
 #include "service_orders/status/ufrmHistoricoOS.h"
 #include "service_orders/ufrmMensagemJustificativa.h"
@@ -336,6 +337,27 @@ TEST_F(OrderEditor, ChangesTheStatusOfTheListedOrderAndRecordsWhyItIsReopened)
     user.click(form, "Histórico");
 }
 
+/// Decided on the order as it is now, not as it was listed; a refusal leaves the list as it was.
+TEST_F(OrderEditor, AltersOnlyAnOrderThatIsNotClosedNow)
+{
+    const QList<int> listed = user.grid(form).rows().integers("idOS");
+    ASSERT_EQ(listed.size(), 25);
+    const int idOS = listed[1];
+    db.run("update funOS set idStatusOS = ? where idOS = ?", StatusOS::Concluida, idOS);
+    user.select(user.grid(form), "idOS", idOS);
+    user.expect({info("Não é possível alterar uma OS quando esta estiver com o status definido como 'EXECUTADA' ou "
+                      "'CONCLUÍDA'.")});
+    user.click(form, "Altera");
+    EXPECT_FALSE(form.editando());
+    EXPECT_EQ(user.grid(form).rows().integers("idOS"), listed);
+    EXPECT_EQ(user.grid(form).current().integer("idOS"), idOS);
+
+    db.run("update funOS set idStatusOS = ? where idOS = ?", StatusOS::Aberta, idOS);
+    user.click(form, "Altera");
+    EXPECT_TRUE(form.editando());
+    EXPECT_EQ(form.contexto.idOS(), idOS);
+}
+
 TEST_F(OrderEditor, FindsOrdersByEachSearch)
 {
     EXPECT_EQ(user.grid(form).count(), 25);
@@ -416,6 +438,79 @@ TEST_F(OrderEditor, LoadsAnOrderInFewStatementsAndForgetsItOnInclude)
     for (const char* list : {"cmbLogradouroSolicitante", "cmbLogradouroVelorio2", "idCidadeCorpo", "idCausaMorte"})
         EXPECT_EQ(user.find<KeyedCombo>(form, list).currentIndex(), 0) << list;
     EXPECT_EQ(user.read(form, "Avalista"), "");
+}
+
+/// Each statement is a round trip on a branch's long line.
+class OrderRoundTrips : public FormTest {
+protected:
+    static constexpr int idOS = 1;
+
+    static int statementsOf(const Handler& work)
+    {
+        int statements = 0;
+        const QScopedValueRollback<decltype(db.observer)> counting(db.observer, [&](const Sql&) { ++statements; });
+        work();
+        return statements;
+    }
+    /// What the fields show, and what their lists offer, in any order of the pages.
+    static QStringList shown(const TfrmCadOS& form)
+    {
+        QStringList fields;
+        for (const PaginaMestre* page : descendants<PaginaMestre>(&form))
+            for (Field* field : fieldsOf(page)) {
+                QString line = field->widget()->objectName() + " " + field->column + ": " + field->displayText();
+                if (const auto* list = dynamic_cast<const QComboBox*>(field->widget()))
+                    for (int item = 0; item < list->count(); ++item)
+                        line += " | " + list->itemText(item);
+                fields << line;
+            }
+        fields.sort();
+        return fields;
+    }
+};
+
+/// Opened in a new window, altered and saved, with every address, person and list of the master pages filled in.
+TEST_F(OrderRoundTrips, OpensAndSavesAnOrderInFewStatements)
+{
+    db.run(R"(update funOS set idStatusOS = 1, idLogradouroVelorio2 = idLogradouroVelorio, idPessoaAvalista = 1,
+                               idMaeSolicitante = 2,
+                               idEstadoCorpo = (select idEstado from vwEndereco where idLogradouro = idLogradouroVelorio),
+                               idCidadeCorpo = (select idCidade from vwEndereco where idLogradouro = idLogradouroVelorio)
+              where idOS = ?)",
+           idOS);
+    db.run("update tbgPessoaFisica set dsApelido = 'ZÉ', dtNascimento = '1940-03-02' where idPessoa = ?",
+           LeOS(idOS)["idPessoaFalecida"]);
+    db.run(R"(insert into fisDestinatarioNFSe (idOS, idPessoaNFSe, idLogradouroNFSe, nnEnderecoNFSe)
+              select idOS, 3, idLogradouroSolicitante, '9' from funOS where idOS = ?)",
+           idOS);
+
+    TfrmCadOS* form = nullptr;
+    EXPECT_LE(statementsOf([&] { form = &AbreOS(idOS); }), 2);
+    EXPECT_LE(statementsOf([&] { user.click(*form, "Altera"); }), 5);
+    user.type(*form, "dsComentario", "revisto");
+    const QStringList altering = shown(*form);
+    user.expect({info("STATUS DO CONTRATO: ADIMPLENTE")});
+    EXPECT_LE(statementsOf([&] { user.click(*form, "Grava"); }), 10);
+    ASSERT_FALSE(form->editando());
+    EXPECT_EQ(LeOS(idOS).text("dsComentario"), "revisto");
+
+    // The saved order, read again, shows what was being altered; and that is what the registries hold.
+    EXPECT_EQ(shown(*form), altering);
+    const Record street = db.first("select * from vwEndereco where idLogradouro = ?", LeOS(idOS)["idLogradouroNFSe"]);
+    const QStringList streets =
+        db.query("select nmLogradouro from tbgLogradouro where idBairro = ? order by nmLogradouro, idLogradouro",
+                 street["idBairro"])
+            .texts("nmLogradouro");
+    const QString expected[] = {
+        "cmbLogradouroSolicitante : " + street.text("nmLogradouro") + " | -- Selecione um Logradouro - | " +
+            streets.join(" | "),
+        " idLogradouroNFSe: " +
+            QStringList{street.text("nmLogradouro"), street.text("nmBairro"), street.text("nmCidadeUF")}.join(", "),
+        " idPessoaFalecida: " + LeOS(idOS).text("Falecido") + " - ZÉ",
+        " dtNascimentoFalecido: 02/03/1940",
+    };
+    for (const QString& line : expected)
+        EXPECT_TRUE(altering.contains(line)) << line.toStdString();
 }
 
 TEST_F(OrderEditor, TheValueReleasedOutOfAreaLapsesAfter181Days)

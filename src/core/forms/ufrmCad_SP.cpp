@@ -257,6 +257,13 @@ void TfrmCad_SP::tbtAlteraClick()
     listBeforeAlter = dbg->rows();
     abreLista(true);
     require(QRY().integer(keyColumn) == ChaveID, "Este registro não existe mais.");
+    auto devolveLista = qScopeGuard([this] {
+        if (listBeforeAlter.size() > 1)
+            mostraLista(listBeforeAlter);
+        dbg->selectKey(ChaveID);
+    });
+    exigeAlteravel(QRY());
+    devolveLista.dismiss();
     Operacao(TOperacao::u);
 }
 

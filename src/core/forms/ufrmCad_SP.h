@@ -86,6 +86,8 @@ protected:
     void FormShow() override;
     void Operacao(TOperacao op) override;
     void tbtAlteraClick() override;
+    /// Refuses to alter the record as it has just been read again, before anything is shown for editing.
+    virtual void exigeAlteravel(const Record& /*lido*/) {}
     void tbtCancelaClick() override;
     /// Raises when the save fails, and the form then stays as it was.
     void tbtGravaClick() override;

@@ -1,6 +1,7 @@
 #include "service_orders/contrato/avisos.h"
 
 #include "service_orders/contrato/ufrmMensagensNOVO.h"
+#include "service_orders/editor/ListaDeEscolha.h"
 #include "service_orders/ufrmMensagemJustificativa.h"
 
 void VerificaCompetenciaAtual(int idContrato)
@@ -55,39 +56,50 @@ void VerificaFaturasAbertasSolicitante(int idSolicitante)
                             .arg(os.text("qtdFaturas"), os.text("cdOS")));
 }
 
-void VerificaContrato(const Record& os)
+namespace {
+
+Sql statusDoContrato(const Record& os)
 {
-    const Value status = db.value(R"(
-        select nullif(btrim(S.nmStatusAdimplencia), '')
+    return Sql(R"(
+        select nullif(btrim(S.nmStatusAdimplencia), '') as nmStatusAdimplencia
         from cntContrato C
         join cntStatusAdimplencia S on S.idStatusAdimplencia = C.idStatusAdimplencia
         where C.idContrato = ?)",
-                                  os["idContrato"]);
-    if (!status.isNull())
-        showInformation("STATUS DO CONTRATO: " + status.text());
+               os["idContrato"]);
 }
 
-void VerificaLocacaoFalecido(const Record& os)
+void avisaStatusDoContrato(const Rows& status)
 {
-    const Rows locacoes = db.query(R"(
-        select L.cdLocacao, L.dtValidade, btrim(I.nmItem) as nmItem, btrim(I.nmLocalCompleto) as nmLocalCompleto
+    if (!status.isEmpty() && !status.first().isNull("nmStatusAdimplencia"))
+        showInformation("STATUS DO CONTRATO: " + status.first().text("nmStatusAdimplencia"));
+}
+
+/// The date as text, since it comes with lists that carry none.
+Sql locacoesDoFalecido(const Record& os)
+{
+    return Sql(R"(
+        select L.cdLocacao, to_char(L.dtValidade, 'DD/MM/YYYY') as dsValidade, btrim(I.nmItem) as nmItem,
+               btrim(I.nmLocalCompleto) as nmLocalCompleto
         from cnvLocacao L
         join estMovimento M on M.idMovimento = L.idMovimento
         join vwItemLocal I on I.idItemLocal = M.idItemLocal
         where L.idPessoaUtiliza = ? and L.dtDevolucao is null
         order by L.cdLocacao)",
-                                   os["idPessoaFalecida"]);
+               os["idPessoaFalecida"]);
+}
+
+void avisaLocacoes(const Rows& locacoes)
+{
     for (const Record& locacao : locacoes)
         showInformation(QString("A Pessoa Falecida Possui uma Locação em Aberto pra Devolução do Material.\r"
                                 "Locação: %1\rItem: %2\rLocal Item: %3\rValidade: %4")
                             .arg(locacao.text("cdLocacao"), locacao.text("nmItem"), locacao.text("nmLocalCompleto"),
-                                 formatDate(locacao.date("dtValidade"))));
+                                 locacao.text("dsValidade")));
 }
 
-void VerificaOSAbertas(const Record& os)
+Sql osEmAberto(const Record& os)
 {
-    const bool doContrato = os.flag("flAssociado");
-    const Rows ordens = db.query(R"(
+    return Sql(R"(
         select distinct OS.cdOS
         from funOS OS
         join funFaturaOS FO on FO.idOS = OS.idOS
@@ -96,12 +108,26 @@ void VerificaOSAbertas(const Record& os)
           and not exists (select from funFaturaAcordoOS A where A.idFatura = F.idFatura)
           and F.dtVencimento + interval '1 day' < getdate() and F.dtVencimento > getdate() - interval '60 months'
         order by OS.cdOS)",
-                                 doContrato ? Sql("OS.idContrato = ?", os["idContrato"])
-                                            : Sql("OS.idPessoaSolicitante = ?", os["idPessoaSolicitante"]));
+               os.flag("flAssociado") ? Sql("OS.idContrato = ?", os["idContrato"])
+                                      : Sql("OS.idPessoaSolicitante = ?", os["idPessoaSolicitante"]));
+}
+
+void avisaOSEmAberto(const Record& os, const Rows& ordens)
+{
     if (!ordens.isEmpty())
         showInformation(QString("%1 possui: %2 OS com Valores em Aberto. \rAs Os são:  , %3")
-                            .arg(doContrato ? "O Contrato" : "O Solicitante", QString::number(ordens.size()),
-                                 ordens.texts("cdOS").join(", ")));
+                            .arg(os.flag("flAssociado") ? "O Contrato" : "O Solicitante",
+                                 QString::number(ordens.size()), ordens.texts("cdOS").join(", ")));
+}
+
+} // namespace
+
+void VerificaDepoisDeGravar(const Record& os)
+{
+    const std::vector<Rows> lidas = consultasJuntas({statusDoContrato(os), locacoesDoFalecido(os), osEmAberto(os)});
+    avisaStatusDoContrato(lidas[0]);
+    avisaLocacoes(lidas[1]);
+    avisaOSEmAberto(os, lidas[2]);
 }
 
 void VerificaDPVAT(const Record& os)

@@ -10,9 +10,8 @@ void ExibeMensagensContrato(int idContrato);
 void VerificaUltimosDesejos(int idPessoa);
 void VerificaFaturasAbertasSolicitante(int idSolicitante);
 
-/// After every save; `os` is a row of LeOS.
-void VerificaContrato(const Record& os);
-void VerificaLocacaoFalecido(const Record& os);
-void VerificaOSAbertas(const Record& os);
+/// After every save, in one statement: the contract's status, what the deceased still has on loan, and the orders
+/// left unpaid. `os` is a row of LeOS.
+void VerificaDepoisDeGravar(const Record& os);
 /// After the first save: asks whether the traffic insurance pays, and notes it on the order.
 void VerificaDPVAT(const Record& os);

@@ -23,7 +23,11 @@ DestinatarioNFSe::DestinatarioNFSe(const Legendas& legendas)
 void DestinatarioNFSe::mostra(const Record& row)
 {
     RetornaDestinatario(pessoaDaOS(row.integer("idPessoaNFSe")));
-    RetornaEnderecoNFSe(row.integer("idLogradouroNFSe"));
+    // The order's row names the address already; a sale's does not.
+    if (row.has("dsEnderecoNFSe"))
+        edtEnderecoNFSe->set(row.integer("idLogradouroNFSe"), row.text("dsEnderecoNFSe"));
+    else
+        RetornaEnderecoNFSe(row.integer("idLogradouroNFSe"));
     grpNFSe->setEnabled(!row.flag("flEmitida"));
 }
 

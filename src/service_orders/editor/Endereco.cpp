@@ -21,7 +21,19 @@ Record enderecoDe(int idLogradouro)
     return idLogradouro > 0 ? db.first("select * from vwEndereco where idLogradouro = ?", idLogradouro) : Record();
 }
 
+KeyedCombo* listaDeEstados(CampoDeEndereco::Estados estados, const QStringList& prompts)
+{
+    if (estados == CampoDeEndereco::lidosAqui)
+        return sized(4, choice("UF"));
+    return sized(4, listaDeEstados("UF", {}, prompts.value(0, consultas[0].prompt)));
+}
+
 } // namespace
+
+ListaDeEscolha* listaDeEstados(const QString& caption, const QString& column, const QString& prompt)
+{
+    return new ListaDeEscolha(caption, column, consultas[0].query, prompt);
+}
 
 CascataDeEndereco::CascataDeEndereco(std::vector<KeyedCombo*> combos, QStringList prompts, Alcance alcance)
     : niveis(std::move(combos)), prompts(std::move(prompts))
@@ -36,7 +48,8 @@ CascataDeEndereco::CascataDeEndereco(std::vector<KeyedCombo*> combos, QStringLis
             if (ate == niveis.size())
                 ultimoRefeito();
         });
-    niveis.front()->fill(db.query(consultas[0].query), this->prompts[0]);
+    if (!dynamic_cast<ListaDeEscolha*>(niveis.front()))
+        niveis.front()->fill(db.query(consultas[0].query), this->prompts[0]);
 }
 
 void CascataDeEndereco::seleciona(const QList<int>& keys)
@@ -46,17 +59,56 @@ void CascataDeEndereco::seleciona(const QList<int>& keys)
         monta(nivel, keys.value(qsizetype(nivel)));
 }
 
+std::vector<Sql> CascataDeEndereco::consultasDe(const QList<int>& keys) const
+{
+    std::vector<Sql> lidas;
+    for (size_t nivel = 1; nivel < niveis.size(); ++nivel)
+        if (const int acima = keys.value(qsizetype(nivel) - 1); acima > 0)
+            lidas.emplace_back(consultas[nivel].query, acima);
+    return lidas;
+}
+
+std::vector<Sql> CascataDeEndereco::consultasDaRua(int idLogradouro) const
+{
+    if (idLogradouro < 1)
+        return {};
+    // Each level lists what lies in the street's place of the level above, as a choice there would.
+    static const char* const acima[] = {"idEstado", "idCidade", "idBairro"};
+    std::vector<Sql> lidas{
+        Sql("select idEstado, idCidade, idBairro, cdCEP from vwEndereco where idLogradouro = ?", idLogradouro)};
+    for (size_t nivel = 1; nivel < niveis.size(); ++nivel)
+        lidas.emplace_back(consultas[nivel].query, Sql("(select ? from vwEndereco where idLogradouro = ?)",
+                                                       Sql(acima[nivel - 1]), idLogradouro));
+    return lidas;
+}
+
+Value CascataDeEndereco::selecionaRua(int idLogradouro)
+{
+    if (idLogradouro < 1) {
+        seleciona({});
+        return Null;
+    }
+    const std::vector<Rows> listas = consultasJuntas(consultasDaRua(idLogradouro));
+    const Record rua = listas.front().first();
+    const QList<int> keys{rua.integer("idEstado"), rua.integer("idCidade"), rua.integer("idBairro"), idLogradouro};
+    niveis.front()->selectKey(keys.value(0));
+    for (size_t nivel = 1; nivel < niveis.size(); ++nivel)
+        niveis[nivel]->fill(listas[nivel], prompts[qsizetype(nivel)])->selectKey(keys.value(qsizetype(nivel)));
+    return rua["cdCEP"];
+}
+
 void CascataDeEndereco::monta(size_t nivel, int key)
 {
     const int acima = niveis[nivel - 1]->key();
-    const Rows rows = acima > 0 ? db.query(consultas[nivel].query, acima) : Rows();
+    const Rows rows = acima > 0 ? consultaDeLista(Sql(consultas[nivel].query, acima)) : Rows();
     niveis[nivel]->fill(rows, prompts[qsizetype(nivel)])->selectKey(key);
 }
 
 CampoDeEndereco::CampoDeEndereco(const QString& local, const QString& column, Uso uso, QStringList prompts,
-                                 CascataDeEndereco::Alcance alcance)
+                                 CascataDeEndereco::Alcance alcance, Estados estados)
     : Field({}, column),
       uso(uso),
+      cmbEstado(listaDeEstados(estados, prompts)),
       cascata({cmbEstado, cmbCidade, cmbBairro, cmbLogradouro}, std::move(prompts), alcance)
 {
     cmbEstado->setObjectName("cmbEstado" + local);
@@ -79,10 +131,7 @@ Value CampoDeEndereco::value() const
 void CampoDeEndereco::setValue(const Value& key)
 {
     idLogradouro = key.integer();
-    const Record endereco = enderecoDe(idLogradouro);
-    edtCEP->setValue(endereco["cdCEP"]);
-    cascata.seleciona(
-        {endereco.integer("idEstado"), endereco.integer("idCidade"), endereco.integer("idBairro"), idLogradouro});
+    edtCEP->setValue(cascata.selecionaRua(idLogradouro));
 }
 
 void CampoDeEndereco::habilitaListas(bool enabled)

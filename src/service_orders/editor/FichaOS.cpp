@@ -76,6 +76,12 @@ void FichaOS::RetornaDados()
 void FichaOS::mostra(const Record& os, bool incluindo, bool alterando)
 {
     rascunho.comeca(os, incluindo, alterando);
+    std::vector<Sql> listas;
+    for (const PaginaMestre* pagina : paginas())
+        std::ranges::move(pagina->listasDe(os), std::back_inserter(listas));
+    const ListasAdiantadas adiantadas(std::move(listas));
+    const PessoasDaOS pessoas({os.integer("idPessoaSolicitante"), os.integer("idMaeSolicitante"),
+                               os.integer("idPessoaAvalista"), os.integer("idPessoaNFSe")});
     for (PaginaMestre* pagina : paginas())
         pagina->mostra(os);
 }

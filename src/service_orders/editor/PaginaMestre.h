@@ -8,6 +8,9 @@ class PaginaMestre : public QWidget {
 public:
     /// Shows a row of LeOS, or none. The draft has been started from the same row.
     void mostra(const Record& os);
+    /// The lists that showing the row fills, to be read ahead with those of the other pages: those of its addresses,
+    /// and any that the page adds.
+    virtual std::vector<Sql> listasDe(const Record& os) const;
 
     /// The fields that make up the order: not those of a sheet that does not apply to it.
     std::vector<Field*> campos() const;
@@ -30,6 +33,19 @@ protected:
 TextEdit* textoDaOS(const QString& caption, const QString& column, int maxLength);
 /// The person's row of vwPessoa, with `documento`, the formatted CPF or CNPJ; the empty record for key 0.
 Record pessoaDaOS(int idPessoa);
+/// While it lives, pessoaDaOS gives the rows of these people as one statement read them all.
+class PessoasDaOS {
+public:
+    explicit PessoasDaOS(const QList<int>& keys);
+    PessoasDaOS(const PessoasDaOS&) = delete;
+    ~PessoasDaOS();
+
+private:
+    friend Record pessoaDaOS(int idPessoa);
+
+    QHash<int, Record> lidas;
+    const PessoasDaOS* antes;
+};
 /// Refuses a person whose death is on record.
 void recusaFalecida(const Record& pessoa);
 

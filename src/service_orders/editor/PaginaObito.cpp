@@ -67,18 +67,17 @@ Item PaginaObito::montaFalecido()
 Item PaginaObito::montaVelorio()
 {
     HourEdit* hora = named("hhSepultamento", hour("Hora do Sepultamento*"));
-    grpVelorio = group({}, Column{new CampoDeEndereco("Velorio", "idLogradouroVelorio"),
+    grpVelorio = group({}, Column{enderecoDaOS("Velorio", "idLogradouroVelorio"),
                                   Row{sized(8, textoDaOS("Número*", "nnEnderecoVelorio", 50)),
                                       share(2, textoDaOS("Complemento*", "dsComplementoVelorio", 50)),
                                       share(3, textoDaOS("Ponto de referência*", "dsLocalVelorio", 100)),
                                       share(3, cmbCemiterio->comCadastro<TfrmCadCemiterio>()),
                                       EdtDtSepultamento->withHour(hora), hora}});
-    return Column{
-        grpVelorio,
-        Group{"2º Endreço de Velório (Opcional) ",
-              Row{share(4, new CampoDeEndereco("Velorio2", "idLogradouroVelorio2", CampoDeEndereco::opcional)),
-                  textoDaOS("Número", "nnEndVelorio2", 10),
-                  share(1, textoDaOS("Complemento", "dsComplementoVelorio2", 150))}}};
+    return Column{grpVelorio,
+                  Group{"2º Endreço de Velório (Opcional) ",
+                        Row{share(4, enderecoDaOS("Velorio2", "idLogradouroVelorio2", CampoDeEndereco::opcional)),
+                            textoDaOS("Número", "nnEndVelorio2", 10),
+                            share(1, textoDaOS("Complemento", "dsComplementoVelorio2", 150))}}};
 }
 
 void PaginaObito::carregou(const Record& os)
@@ -88,7 +87,10 @@ void PaginaObito::carregou(const Record& os)
     MontaTipoAposentadoria(os["idTipoAposentadoria"]);
     // A cemetery that has been closed since can be read, but not saved again.
     cmbCemiterio->setPlaceholderText(os.text("nmCemiterio"));
-    RetornaFalecido();
+    if (rascunho.falecido.idPessoa == os.integer("idPessoaFalecida"))
+        mostraFalecido(falecidoDe(os));
+    else
+        RetornaFalecido();
 }
 
 void PaginaObito::mostraFolha()
@@ -106,15 +108,29 @@ void PaginaObito::completa(Params& valores) const
 }
 
 /// An order keeps its retirement type even when that is no longer offered.
-void PaginaObito::MontaTipoAposentadoria(const Value& idTipoAposentadoria)
+Sql PaginaObito::tiposDeAposentadoria(const Value& idTipoAposentadoria)
 {
-    const Rows tipos = db.query(R"(
+    return Sql(R"(
         select idTipoAposentadoria, nmTipoAposentadoria
         from tbgTipoAposentadoria
         where not flDesativado or idTipoAposentadoria = ?
         order by nmTipoAposentadoria)",
-                                idTipoAposentadoria);
-    cbbTipoAposentadoria->fill(tipos, "-- SELECIONE UM TIPO --")->setValue(idTipoAposentadoria);
+               idTipoAposentadoria);
+}
+
+void PaginaObito::MontaTipoAposentadoria(const Value& idTipoAposentadoria)
+{
+    cbbTipoAposentadoria->fill(consultaDeLista(tiposDeAposentadoria(idTipoAposentadoria)), "-- SELECIONE UM TIPO --")
+        ->setValue(idTipoAposentadoria);
+}
+
+std::vector<Sql> PaginaObito::listasDe(const Record& os) const
+{
+    std::vector<Sql> listas = PaginaMestre::listasDe(os);
+    std::ranges::move(localDoCorpo.consultasDe({os.integer("idEstadoCorpo"), os.integer("idCidadeCorpo")}),
+                      std::back_inserter(listas));
+    listas.push_back(tiposDeAposentadoria(os["idTipoAposentadoria"]));
+    return listas;
 }
 
 void PaginaObito::btnNmPessoaFalecidaClick()
@@ -140,9 +156,25 @@ void PaginaObito::btnNmPessoaFalecidaClick()
 void PaginaObito::RetornaFalecido()
 {
     const int key = rascunho.falecido.idPessoa;
-    const Record pessoa =
+    mostraFalecido(
         key > 0 ? db.first("select * from tbgPessoa left join tbgPessoaFisica using (idPessoa) where idPessoa = ?", key)
-                : Record();
+                : Record());
+}
+
+/// The order's row, just read, holds what the registry knows of its deceased.
+Record PaginaObito::falecidoDe(const Record& os)
+{
+    if (!os || os.integer("idPessoaFalecida") < 1)
+        return {};
+    Rows pessoa({"nmPessoa", "dsApelido", "dtNascimento", "idReligiao", "idProfissao", "idEstadoCivil"});
+    pessoa.append({os["Falecido"], os["dsApelidoFalecido"], os["dtNascimentoFalecido"], os["idReligiao"],
+                   os["idProfissao"], os["idEstadoCivil"]});
+    return pessoa.first();
+}
+
+void PaginaObito::mostraFalecido(const Record& pessoa)
+{
+    const int key = rascunho.falecido.idPessoa;
     const QString nome = pessoa.text("nmPessoa").trimmed(), apelido = pessoa.text("dsApelido").trimmed();
     edtNmFalecido->set(key, apelido.isEmpty() ? nome : nome + " - " + apelido);
     EdtPessoaMembro->set(key, nome);

@@ -9,6 +9,7 @@ public:
     explicit PaginaObito(RascunhoOS& rascunho);
 
     void completa(Params& valores) const override;
+    std::vector<Sql> listasDe(const Record& os) const override;
 
 private:
     Item montaFalecido();
@@ -19,6 +20,9 @@ private:
 
     void btnNmPessoaFalecidaClick();
     void RetornaFalecido();
+    static Record falecidoDe(const Record& os);
+    void mostraFalecido(const Record& pessoa);
+    static Sql tiposDeAposentadoria(const Value& idTipoAposentadoria);
     void MontaTipoAposentadoria(const Value& idTipoAposentadoria);
     void cmbCausaMorteChange();
     void EdtDtSepultamentoExit();
@@ -39,7 +43,7 @@ private:
         "Causa Morte*", "idCausaMorte", "select idCausaMorte, dsCausaMorte, flNatural from funCausaMorte order by 2",
         "-- SELECIONE UMA --");
     KeyedCombo* cbbTipoAposentadoria = choice("Tipo de Aposentadoria*", "idTipoAposentadoria");
-    KeyedCombo* cbbEstadoCorpo = sized(4, choice("UF*", "idEstadoCorpo"));
+    KeyedCombo* cbbEstadoCorpo = sized(4, listaDeEstados("UF*", "idEstadoCorpo"));
     KeyedCombo* cbbCidadeCorpo = choice("Cidade*", "idCidadeCorpo");
     CascataDeEndereco localDoCorpo{{cbbEstadoCorpo, cbbCidadeCorpo}};
 

@@ -88,8 +88,7 @@ void PaginaPrincipal::carregou(const Record& os)
     RetornaAvalista(os.integer("idPessoaAvalista"));
 
     idTipoGravado = os.integer("idTipoOS");
-    contratoCancelado =
-        rascunho.alterando && LeContrato(rascunho.cdContrato).integer("idStatus") == statusContratoCancelado;
+    contratoCancelado = rascunho.alterando && os.integer("idStatusContrato") == statusContratoCancelado;
     chbFlAssociado->setChecked(rascunho.OSAssociado);
     edtCdContrato->setEnabled(rascunho.OSAssociado);
     MontaTipoOS();
@@ -161,12 +160,23 @@ void PaginaPrincipal::edtCdContratoExit()
 
 // The type and the credit -------------------------------------------------------------------------------------------
 
+Sql PaginaPrincipal::tiposDeOS() const
+{
+    Sql tipos("select idTipoOS, nmTipoOS from funTipoOS where flAssociado = ?", rascunho.OSAssociado);
+    return tipos.addIf(rascunho.incluindo, "and not flDesativado").add("order by nmTipoOS");
+}
+
+std::vector<Sql> PaginaPrincipal::listasDe(const Record& os) const
+{
+    std::vector<Sql> listas = PaginaMestre::listasDe(os);
+    listas.push_back(tiposDeOS());
+    return listas;
+}
+
 void PaginaPrincipal::MontaTipoOS()
 {
     const bool automatico = rascunho.OSAssociado && !Geral.Permitido(direitoDeEscolherOTipo);
-    Sql tipos("select idTipoOS, nmTipoOS from funTipoOS where flAssociado = ?", rascunho.OSAssociado);
-    tipos.addIf(rascunho.incluindo, "and not flDesativado").add("order by nmTipoOS");
-    cmbTipoOS->fill(db.query(tipos), automatico ? "Digite o contrato e escolha o falecido." : "");
+    cmbTipoOS->fill(consultaDeLista(tiposDeOS()), automatico ? "Digite o contrato e escolha o falecido." : "");
     cmbTipoOS->selectKey(idTipoGravado);
     rascunho.idTipoOS = cmbTipoOS->key();
     mostraTipoECredito();

@@ -7,6 +7,7 @@ class PaginaPrincipal : public PaginaMestre {
 public:
     explicit PaginaPrincipal(RascunhoOS& rascunho);
 
+    std::vector<Sql> listasDe(const Record& os) const override;
     void completa(Params& valores) const override;
     void antesDeGravar() override;
 
@@ -17,6 +18,7 @@ private:
     void chbFlAssociadoClick();
     void edtCdContratoExit();
     void esqueceContrato();
+    Sql tiposDeOS() const;
     void MontaTipoOS();
     void AtualizaRotuloTipoOS();
     void cmbTipoOSClick();

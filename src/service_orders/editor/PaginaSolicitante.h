@@ -44,7 +44,9 @@ private:
     DisplayField* EdtCNPJ = sized(18, shown("CNPJ"));
     ListaDeEscolha* cmbParentesco = nullptr;
 
-    CampoDeEndereco* endereco = new CampoDeEndereco("Solicitante", "idLogradouroSolicitante");
+    CampoDeEndereco* endereco =
+        new CampoDeEndereco("Solicitante", "idLogradouroSolicitante", CampoDeEndereco::obrigatorio, {},
+                            CascataDeEndereco::todosAbaixo, CampoDeEndereco::lidosComAsListas);
     TextEdit* EdtNnEndereco = sized(10, textoDaOS("Número", "nnEnderecoSolicitante", 50));
     TextEdit* EdtDsComplemento = textoDaOS("Complemento", "dsComplementoEndereco", 50);
     TextEdit* edtPontoReferencia = textoDaOS("Ponto de referência", "dsPontoRefEndereco", 80);

@@ -489,11 +489,10 @@ void PaginaSinistro::ExcluirArquivoSinistro(const Lista& lista)
 void PaginaSinistro::VerificarSinistro()
 {
     const Record& os = contexto.os();
-    if (!os.flag("flAssociado") || !os.flag("flTitularFalecido") || os.flag("flOSDeMembro"))
+    if (!os.flag("flAssociado") || !os.flag("flTitularFalecido") || os.flag("flOSDeMembro") ||
+        !os.flag("flContratoComSeguro"))
         return;
     if (db.exists("select from funHistoricoOS where idOS = ? and dsHistorico = ?", contexto.idOS(), avisoLido))
-        return;
-    if (!os.flag("flContratoComSeguro"))
         return;
     mostradaPeloAviso = contexto.idOS();
     TfrmMensagemSinistro().ShowModal();

@@ -196,6 +196,13 @@ void TfrmCadOS::Operacao(TOperacao op)
     contexto.mudouOperacao();
 }
 
+/// A closed order is refused on its list row before the right is asked for, and again on the order as it is now.
+void TfrmCadOS::tbtAlteraClick()
+{
+    exigeAlteravel(exigeRegistro());
+    TfrmCad_SPMestreDetalhe::tbtAlteraClick();
+}
+
 void TfrmCadOS::exigeAlteravel(const Record& lido)
 {
     require(!StatusOS::encerrada(lido.integer("idStatusOS")),

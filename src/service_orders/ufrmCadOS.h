@@ -33,6 +33,7 @@ private:
     void SetUpdate() override { ficha.altera(ChaveID); }
     void DepoisDeGravar(bool incluiu) override;
     void Operacao(TOperacao op) override;
+    void tbtAlteraClick() override;
     void exigeAlteravel(const Record& lido) override;
     void tbtCancelaClick() override;
     void tbtMembroClick();

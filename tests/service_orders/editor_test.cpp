@@ -358,6 +358,24 @@ TEST_F(OrderEditor, AltersOnlyAnOrderThatIsNotClosedNow)
     EXPECT_EQ(form.contexto.idOS(), idOS);
 }
 
+TEST_F(OrderEditor, RefusesAClosedOrderBeforeAskingForTheRight)
+{
+    const Record os = LeOS(user.grid(form).rows().integers("idOS")[2]);
+    db.run("update funOS set idStatusOS = ? where idOS = ?", StatusOS::Executada, os.integer("idOS"));
+    user.search(form, "Nº da OS", os.text("cdOS"));
+    deny(103110002); // the order editor's right to alter
+    user.expect({info("Não é possível alterar uma OS quando esta estiver com o status definido como 'EXECUTADA' ou "
+                      "'CONCLUÍDA'.")});
+    user.click(form, "Altera");
+    EXPECT_FALSE(form.editando());
+
+    db.run("update funOS set idStatusOS = ? where idOS = ?", StatusOS::Aberta, os.integer("idOS"));
+    user.search(form, "Nº da OS", os.text("cdOS"));
+    user.expect({info("Sem permissão para Alterar nesta janela!")});
+    user.click(form, "Altera");
+    EXPECT_FALSE(form.editando());
+}
+
 TEST_F(OrderEditor, FindsOrdersByEachSearch)
 {
     EXPECT_EQ(user.grid(form).count(), 25);

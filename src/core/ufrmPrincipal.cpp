@@ -98,8 +98,7 @@ void TfrmPrincipal::addEntry(const MenuEntry& entry)
     else if (!entry.path.isEmpty())
         tagged(entry.Tag, ::addAction(menuAt(entry.path), entry.caption, entry.open, entry.icon));
     if (!entry.toolBarCaption.isEmpty()) {
-        QAction* shortcut =
-            tagged(entry.toolBarTag, toolBar->addAction(QIcon::fromTheme(entry.icon), entry.toolBarCaption));
+        QAction* shortcut = tagged(entry.toolBarTag, toolBar->addAction(themeIcon(entry.icon), entry.toolBarCaption));
         shortcut->setToolTip(entry.toolBarHint.isEmpty() ? entry.toolBarCaption : entry.toolBarHint);
         on(shortcut, &QAction::triggered, entry.open);
     }

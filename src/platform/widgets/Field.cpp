@@ -1,5 +1,7 @@
 #include "platform/widgets/Field.h"
 
+#include "platform/widgets/layout.h"
+
 void Field::setCaption(const QString& caption)
 {
     captionText = caption;
@@ -18,7 +20,7 @@ void Field::markCaption(bool atFault)
 QToolButton* Field::addButton(const QString& hint, Handler handler, const QString& icon)
 {
     auto* button = new QToolButton;
-    button->setIcon(QIcon::fromTheme(icon));
+    button->setIcon(themeIcon(icon));
     button->setText(hint);
     button->setToolTip(hint);
     button->setFixedHeight(widget()->sizeHint().height());

@@ -165,9 +165,14 @@ void setTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
+QIcon themeIcon(const QString& name)
+{
+    return name.isEmpty() ? QIcon() : QIcon::fromTheme(name);
+}
+
 QPushButton* button(const QString& caption, const QString& icon, Handler handler)
 {
-    auto* button = new QPushButton(QIcon::fromTheme(icon), caption);
+    auto* button = new QPushButton(themeIcon(icon), caption);
     button->setAutoDefault(false);
     on(button, &QPushButton::clicked, std::move(handler));
     onKey(button, Qt::Key_Return, [button] { button->click(); });
@@ -176,7 +181,7 @@ QPushButton* button(const QString& caption, const QString& icon, Handler handler
 
 QAction* addAction(QMenu* menu, const QString& caption, Handler handler, const QString& icon)
 {
-    QAction* action = menu->addAction(QIcon::fromTheme(icon), caption);
+    QAction* action = menu->addAction(themeIcon(icon), caption);
     on(action, &QAction::triggered, std::move(handler));
     return action;
 }

@@ -72,6 +72,8 @@ QLabel* note(const QString& text = {}, const QColor& colour = {});
 void setTextColour(QWidget* widget, const QColor& colour);
 
 /// Icons are named as in the Breeze theme: "list-add", "edit-delete", "document-print".
+/// No name gives no icon, without a search through the theme and the themes that it inherits.
+QIcon themeIcon(const QString& name);
 QPushButton* button(const QString& caption, const QString& icon, Handler handler);
 QAction* addAction(QMenu* menu, const QString& caption, Handler handler, const QString& icon = {});
 /// The menu of the widget's right mouse button, made when first asked for.

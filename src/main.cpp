@@ -21,10 +21,13 @@ int main(int argc, char** argv)
 {
     Application application(argc, argv, Geral.nmSistema, Geral.CorSistema);
     Geral.Ini = IniFile(settingsFile());
-    if (!TfrmLogin(application.arguments().mid(1)).Executa())
+    // An unattended login talks to the server while the main window is made.
+    auto login = std::make_unique<TfrmLogin>(application.arguments().mid(1));
+    TfrmPrincipal window(allAreas(), TfrmPrincipal::BeforeLogin{});
+    if (!login->Executa())
         return 1;
-
-    TfrmPrincipal window(allAreas());
+    login.reset();
+    window.applyLogin();
     window.showMaximized();
     // The checks ask the server, and the user should not wait for them in front of an empty frame.
     onEvent(&window, QEvent::Paint, [&, painted = false]() mutable {

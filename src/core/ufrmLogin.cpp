@@ -1,7 +1,12 @@
 #include "core/ufrmLogin.h"
 
-TfrmLogin::TfrmLogin(const QStringList& arguments) : TfrmSimples("Acesso ao Sistema"), conexoes(Geral.Conexoes())
+namespace {
+
+const QString minhaFilial = "(a minha filial)";
+
+QHash<QString, QString> argumentsGiven(const QStringList& arguments)
 {
+    QHash<QString, QString> given;
     for (const QString& argument : arguments)
         if (argument.contains('='))
             given[argument.section('=', 0, 0).toLower()] = argument.section('=', 1);
@@ -10,12 +15,53 @@ TfrmLogin::TfrmLogin(const QStringList& arguments) : TfrmSimples("Acesso ao Sist
     if (const QString senha = qEnvironmentVariable("EXEQUOR_SENHA"); !senha.isEmpty() && !given.contains("senha"))
         given["senha"] = senha;
     qunsetenv("EXEQUOR_SENHA");
+    return given;
+}
+
+std::vector<TConexao> connectionsOffered(const QHash<QString, QString>& given)
+{
+    std::vector<TConexao> conexoes = Geral.Conexoes();
     if (given.contains("servidor") || given.contains("database")) {
         const TConexao usual = conexoes.empty() ? TConexao() : conexoes.front();
         const QString database = given.value("database", usual.Database);
         conexoes.insert(conexoes.begin(), {database, given.value("servidor", usual.Servidor), database});
     }
+    return conexoes;
+}
 
+/// Touches no widget, so that it may run on any thread.
+Rows connectAndReadBranches(const TConexao& conexao)
+{
+    try {
+        Geral.Conecta(conexao);
+    } catch (const ConnectionLost& error) {
+        throw Refusal(messageOf(error));
+    }
+    return db.query("select idFilial, nmFilial from tbgFilial where not flDesativada order by nmFilial");
+}
+
+/// The key of the branch that "Filial=" names by key or by name, as the list of the window shows them; 0 is the user's
+/// own.
+int branchGiven(const Rows& filiais, const QString& branch)
+{
+    const auto key = parseInteger(branch);
+    if (key && *key == 0)
+        return 0;
+    if (!key && QString::compare(branch, minhaFilial, Qt::CaseInsensitive) == 0)
+        return 0;
+    for (const Record& filial : filiais)
+        if (key ? filial.integer("idFilial") == *key
+                : QString::compare(filial.text("nmFilial").trimmed(), branch, Qt::CaseInsensitive) == 0)
+            return filial.integer("idFilial");
+    throw Refusal("Filial não encontrada: " + branch);
+}
+
+} // namespace
+
+TfrmLogin::TfrmLogin(const QStringList& arguments)
+    : TfrmSimples("Acesso ao Sistema"), given(argumentsGiven(arguments)), conexoes(connectionsOffered(given))
+{
+    cmbFilial = choice("Filial", {}, {}, minhaFilial);
     for (const TConexao& conexao : conexoes)
         cmbConexao->addItem(conexao.NomeDaConexao);
     cmbConexao->onChosen([this] { conecta(); });
@@ -27,6 +73,30 @@ TfrmLogin::TfrmLogin(const QStringList& arguments) : TfrmSimples("Acesso ao Sist
     setMinimumWidth(340);
 }
 
+std::future<TfrmLogin::SemJanela> TfrmLogin::comecaSemJanela()
+{
+    // The login as the edit would hold it.
+    const QString login = given.value("login").left(maxLoginLength);
+    if (conexoes.empty() || login.trimmed().isEmpty() || !given.contains("senha"))
+        return {};
+    return std::async(std::launch::async, &TfrmLogin::entraSemJanela, conexoes.front(), login, given.value("senha"),
+                      given.take("filial"));
+}
+
+TfrmLogin::SemJanela TfrmLogin::entraSemJanela(const TConexao& conexao, const QString& login, const QString& senha,
+                                               const QString& filial)
+{
+    SemJanela result;
+    try {
+        result.filiais = connectAndReadBranches(conexao);
+        result.filial = filial.isEmpty() ? 0 : branchGiven(*result.filiais, filial);
+        Geral.Autentica(login, senha, result.filial);
+    } catch (...) {
+        result.falha = std::current_exception();
+    }
+    return result;
+}
+
 bool TfrmLogin::Executa()
 {
     if (conexoes.empty()) {
@@ -34,10 +104,26 @@ bool TfrmLogin::Executa()
         return false;
     }
     edtSenha->setText(given.value("senha"));
-    if (given.contains("login") && given.contains("senha") && guarded([this] { entra(); }, {}))
+    const bool unattended = semJanela.valid() || (given.contains("login") && given.contains("senha"));
+    if (unattended && guarded([this] { semJanela.valid() ? terminaSemJanela() : entra(); }, {}))
         return true;
     edtSenha->clear();
     return ShowModal();
+}
+
+/// Leaves the window as `entra` would have.
+void TfrmLogin::terminaSemJanela()
+{
+    const SemJanela result = semJanela.get();
+    if (result.filiais) {
+        mostraFiliais(*result.filiais);
+        if (result.filial >= 0)
+            cmbFilial->setCurrentIndex(cmbFilial->findData(result.filial));
+        focusOn(edtSenha);
+    }
+    if (result.falha)
+        std::rethrow_exception(result.falha);
+    accept();
 }
 
 void TfrmLogin::FormShow()
@@ -51,22 +137,17 @@ void TfrmLogin::conecta()
     if (connected == cmbConexao->currentIndex())
         return;
     connected = -1;
-    cmbFilial->fill({}, cmbFilial->itemText(0));
-    try {
-        Geral.Conecta(conexoes.at(cmbConexao->currentIndex()));
-    } catch (const ConnectionLost& error) {
-        throw Refusal(messageOf(error));
-    }
-    cmbFilial->fill(db.query("select idFilial, nmFilial from tbgFilial where not flDesativada order by nmFilial"),
-                    cmbFilial->itemText(0));
-    connected = cmbConexao->currentIndex();
+    cmbFilial->fill({}, minhaFilial);
+    const Rows filiais = connectAndReadBranches(conexoes.at(cmbConexao->currentIndex()));
+    mostraFiliais(filiais);
+    if (const QString branch = given.take("filial"); !branch.isEmpty())
+        cmbFilial->setCurrentIndex(cmbFilial->findData(branchGiven(filiais, branch)));
+}
 
-    if (const QString branch = given.take("filial"); !branch.isEmpty()) {
-        const auto key = parseInteger(branch);
-        const int index = key ? cmbFilial->findData(*key) : cmbFilial->findText(branch, Qt::MatchFixedString);
-        require(index >= 0, "Filial não encontrada: " + branch);
-        cmbFilial->setCurrentIndex(index);
-    }
+void TfrmLogin::mostraFiliais(const Rows& filiais)
+{
+    cmbFilial->fill(filiais, minhaFilial);
+    connected = cmbConexao->currentIndex();
 }
 
 void TfrmLogin::entra()

@@ -2,26 +2,46 @@
 
 #include "core/forms/ufrmSimples.h"
 
+#include <future>
+
 class TfrmLogin : public TfrmSimples {
 public:
     /// Takes "Login=", "Senha=", "Servidor=", "Database=" and "Filial=" (key or name) from the command line, and the
-    /// password also from the environment variable EXEQUOR_SENHA.
+    /// password also from the environment variable EXEQUOR_SENHA. Given login and password, it starts to connect and to
+    /// check them at once, on another thread, so that the main window can be made meanwhile; nothing else may use the
+    /// database until Executa has returned.
     explicit TfrmLogin(const QStringList& arguments = {});
 
     /// Logs in unattended when the command line allows it, and otherwise asks. False when the user gives up.
     bool Executa();
 
 private:
+    /// How far the unattended login came: the branches once connected, the branch that "Filial=" chose, the failure.
+    struct SemJanela {
+        std::optional<Rows> filiais;
+        int filial = -1;
+        std::exception_ptr falha;
+    };
+
+    std::future<SemJanela> comecaSemJanela();
+    static SemJanela entraSemJanela(const TConexao& conexao, const QString& login, const QString& senha,
+                                    const QString& filial);
+    void terminaSemJanela();
     void FormShow() override;
     void conecta();
+    void mostraFiliais(const Rows& filiais);
     void entra();
+
+    static constexpr int maxLoginLength = 50;
 
     QHash<QString, QString> given;
     std::vector<TConexao> conexoes;
+    // Before the widgets, so that the server is already answering while they are made.
+    std::future<SemJanela> semJanela = comecaSemJanela();
     int connected = -1;
 
     KeyedCombo* cmbConexao = choice("Conexão");
-    TextEdit* edtLogin = text("Usuário", {}, 50);
+    TextEdit* edtLogin = text("Usuário", {}, maxLoginLength);
     TextEdit* edtSenha = text("Senha");
-    KeyedCombo* cmbFilial = choice("Filial", {}, {}, "(a minha filial)");
+    KeyedCombo* cmbFilial;
 };

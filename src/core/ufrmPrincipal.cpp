@@ -33,7 +33,12 @@ void sortByName(QMenu* menu)
 
 } // namespace
 
-TfrmPrincipal::TfrmPrincipal(const std::vector<Area>& areas)
+TfrmPrincipal::TfrmPrincipal(const std::vector<Area>& areas) : TfrmPrincipal(areas, BeforeLogin{})
+{
+    applyLogin();
+}
+
+TfrmPrincipal::TfrmPrincipal(const std::vector<Area>& areas, BeforeLogin)
 {
     current = this;
     setWindowIcon(emblem());
@@ -62,10 +67,13 @@ TfrmPrincipal::TfrmPrincipal(const std::vector<Area>& areas)
     }
     toolBar->setVisible(!toolBar->actions().isEmpty());
     std::ranges::stable_sort(checks, {}, &StartupCheck::order);
+    resize(1366, 700);
+}
 
+void TfrmPrincipal::applyLogin()
+{
     buildStatusBar();
     Geral.DesabilitaOperacoes(this);
-    resize(1366, 700);
 }
 
 TfrmPrincipal::~TfrmPrincipal()

@@ -2,10 +2,14 @@
 
 #include "core/Area.h"
 
-/// The main window. It is made after the login, whose rights it applies.
+/// The main window. It applies the rights of the user who logged in.
 class TfrmPrincipal : public QMainWindow {
 public:
     explicit TfrmPrincipal(const std::vector<Area>& areas);
+    /// Made while the login runs: `applyLogin` then shows who logged in and applies his rights.
+    struct BeforeLogin {};
+    TfrmPrincipal(const std::vector<Area>& areas, BeforeLogin);
+    void applyLogin();
     ~TfrmPrincipal() override;
 
     static TfrmPrincipal& instance();

@@ -66,6 +66,18 @@ TEST_F(Login, UnattendedGoesThroughTheSameChecks)
     EXPECT_FALSE(TfrmLogin({"Login=admin", "Senha=demo", "Filial=999"}).Executa());
 }
 
+TEST_F(Login, UnattendedFindsTheBranchByNameAndSaysWhenTheServerIsAway)
+{
+    EXPECT_TRUE(TfrmLogin({"Login=ADMIN", "Senha=demo", "Filial=maracanaú"}).Executa());
+    EXPECT_EQ(Geral.idFilialUsuario, 3);
+    EXPECT_EQ(Geral.nmLogin, "admin");
+
+    // The window tries once more as it opens.
+    const QString away = "Não foi possível conectar ao banco de dados.";
+    user.expect({error(away), error(away), dialog<TfrmLogin>([&](auto& form) { user.click(form, "Cancelar"); })});
+    EXPECT_FALSE(TfrmLogin({"Login=admin", "Senha=demo", "Servidor=" + folder.filePath("away")}).Executa());
+}
+
 TEST_F(Login, TakesThePasswordFromTheEnvironmentAndHandsItOnToNoOne)
 {
     qputenv("EXEQUOR_SENHA", "demo");

@@ -131,6 +131,64 @@ begin
                tbl, list.assignments, keys.condition));
 end $$;
 
+-- Many rows in one statement, each written as the made procedure would write it. `rows` is an array of
+-- objects keyed by the parameters' names ("@column", in small letters), each value the text that the
+-- server reads; a value stands where a procedure's parameter stood. Both give what the procedure would
+-- answer in "@Retorno", or raise.
+
+-- The value to store of a column, read from the row R.j.
+create or replace function plain_row_value(tbl regclass, name text, parameter text, stored text) returns text
+language sql stable as $$
+    select replace(stored, parameter, format('(R.j->>%L)::%s', btrim(parameter, '"'), format_type(a.atttypid, null)))
+    from pg_attribute a
+    where a.attrelid = tbl and quote_ident(a.attname) = name
+$$;
+
+-- Inserts the rows with the columns that the first one names, and gives their new keys in the rows'
+-- order: the key is drawn from a sequence as each row goes in.
+create or replace function plain_insert_rows(tbl regclass, rows jsonb) returns setof integer
+language plpgsql as $$
+declare
+    key text := (select name from plain_columns(tbl) where generated);
+    list record;
+begin
+    select string_agg(c.name, ', ') names,
+           string_agg(plain_row_value(tbl, c.name, c.parameter, c.stored), ', ') stored
+    into list
+    from plain_columns(tbl, (select array_agg(substr(k, 2)) from jsonb_object_keys(rows->0) k)) c
+    where not c.generated;
+    return query execute format($sql$
+        with added as (
+            insert into %s (%s)
+            select %s from jsonb_array_elements($1) with ordinality R(j, n) order by n
+            returning %s)
+        select * from added order by 1 $sql$, tbl, list.names, list.stored, coalesce(key, 'null::integer'))
+    using rows;
+end $$;
+
+-- Updates the columns that each row names, by the primary key, and gives how many rows it found.
+create or replace function plain_update_rows(tbl regclass, rows jsonb) returns integer
+language plpgsql as $$
+declare
+    keys text[] := plain_key(tbl);
+    condition text;
+    assignments text;
+    updated integer;
+begin
+    select string_agg(format('T.%s = %s', c.name, plain_row_value(tbl, c.name, c.parameter, c.stored)), ' and ')
+    into condition
+    from plain_columns(tbl, keys) c;
+    select string_agg(format('%1$s = case when R.j ? %2$L then %3$s else T.%1$s end',
+                             c.name, btrim(c.parameter, '"'), plain_row_value(tbl, c.name, c.parameter, c.stored)), ', ')
+    into assignments
+    from plain_columns(tbl) c
+    where not generated and c.name <> all(keys);
+    execute format('update %s T set %s from jsonb_array_elements($1) R(j) where %s', tbl, assignments, condition)
+    using rows;
+    get diagnostics updated = row_count;
+    return updated;
+end $$;
+
 -- Deletes the row with the primary key, or all rows with the named key, of which there may be none.
 -- Rows of the `children` tables with the same key go first. The keys in `keep`, which the program
 -- names, are refused.

@@ -77,3 +77,15 @@ void InsereHistoricoOS(int idOS, const QString& Descricao)
         throw Refusal("Aconteceu um erro ao tentar Gerar o Histórico na OS: \r\r" + messageOf(error));
     }
 }
+
+void InsereHistoricosOS(int idOS, const QStringList& Descricoes)
+{
+    std::vector<Params> linhas;
+    for (const QString& Descricao : Descricoes)
+        linhas.push_back({{"@dsHistorico", Descricao}, {"@idOs", idOS}, {"@idPessoa", Geral.idUsuario}});
+    try {
+        db.insertRows("funHistoricoOS", linhas);
+    } catch (const DatabaseError& error) {
+        throw Refusal("Aconteceu um erro ao tentar Gerar o Histórico na OS: \r\r" + messageOf(error));
+    }
+}

@@ -17,3 +17,5 @@ TotaisOS totaisDe(const Record& os);
 
 /// Appends a line in the user's name. A failure ends the action, so that nothing is done unrecorded.
 void InsereHistoricoOS(int idOS, const QString& Descricao);
+/// Several lines in one statement.
+void InsereHistoricosOS(int idOS, const QStringList& Descricoes);

@@ -109,7 +109,19 @@ TEST_F(SaleBilling, APlanIsWrittenWholeOrNotAtAll)
 
 TEST_F(SaleBilling, AFailedSlipLeavesItsInstalmentWithoutOne)
 {
-    failStatementWith("SPIbraBoletoArquivoRemessa");
+    // The bank's table refuses the slip of the first instalment, whether it comes with the other or alone.
+    db.run(R"(
+        create function refuses_the_first() returns trigger language plpgsql as $$
+        begin
+            if new.idFatura = (select min(V.idFatura) from funFaturaVenda V
+                               where V.idVenda = (select idVenda from funFaturaVenda where idFatura = new.idFatura))
+            then
+                raise 'recusado';
+            end if;
+            return new;
+        end $$)");
+    db.run(
+        "create trigger refuses_the_first before insert on braBoleto for each row execute function refuses_the_first()");
     user.expect({error("Não foi possível gerar um boleto para esta parcela.")});
     LancaParcelasDaVenda(sale.id, slips(2));
     EXPECT_EQ(billed({"BancoBoleto"}), (QStringList{"", "Bradesco"}));

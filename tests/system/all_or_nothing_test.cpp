@@ -447,17 +447,19 @@ TEST_P(AllOrNothing, AServiceProvidedToASaleWithTwoVehiclesInPlaceOfAnotherOnesB
     });
 }
 
-TEST_P(AllOrNothing, BillingAnOrderAndThenEachSlip)
+/// The plan, and then its slips, which are written together.
+TEST_P(AllOrNothing, BillingAnOrderAndThenItsSlips)
 {
-    sweep(1 + 2, [] {
+    sweep(1 + 1, [] {
         const auto plan = parcelasDoPlano({today(), 1000, 100, 2, {bySlips, "BOLETO"}, {1, "ESPÉCIE"}});
         return [plan, idOS = OrderToBill().id] { EmiteBoletosDaOS(idOS, LancaPlanoDaOS(idOS, plan)); };
     });
 }
 
-TEST_P(AllOrNothing, BillingASaleAndThenEachSlip)
+/// The plan, and then its slips, which are written together.
+TEST_P(AllOrNothing, BillingASaleAndThenItsSlips)
 {
-    sweep(1 + 2, [] {
+    sweep(1 + 1, [] {
         const Sale sale;
         sale.sell(Sale::package, 100);
         return [sale, due = today()] { LancaParcelasDaVenda(sale.id, {2, 10, due, {bySlips, "BOLETO"}}); };
@@ -753,9 +755,10 @@ TEST_P(AllOrNothing, ThePlanUpgradeOfAnOrder)
     });
 }
 
-TEST_P(AllOrNothing, AnAgreementAndThenEachSlip)
+/// The agreement, and then its slips, which are written together.
+TEST_P(AllOrNothing, AnAgreementAndThenItsSlips)
 {
-    sweep(1 + 2, [] { return [order = OrderInDefault()] { order.agree(); }; });
+    sweep(1 + 1, [] { return [order = OrderInDefault()] { order.agree(); }; });
 }
 
 TEST_P(AllOrNothing, DeletingAnAgreement)

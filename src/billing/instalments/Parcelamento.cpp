@@ -85,6 +85,24 @@ int Parcelamento::insere(const TParcela& parcela, std::optional<qint64> nnDocume
     return idFatura;
 }
 
+QList<int> Parcelamento::insere(const std::vector<TParcela>& plano) const
+{
+    Transaction transaction(db);
+    std::vector<Params> faturas, vinculos;
+    for (const TParcela& parcela : plano)
+        faturas.push_back(
+            FaturaDeParcela(tabelas->tipo, parcela.cdReferencia, parcela.dtVencimento, parcela.vlParcela));
+    const QList<int> idFaturas = db.insertRows("cntFatura", faturas);
+    for (size_t i = 0; i < plano.size(); ++i)
+        vinculos.push_back({{"@idFatura", idFaturas[int(i)]},
+                            {"@" + tabelas->chaveDoDono, chave},
+                            {"@idFormaPagamento", plano[i].idFormaPagamento},
+                            {"@nnDocumento", Null}});
+    db.insertRows(tabelas->vinculo, vinculos);
+    transaction.commit();
+    return idFaturas;
+}
+
 void Parcelamento::exclui(int idFatura) const
 {
     Transaction transaction(db);

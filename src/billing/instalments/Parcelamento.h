@@ -29,6 +29,8 @@ public:
 
     /// Writes the invoice and its link, and gives the invoice's key.
     int insere(const TParcela& parcela, std::optional<qint64> nnDocumento = {}, int idAcordo = 0) const;
+    /// The same for a whole plan, with no document numbers, written in one statement a table. Gives the keys in order.
+    QList<int> insere(const std::vector<TParcela>& plano) const;
     /// An order keeps the link of an excluded instalment, and a sale or a redemption does not. Cancel its slip first.
     void exclui(int idFatura) const;
     /// Of the instalments that `relidas` gave.

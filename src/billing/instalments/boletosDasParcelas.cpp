@@ -2,28 +2,34 @@
 
 #include "billing/slips/uBoletoUnificado.h"
 
-Emissao EmiteBoletoDaFilial(const PedidoDeBoleto& pedido, TipoFatura tipo)
+std::vector<Emissao> EmiteBoletosDaFilial(const std::vector<PedidoDeBoleto>& pedidos, TipoFatura tipo)
 {
-    if (const int idContaBancaria = ContaHomologada(int(tipo), pedido.idFilialEmite))
-        return GerarBoletoContaBancaria(pedido, idContaBancaria);
-    return GeraBoleto(db.value("select idBanco from tbgFilial where idFilial = ?", pedido.idFilialEmite).integer(),
-                      pedido);
+    if (pedidos.empty())
+        return {};
+    const int idFilialEmite = pedidos.front().idFilialEmite;
+    if (const int idContaBancaria = ContaHomologada(int(tipo), idFilialEmite))
+        return GerarBoletosContaBancaria(pedidos, idContaBancaria);
+    return GeraBoletos(db.value("select idBanco from tbgFilial where idFilial = ?", idFilialEmite).integer(), pedidos);
 }
 
-void EmiteBoletosDasParcelas(const QList<int>& idFaturas, PedidoDeBoleto pagador,
-                             const std::function<Emissao(const PedidoDeBoleto&)>& emite)
+void EmiteBoletosDasParcelas(const QList<int>& idFaturas, PedidoDeBoleto pagador, const EmissorDeBoletos& emite)
 {
+    if (idFaturas.isEmpty())
+        return;
+    std::vector<PedidoDeBoleto> pedidos;
     for (const int idFatura : idFaturas) {
         pagador.idFatura = idFatura;
-        Emissao emissao;
-        try {
-            emissao = emite(pagador);
-        } catch (const DatabaseError& erro) {
-            emissao.Erro = messageOf(erro);
-        }
+        pedidos.push_back(pagador);
+    }
+    std::vector<Emissao> emissoes;
+    try {
+        emissoes = emite(pedidos);
+    } catch (const DatabaseError& erro) {
+        emissoes.assign(pedidos.size(), {false, messageOf(erro)});
+    }
+    for (const Emissao& emissao : emissoes)
         if (!emissao)
             TGeral::MSG_OK("ERRO: Não foi possível gerar um boleto para esta parcela.\r" + emissao.Erro, true);
-    }
 }
 
 void CancelaBoletoOuDesiste(const Record& boleto)

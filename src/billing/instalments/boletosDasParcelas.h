@@ -3,13 +3,15 @@
 #include "billing/invoices/faturas.h"
 #include "billing/slips/emissao.h"
 
+/// Gives an answer for each slip asked, all of one payer and one issuing branch.
+using EmissorDeBoletos = std::function<std::vector<Emissao>(const std::vector<PedidoDeBoleto>&)>;
+
 /// Through the issuing branch's approved account for invoices of this kind or, when it has none, through its bank.
-Emissao EmiteBoletoDaFilial(const PedidoDeBoleto& pedido, TipoFatura tipo);
+std::vector<Emissao> EmiteBoletosDaFilial(const std::vector<PedidoDeBoleto>& pedidos, TipoFatura tipo);
 
 /// Issues a slip to the payer for each invoice, once these are committed. A failure is shown and leaves its instalment
 /// without a slip; the others go on.
-void EmiteBoletosDasParcelas(const QList<int>& idFaturas, PedidoDeBoleto pagador,
-                             const std::function<Emissao(const PedidoDeBoleto&)>& emite);
+void EmiteBoletosDasParcelas(const QList<int>& idFaturas, PedidoDeBoleto pagador, const EmissorDeBoletos& emite);
 
 /// Cancels the slip of a row that has idBancoBoleto and idBoleto. An error ends the action, and is shown once its
 /// transaction has rolled back; having nothing to cancel is none.

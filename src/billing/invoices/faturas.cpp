@@ -3,14 +3,14 @@
 int InsereFaturaDeParcela(TipoFatura tipo, const QString& cdReferencia, QDate dtVencimento, Decimal vlFatura,
                           int idAcordo)
 {
-    return db
-        .call("SPIcntFatura", {{"@idTipoFatura", tipo},
-                               {"@cdReferencia", cdReferencia},
-                               {"@dtVencimento", dtVencimento},
-                               {"@vlFatura", vlFatura},
-                               {"@idAcordo", idAcordo},
-                               {"@nmLoginConectado", Geral.nmLogin}})
+    return db.call("SPIcntFatura", FaturaDeParcela(tipo, cdReferencia, dtVencimento, vlFatura, idAcordo))
         .integer("@idFatura");
+}
+
+Params FaturaDeParcela(TipoFatura tipo, const QString& cdReferencia, QDate dtVencimento, Decimal vlFatura, int idAcordo)
+{
+    return {{"@idTipoFatura", tipo}, {"@cdReferencia", cdReferencia}, {"@dtVencimento", dtVencimento},
+            {"@vlFatura", vlFatura}, {"@idAcordo", idAcordo},         {"@nmLoginConectado", Geral.nmLogin}};
 }
 
 void ExcluiFatura(int idFatura)

@@ -9,6 +9,9 @@ enum class TipoFatura { Mensalidade = 2, ParcelaOS = 4, ParcelaVenda = 7, Resgat
 /// Inserts an open instalment and gives its key. Those of orders and sales go through Parcelamento.
 int InsereFaturaDeParcela(TipoFatura tipo, const QString& cdReferencia, QDate dtVencimento, Decimal vlFatura,
                           int idAcordo = 0);
+/// What InsereFaturaDeParcela writes, for Database::insertRows.
+Params FaturaDeParcela(TipoFatura tipo, const QString& cdReferencia, QDate dtVencimento, Decimal vlFatura,
+                       int idAcordo = 0);
 /// Marks the invoice as excluded. Its slips and its link stay.
 void ExcluiFatura(int idFatura);
 

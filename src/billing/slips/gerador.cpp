@@ -20,49 +20,77 @@ PedidoDeBoleto conferido(PedidoDeBoleto pedido)
     return pedido;
 }
 
-void leFaturaEEndereco(const Gerador& gerador, Boleto& boleto)
+/// One statement for all: the slips of a batch share a moment of issue.
+void leFaturasEEnderecos(const Gerador& gerador, std::vector<Boleto>& boletos)
 {
+    QList<int> idFaturas, idLogradouros;
+    for (const Boleto& boleto : boletos) {
+        idFaturas << boleto.pedido.idFatura;
+        idLogradouros << boleto.pedido.idLogradouro;
+    }
     const Sql consulta(R"(
-        select getdate() as dtEmissao, F.dtVencimento, F.vlFatura,
+        select F.idFatura, E.idLogradouro, getdate() as dtEmissao, F.dtVencimento, F.vlFatura,
                E.nmLogradouro, E.nmBairro, E.nmCidade, E.sgEstado, E.cdCEP
         from ? F, vwEndereco E
-        where F.idFatura = ? and E.idLogradouro = ?)",
-                       Sql::name(gerador.faturas), boleto.pedido.idFatura, boleto.pedido.idLogradouro);
+        where F.idFatura = any(?) and E.idLogradouro = any(?))",
+                       Sql::name(gerador.faturas), idFaturas, idLogradouros);
     if (!gerador.arquivoSQL.isEmpty())
         Geral.SalvaTextoSQL(consulta, gerador.arquivoSQL);
-    const Record dados = db.first(consulta);
-    require(bool(dados), "A fatura ou o endereço do pagador não foi encontrado.");
+    const Rows encontrados = db.query(consulta);
 
-    boleto.dtEmissao = dados.dateTime("dtEmissao");
-    boleto.dtVencimento = dados.dateTime("dtVencimento");
-    boleto.vlDocumento = dados.decimal("vlFatura");
-    boleto.nnDocumento =
-        ComZeros(QString::number(boleto.pedido.idFatura).right(gerador.digitosDoDocumento), gerador.digitosDoDocumento);
-    boleto.nmLogradouro = dados.text("nmLogradouro").trimmed();
-    boleto.nmBairro = dados.text("nmBairro").trimmed();
-    boleto.nmCidade = dados.text("nmCidade").trimmed();
-    boleto.sgEstado = dados.text("sgEstado").trimmed();
+    for (Boleto& boleto : boletos) {
+        Record dados;
+        for (const Record& linha : encontrados)
+            if (linha.integer("idFatura") == boleto.pedido.idFatura &&
+                linha.integer("idLogradouro") == boleto.pedido.idLogradouro)
+                dados = linha;
+        require(bool(dados), "A fatura ou o endereço do pagador não foi encontrado.");
 
-    const QString cep = dados.text("cdCEP").remove('-').trimmed();
-    const bool semCEP = cep.isEmpty() || cep == "00000000";
-    boleto.cdCEPSacado = semCEP ? CEPPadrao : cep;
-    boleto.cdUFSacado = semCEP ? UFPadrao : boleto.sgEstado;
+        boleto.dtEmissao = dados.dateTime("dtEmissao");
+        boleto.dtVencimento = dados.dateTime("dtVencimento");
+        boleto.vlDocumento = dados.decimal("vlFatura");
+        boleto.nnDocumento = ComZeros(QString::number(boleto.pedido.idFatura).right(gerador.digitosDoDocumento),
+                                      gerador.digitosDoDocumento);
+        boleto.nmLogradouro = dados.text("nmLogradouro").trimmed();
+        boleto.nmBairro = dados.text("nmBairro").trimmed();
+        boleto.nmCidade = dados.text("nmCidade").trimmed();
+        boleto.sgEstado = dados.text("sgEstado").trimmed();
+
+        const QString cep = dados.text("cdCEP").remove('-').trimmed();
+        const bool semCEP = cep.isEmpty() || cep == "00000000";
+        boleto.cdCEPSacado = semCEP ? CEPPadrao : cep;
+        boleto.cdUFSacado = semCEP ? UFPadrao : boleto.sgEstado;
+    }
 }
 
-void numera(const Gerador& gerador, Boleto& boleto)
+/// The numbers of the bank's table come in one statement, as its number procedure would give each.
+void numera(const Gerador& gerador, std::vector<Boleto>& boletos)
 {
     if (gerador.numera) {
-        gerador.numera(boleto);
+        for (Boleto& boleto : boletos)
+            gerador.numera(boleto);
     } else {
-        const Record novo = db.call("SPI" + gerador.tabela + "_nnNossoNumero", {{"@idFatura", boleto.pedido.idFatura}});
-        boleto.idBoleto = novo.integer("@idBoleto");
-        boleto.nnNossoNumero = novo.text("@nnNossoNumero");
+        QList<int> idFaturas;
+        for (const Boleto& boleto : boletos)
+            idFaturas << boleto.pedido.idFatura;
+        const Rows novos = db.query(R"(
+            with novos as (
+                insert into ? (idFatura)
+                select idFatura from unnest(?::integer[]) with ordinality F(idFatura, n) order by n
+                returning idBoleto, nnNossoNumero)
+            select * from novos order by idBoleto)",
+                                    Sql::name(gerador.tabela), idFaturas);
+        for (size_t i = 0; i < boletos.size(); ++i) {
+            boletos[i].idBoleto = novos[int(i)].integer("idBoleto");
+            boletos[i].nnNossoNumero = novos[int(i)].text("nnNossoNumero");
+        }
     }
     // Cut to the bank's width, it would be the number of an earlier slip.
-    require(boleto.nnNossoNumero.size() <= gerador.digitosDoNossoNumero,
-            QString("O nosso número %1 passa dos %2 dígitos que o banco aceita.")
-                .arg(boleto.nnNossoNumero)
-                .arg(gerador.digitosDoNossoNumero));
+    for (const Boleto& boleto : boletos)
+        require(boleto.nnNossoNumero.size() <= gerador.digitosDoNossoNumero,
+                QString("O nosso número %1 passa dos %2 dígitos que o banco aceita.")
+                    .arg(boleto.nnNossoNumero)
+                    .arg(gerador.digitosDoNossoNumero));
 }
 
 void calculaDigitos(const Gerador& gerador, Boleto& boleto)
@@ -118,25 +146,35 @@ Params colunasDe(const Boleto& boleto)
     return colunas;
 }
 
-void grava(const Gerador& gerador, Boleto& boleto)
+void grava(const Gerador& gerador, std::vector<Boleto>& boletos)
 {
-    Params colunas = colunasDe(boleto);
-    if (gerador.grava)
-        gerador.grava(boleto, colunas);
-    else
-        db.call("SPU" + gerador.tabela,
+    std::vector<Params> linhas;
+    for (Boleto& boleto : boletos) {
+        Params colunas = colunasDe(boleto);
+        if (gerador.grava)
+            gerador.grava(boleto, colunas);
+        else
+            linhas.push_back(
                 colunas.set("@idBoleto", boleto.idBoleto).set("@cdEspecieDoc", boleto.cedente.cdEspecieDoc.left(2)));
+    }
+    db.updateRows(gerador.tabela, linhas);
 }
 
-void enfileira(const Gerador& gerador, Boleto& boleto, EntradaDoBoleto entrada)
+/// `entradas` go with `boletos`.
+void enfileira(const Gerador& gerador, std::vector<Boleto>& boletos, const std::vector<EntradaDoBoleto>& entradas)
 {
     using namespace MovimentoDeBoleto;
-    Params movimento =
-        NovoMovimento(boleto.idBoleto, entrada == EntradaDoBoleto::Remessa ? Entrada : EntradaComPix, boleto.dtEmissao);
-    if (entrada == EntradaDoBoleto::Online)
-        movimento.set("@idArquivoRemessa", FeitoOnline);
-    boleto.idBoletoArquivoRemessa =
-        db.call("SPI" + gerador.tabela + "ArquivoRemessa", movimento).integer("@idBoletoArquivoRemessa");
+    std::vector<Params> movimentos;
+    for (size_t i = 0; i < boletos.size(); ++i) {
+        Params& movimento = movimentos.emplace_back(
+            NovoMovimento(boletos[i].idBoleto, entradas[i] == EntradaDoBoleto::Remessa ? Entrada : EntradaComPix,
+                          boletos[i].dtEmissao));
+        if (entradas[i] == EntradaDoBoleto::Online)
+            movimento.set("@idArquivoRemessa", FeitoOnline);
+    }
+    const QList<int> chaves = db.insertRows(gerador.tabela + "ArquivoRemessa", movimentos);
+    for (size_t i = 0; i < boletos.size(); ++i)
+        boletos[i].idBoletoArquivoRemessa = chaves[int(i)];
 }
 
 Emissao registraQuandoConfirmado(const Gerador& gerador, const Boleto& boleto)
@@ -150,31 +188,68 @@ Emissao registraQuandoConfirmado(const Gerador& gerador, const Boleto& boleto)
     return {true};
 }
 
-} // namespace
-
-Emissao EmiteBoleto(const Gerador& gerador, const PedidoDeBoleto& pedido, const std::function<Cedente()>& leCedente)
+/// All or nothing, in one transaction. Raises on the first failure.
+std::vector<Emissao> emiteJuntos(const Gerador& gerador, const std::vector<PedidoDeBoleto>& pedidos,
+                                 const std::function<Cedente()>& leCedente)
 {
-    try {
-        Boleto boleto{conferido(pedido)};
+    std::vector<Boleto> boletos;
+    for (const PedidoDeBoleto& pedido : pedidos)
+        boletos.push_back({conferido(pedido)});
 
-        Transaction transaction(db);
-        boleto.cedente = leCedente();
-        leFaturaEEndereco(gerador, boleto);
-        numera(gerador, boleto);
+    Transaction transaction(db);
+    const Cedente cedente = leCedente();
+    for (Boleto& boleto : boletos)
+        boleto.cedente = cedente;
+    leFaturasEEnderecos(gerador, boletos);
+    numera(gerador, boletos);
+    std::vector<EntradaDoBoleto> entradas;
+    for (Boleto& boleto : boletos) {
         if (gerador.ajusta)
             gerador.ajusta(boleto);
         calculaDigitos(gerador, boleto);
-        grava(gerador, boleto);
-        const EntradaDoBoleto entrada = gerador.entrada ? gerador.entrada(boleto) : EntradaDoBoleto::Remessa;
-        enfileira(gerador, boleto, entrada);
-        if (gerador.completa)
-            gerador.completa(boleto);
-        transaction.commit();
-
-        return entrada == EntradaDoBoleto::Online ? registraQuandoConfirmado(gerador, boleto) : Emissao{true};
-    } catch (const std::exception& erro) {
-        return {false, messageOf(erro)};
     }
+    grava(gerador, boletos);
+    for (const Boleto& boleto : boletos)
+        entradas.push_back(gerador.entrada ? gerador.entrada(boleto) : EntradaDoBoleto::Remessa);
+    enfileira(gerador, boletos, entradas);
+    if (gerador.completa)
+        for (const Boleto& boleto : boletos)
+            gerador.completa(boleto);
+    transaction.commit();
+
+    std::vector<Emissao> emissoes;
+    for (size_t i = 0; i < boletos.size(); ++i)
+        emissoes.push_back(entradas[i] == EntradaDoBoleto::Online ? registraQuandoConfirmado(gerador, boletos[i])
+                                                                  : Emissao{true});
+    return emissoes;
+}
+
+} // namespace
+
+std::vector<Emissao> EmiteBoletos(const Gerador& gerador, const std::vector<PedidoDeBoleto>& pedidos,
+                                  const std::function<Cedente()>& leCedente)
+{
+    if (pedidos.size() > 1) {
+        try {
+            return emiteJuntos(gerador, pedidos, leCedente);
+        } catch (const std::exception&) {
+            // Each on its own, so that the failure is told of its own slip and the others are issued.
+        }
+    }
+    std::vector<Emissao> emissoes;
+    for (const PedidoDeBoleto& pedido : pedidos) {
+        try {
+            emissoes.push_back(emiteJuntos(gerador, {pedido}, leCedente).front());
+        } catch (const std::exception& erro) {
+            emissoes.push_back({false, messageOf(erro)});
+        }
+    }
+    return emissoes;
+}
+
+Emissao EmiteBoleto(const Gerador& gerador, const PedidoDeBoleto& pedido, const std::function<Cedente()>& leCedente)
+{
+    return EmiteBoletos(gerador, {pedido}, leCedente).front();
 }
 
 Params NovoMovimento(int idBoleto, const QString& cdMovimento, const QDateTime& dtMovimento)

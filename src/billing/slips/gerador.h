@@ -82,6 +82,10 @@ struct Gerador {
 
 /// Numbers, stores and queues a slip, all or nothing, and then registers it where the entry is online.
 Emissao EmiteBoleto(const Gerador& gerador, const PedidoDeBoleto& pedido, const std::function<Cedente()>& leCedente);
+/// The same for several slips of one beneficiary, with an answer for each. They are written together, in one
+/// transaction; when that fails, each is issued on its own, so that a failure leaves only its own slip out.
+std::vector<Emissao> EmiteBoletos(const Gerador& gerador, const std::vector<PedidoDeBoleto>& pedidos,
+                                  const std::function<Cedente()>& leCedente);
 
 /// The parameters that put a movement of the user's in a queue, where it waits for a file.
 Params NovoMovimento(int idBoleto, const QString& cdMovimento, const QDateTime& dtMovimento);

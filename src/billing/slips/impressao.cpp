@@ -76,8 +76,7 @@ Report RelatorioDeBoletos(const QList<BoletoEscolhido>& escolhidos, const Origem
         db.query(Geral.SalvaTextoSQL(consultaDosBoletos(escolhidos, origem.consulta), origem.arquivoSQL));
     require(!boletos.isEmpty(), "Verifique a forma de pagamento. Não existe boleto para impressão.",
             Refusal::information);
-    for (const Record& boleto : boletos)
-        MarcaBoletoImpresso(boleto.integer("idBancoBoleto"), boleto.integer("idBoleto"));
+    MarcaBoletosImpressos(boletos.integers("idBancoBoleto"), boletos.integers("idBoleto"));
     transaction.commit();
 
     relatorio.data("BoletosBradesco", boletos);

@@ -87,7 +87,17 @@ Emissao GerarBoleto(const PedidoDeBoleto& pedido, const QString& PrefixoParametr
 
 Emissao GerarBoletoContaBancaria(const PedidoDeBoleto& pedido, int idContaBancaria)
 {
-    return EmiteBoleto(gerador(0, {}), pedido, [&] { return cedenteDaConta(idContaBancaria); });
+    return GerarBoletosContaBancaria({pedido}, idContaBancaria).front();
+}
+
+std::vector<Emissao> GerarBoletos(const std::vector<PedidoDeBoleto>& pedidos, const QString& PrefixoParametro)
+{
+    return EmiteBoletos(gerador(0, {}), pedidos, [&] { return cedenteDosParametros(PrefixoParametro); });
+}
+
+std::vector<Emissao> GerarBoletosContaBancaria(const std::vector<PedidoDeBoleto>& pedidos, int idContaBancaria)
+{
+    return EmiteBoletos(gerador(0, {}), pedidos, [&] { return cedenteDaConta(idContaBancaria); });
 }
 
 int ContaHomologada(int idTipoFatura, int idFilial)

@@ -14,5 +14,10 @@ Emissao GerarBoleto(const PedidoDeBoleto& pedido, const QString& PrefixoParametr
 /// With a bank account as the issuer. The slip is a Santander one whatever the account's bank.
 Emissao GerarBoletoContaBancaria(const PedidoDeBoleto& pedido, int idContaBancaria);
 
+// The same for several slips, written together as EmiteBoletos writes them: an answer for each.
+std::vector<Emissao> GerarBoletos(const std::vector<PedidoDeBoleto>& pedidos,
+                                  const QString& PrefixoParametro = PrefixoBoletoCemiterio);
+std::vector<Emissao> GerarBoletosContaBancaria(const std::vector<PedidoDeBoleto>& pedidos, int idContaBancaria);
+
 /// The approved account through which the branch collects invoices of this kind; 0 when it has none.
 int ContaHomologada(int idTipoFatura, int idFilial);

@@ -79,9 +79,24 @@ Cancelamento cancelaNoBV(int idBoleto, int idCancelamento)
 
 Emissao GeraBoleto(int idBanco, const PedidoDeBoleto& pedido, const QString& PrefixoParametro)
 {
+    return GeraBoletos(idBanco, {pedido}, PrefixoParametro).front();
+}
+
+std::vector<Emissao> GeraBoletos(int idBanco, const std::vector<PedidoDeBoleto>& pedidos,
+                                 const QString& PrefixoParametro)
+{
+    if (pedidos.empty())
+        return {};
+    const int idFilialEmite = pedidos.front().idFilialEmite;
     const auto emite = [&](const Gerador& gerador, const char* palavra) {
-        return EmiteBoleto(gerador, pedido,
-                           [&] { return CedenteDosParametros(PrefixoParametro + palavra, pedido.idFilialEmite); });
+        return EmiteBoletos(gerador, pedidos,
+                            [&] { return CedenteDosParametros(PrefixoParametro + palavra, idFilialEmite); });
+    };
+    const auto umAUm = [&](int idContaBancaria) {
+        std::vector<Emissao> emissoes;
+        for (const PedidoDeBoleto& pedido : pedidos)
+            emissoes.push_back(GeraBoletoConta(idContaBancaria, pedido));
+        return emissoes;
     };
     switch (idBanco) {
     case BancoBoleto::Bradesco: return emite(GeradorBradesco, " BRADESCO");
@@ -92,10 +107,10 @@ Emissao GeraBoleto(int idBanco, const PedidoDeBoleto& pedido, const QString& Pre
     case BancoBoleto::Safra: return emite(GeradorSafra, " SAFRA");
     case BancoBoleto::Sofisa: return emite(GeradorSofisa, " SOFISA");
     case BancoBoleto::C6: return emite(GeradorC6, " C6");
-    case BancoBoleto::BMP: return GeraBoletoConta(ContaBancaria::BMP, pedido);
-    case BancoBoleto::BV: return GeraBoletoConta(ContaBancaria::BV, pedido);
-    case BancoBoleto::QI: return GeraBoletoConta(ContaBancaria::QI, pedido);
-    default: return {};
+    case BancoBoleto::BMP: return umAUm(ContaBancaria::BMP);
+    case BancoBoleto::BV: return umAUm(ContaBancaria::BV);
+    case BancoBoleto::QI: return umAUm(ContaBancaria::QI);
+    default: return std::vector<Emissao>(pedidos.size());
     }
 }
 
@@ -128,6 +143,21 @@ Cancelamento CancelarBoletos(int idBanco, int idBoleto)
 
 void MarcaBoletoImpresso(int idBanco, int idBoleto)
 {
-    db.call("SPU_Boleto_flImpresso", {{"@idBanco", idBanco}, {"@idBoleto", idBoleto}, {"@flImpresso", 1}},
-            "O boleto não existe mais.");
+    MarcaBoletosImpressos({idBanco}, {idBoleto});
+}
+
+void MarcaBoletosImpressos(const QList<int>& idBancos, const QList<int>& idBoletos)
+{
+    const int marcados = db.value(R"(
+        with marcados as (
+            update cntBoleto set flImpresso = true
+            where (idBanco, idBoleto) in (select * from unnest(?::integer[], ?::integer[]))
+            returning 1)
+        select count(*) from marcados)",
+                                  idBancos, idBoletos)
+                             .integer();
+    QSet<std::pair<int, int>> boletos;
+    for (qsizetype i = 0; i < idBoletos.size(); ++i)
+        boletos.insert({idBancos[i], idBoletos[i]});
+    require(marcados == boletos.size(), "O boleto não existe mais.");
 }

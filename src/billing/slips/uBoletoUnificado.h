@@ -11,6 +11,9 @@ inline const QString PrefixoBoletoAdm = "BOLETO ADM";
 
 /// Makes a new slip each time. The cemetery account and the banks that are only cancelled here give no slip.
 Emissao GeraBoleto(int idBanco, const PedidoDeBoleto& pedido, const QString& PrefixoParametro = PrefixoBoletoAdm);
+/// The same for several slips of one issuing branch, written together as EmiteBoletos writes them: an answer for each.
+std::vector<Emissao> GeraBoletos(int idBanco, const std::vector<PedidoDeBoleto>& pedidos,
+                                 const QString& PrefixoParametro = PrefixoBoletoAdm);
 
 /// A slip that was printed, or that the bank may know, gets a cancellation movement; any other is deleted.
 /// BV is also asked online, after the outermost commit. Its refusal is shown and leaves the movement queued; it is
@@ -23,3 +26,5 @@ bool CancelaBoletoBradescoFatura(int idFatura);
 
 /// Raises when the slip is gone.
 void MarcaBoletoImpresso(int idBanco, int idBoleto);
+/// The same for several, in one statement: the slips of `idBoletos` and their banks, which go with them.
+void MarcaBoletosImpressos(const QList<int>& idBancos, const QList<int>& idBoletos);

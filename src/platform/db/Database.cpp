@@ -2,6 +2,9 @@
 
 #include "platform/db/pgtypes.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <libpq-fe.h>
 
 namespace {
@@ -242,6 +245,36 @@ Record Database::call(const QString& procedure, const Params& parameters, const 
     } catch (const ProcedureRefused&) {
         throw Refusal(whenRefused);
     }
+}
+
+QString Database::asJson(const std::vector<Params>& rows)
+{
+    QJsonArray array;
+    for (const Params& row : rows) {
+        QJsonObject object;
+        for (const auto& [name, value] : row.entries.asKeyValueRange()) {
+            if (value.type() == Value::Type::bytes)
+                throw DatabaseError(QString("O parâmetro %1 não pode ir numa lista de linhas.").arg(name));
+            object.insert(name, value.isNull() ? QJsonValue() : QJsonValue(QString::fromUtf8(encode({value}).bytes)));
+        }
+        array.append(object);
+    }
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+QList<int> Database::insertRows(const QString& table, const std::vector<Params>& rows)
+{
+    if (rows.empty())
+        return {};
+    return query("select plain_insert_rows(?::regclass, ?::jsonb) as key", table, asJson(rows)).integers("key");
+}
+
+void Database::updateRows(const QString& table, const std::vector<Params>& rows)
+{
+    if (rows.empty())
+        return;
+    if (value("select plain_update_rows(?::regclass, ?::jsonb)", table, asJson(rows)).integer() != int(rows.size()))
+        throw ProcedureRefused("plain_update_rows", -1);
 }
 
 void Database::afterCommit(std::function<void()> work)

@@ -93,6 +93,13 @@ public:
     /// The same, but a negative `@Retorno` raises a Refusal with this message.
     Record call(const QString& procedure, const Params& parameters, const QString& whenRefused);
 
+    /// Many rows written in one statement, each as the table's plain procedure would write it: text cut to the
+    /// column's width, an optional key below 1 stored as null. Every row names the same parameters ("@column").
+    /// Gives the new keys, which the table draws from a sequence, in the order of the rows.
+    QList<int> insertRows(const QString& table, const std::vector<Params>& rows);
+    /// Each row names its key and the columns to change. A row that is gone raises ProcedureRefused.
+    void updateRows(const QString& table, const std::vector<Params>& rows);
+
     bool inTransaction() const { return depth > 0; }
     /// Runs the work once the outermost transaction has committed (now, when none is open), and never
     /// if what is being written now is rolled back.
@@ -121,6 +128,7 @@ private:
     void ensureConnected();
     Rows send(const Sql& sql, const std::vector<unsigned>& types = {});
     const QHash<QString, Parameter>& parametersOf(const QString& procedure);
+    static QString asJson(const std::vector<Params>& rows);
     void finishDeferred();
 
     pg_conn* connection = nullptr;

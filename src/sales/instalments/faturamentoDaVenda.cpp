@@ -34,27 +34,28 @@ PedidoDeBoleto pagadorDe(const Record& venda)
             .idFilialEmite = Geral.idFilialUsuario};
 }
 
-Emissao peloBancoDaFilial(int idFilial, const PedidoDeBoleto& pedido)
+std::vector<Emissao> peloBancoDaFilial(int idFilial, const std::vector<PedidoDeBoleto>& pedidos)
 {
     const int idBanco = db.value("select idBanco from tbgFilial where idFilial = ?", idFilial).integer();
-    return idBanco == BancoBoleto::SantanderCemiterio ? GerarBoleto(pedido) : GeraBoleto(idBanco, pedido);
+    return idBanco == BancoBoleto::SantanderCemiterio ? GerarBoletos(pedidos) : GeraBoletos(idBanco, pedidos);
 }
 
 /// A whole plan goes through the bank of the user's own branch, whichever branch they have logged in to.
-Emissao boletoDoPlano(const PedidoDeBoleto& pedido)
+std::vector<Emissao> boletosDoPlano(const std::vector<PedidoDeBoleto>& pedidos)
 {
     return peloBancoDaFilial(db.value("select idFilial from segUsuario where idPessoa = ?", Geral.idUsuario).integer(),
-                             pedido);
+                             pedidos);
 }
 
 /// A single instalment goes through the selling branch's approved account, or else the bank of the login's branch.
-Emissao boletoAvulso(int idFilialVende, PedidoDeBoleto pedido)
+std::vector<Emissao> boletoAvulso(int idFilialVende, std::vector<PedidoDeBoleto> pedidos)
 {
     const int idContaBancaria = ContaHomologada(int(TipoFatura::ParcelaVenda), idFilialVende);
     if (idContaBancaria == 0)
-        return peloBancoDaFilial(Geral.idFilialUsuario, pedido);
-    pedido.idFilialEmite = idFilialVende;
-    return GerarBoletoContaBancaria(pedido, idContaBancaria);
+        return peloBancoDaFilial(Geral.idFilialUsuario, pedidos);
+    for (PedidoDeBoleto& pedido : pedidos)
+        pedido.idFilialEmite = idFilialVende;
+    return GerarBoletosContaBancaria(pedidos, idContaBancaria);
 }
 
 } // namespace
@@ -83,7 +84,7 @@ void LancaParcelasDaVenda(int idVenda, const PlanoDaVenda& plano)
             InsereParcela(venda, parcela, /*numerada*/ true, porBoleto);
     }
     transaction.commit();
-    EmiteBoletosDasParcelas(porBoleto, pagadorDe(venda), boletoDoPlano);
+    EmiteBoletosDasParcelas(porBoleto, pagadorDe(venda), boletosDoPlano);
 }
 
 Decimal ExigeSaldoDaVenda(const Record& venda, const Rows& parcelas)

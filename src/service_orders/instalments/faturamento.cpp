@@ -65,13 +65,14 @@ QList<int> LancaPlanoDaOS(int idOS, const std::vector<TParcela>& plano)
     require(planejado == emCentavos(totaisDe(os).valorTotalOS()),
             "O valor total da OS foi alterado. Gere as parcelas novamente.", Refusal::information);
 
+    const QList<int> idFaturas = Parcelamento::daOS(idOS).insere(plano);
+    // A line for each instalment, as when they are added one by one.
+    InsereHistoricosOS(idOS,
+                       QStringList(qsizetype(plano.size()), "INCLUSÃO DE PARCELA(S) NA OS: " + QString::number(idOS)));
     QList<int> porBoleto;
-    for (const TParcela& parcela : plano) {
-        const int idFatura = Parcelamento::daOS(idOS).insere(parcela);
-        InsereHistoricoOS(idOS, "INCLUSÃO DE PARCELA(S) NA OS: " + QString::number(idOS));
-        if (pagaPorBoleto(parcela.nmFormaPagamento))
-            porBoleto << idFatura;
-    }
+    for (size_t i = 0; i < plano.size(); ++i)
+        if (pagaPorBoleto(plano[i].nmFormaPagamento))
+            porBoleto << idFaturas[int(i)];
     transaction.commit();
     return porBoleto;
 }
@@ -158,13 +159,14 @@ void EmiteBoletosDaOS(int idOS, const QList<int>& idFaturas)
     if (idFaturas.isEmpty())
         return;
     const Record os = LeOS(idOS);
-    EmiteBoletosDasParcelas(
-        idFaturas,
-        {.idLogradouro = os.integer("idLogradouroSolicitante"),
-         .flPessoaFisica = os.flag("flPessoaFisica"),
-         .nmSacado = os.text("nmSolicitante").trimmed(),
-         .cdCPFCNPJ = os.text("cdCPFCNPJSolicitante").trimmed(),
-         .nnEndereco = os.text("nnEnderecoSolicitante").trimmed(),
-         .idFilialEmite = os.integer("idFilialDestino")},
-        [](const PedidoDeBoleto& pedido) { return EmiteBoletoDaFilial(pedido, TipoFatura::ParcelaOS); });
+    EmiteBoletosDasParcelas(idFaturas,
+                            {.idLogradouro = os.integer("idLogradouroSolicitante"),
+                             .flPessoaFisica = os.flag("flPessoaFisica"),
+                             .nmSacado = os.text("nmSolicitante").trimmed(),
+                             .cdCPFCNPJ = os.text("cdCPFCNPJSolicitante").trimmed(),
+                             .nnEndereco = os.text("nnEnderecoSolicitante").trimmed(),
+                             .idFilialEmite = os.integer("idFilialDestino")},
+                            [](const std::vector<PedidoDeBoleto>& pedidos) {
+                                return EmiteBoletosDaFilial(pedidos, TipoFatura::ParcelaOS);
+                            });
 }

@@ -4,6 +4,7 @@
 #include "billing/instalments/ufrmPlanoDePagamento.h"
 #include "billing/instalments/ufrmPlanoDePagamento_Parcelas.h"
 #include "billing/receipts/ufrmImpAjudaCustoFamilia.h"
+#include "billing/slips/impressao.h"
 #include "core/documents/ufrmEnvioEmail.h"
 #include "core/documents/ufrmEnvioEmailOS.h"
 #include "service_orders/instalments/OrderToBill.h"
@@ -230,6 +231,47 @@ TEST_F(OrderBilling, AFailedSlipIsToldAndLeavesItsInstalment)
     open({"001"});
     print("Boleto Bancário", info("não é de boleto bancário"));
     click("Gerar Link Boletos", {info("Não existe boleto para impressão.")});
+}
+
+/// Each statement is a round trip on a branch's long line: what every slip reads is read once, and the instalments,
+/// the slips and their marks are written in one statement a table.
+TEST_F(OrderBilling, TwelveSlipsAreBilledAndPrintedInAFewStatements)
+{
+    std::vector<TParcela> plan;
+    for (int n = 1; n <= 12; ++n)
+        plan.push_back({referenciaDaParcela(n), today().addMonths(n), n == 1 ? 87 : 83, bySlips, "BOLETO PARCELADO"});
+    const auto sent = [](const Handler& work) {
+        int statements = 0;
+        const QScopedValueRollback<decltype(db.observer)> counting(db.observer, [&](const Sql&) { ++statements; });
+        work();
+        return statements;
+    };
+
+    QList<int> invoices;
+    EXPECT_LE(sent([&] { invoices = LancaPlanoDaOS(order.id, plan); }), 6);
+    EXPECT_LE(sent([&] { EmiteBoletosDaOS(order.id, invoices); }), 8);
+    EXPECT_EQ(order.history(), QStringList(12, "INCLUSÃO DE PARCELA(S) NA OS: " + QString::number(order.id)));
+    EXPECT_EQ(count("braBoleto B join funFaturaOS F using (idFatura) where F.idOS = ? and B.vlDocumento = ? and "
+                    "B.cdCodBarras like '237%' and exists (select from braBoletoArquivoRemessa M "
+                    "where M.idBoleto = B.idBoleto and M.cdMovimento = '01' and M.idArquivoRemessa is null)",
+                    order.id, 83),
+              11);
+
+    QList<BoletoEscolhido> chosen;
+    for (const Record& instalment : order.instalments())
+        chosen << BoletoEscolhido::de(instalment);
+    EXPECT_LE(sent([&] { RelatorioDeBoletos(chosen, BoletosDeOS()).layOut(); }), 2);
+    EXPECT_EQ(slips("flImpresso"), 12);
+}
+
+/// The slips go together, but one that fails is told alone, and the others are issued.
+TEST_F(OrderBilling, OneSlipThatFailsLeavesTheOthersIssued)
+{
+    constexpr int gone = 0;
+    const QList<int> invoices{order.bill(500, 0, bySlips), gone, order.bill(500, 30, bySlips)};
+    user.expect({error("A fatura ou o endereço do pagador não foi encontrado.")});
+    EmiteBoletosDaOS(order.id, invoices);
+    EXPECT_EQ(slips(), 2);
 }
 
 TEST_F(OrderBilling, AnApprovedAccountIssuesInPlaceOfTheBranchsBank)

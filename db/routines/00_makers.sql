@@ -144,9 +144,9 @@ language sql stable as $$
     where a.attrelid = tbl and quote_ident(a.attname) = name
 $$;
 
--- Inserts the rows with the columns that the first one names, and gives their new keys in the rows'
--- order: the key is drawn from a sequence as each row goes in.
-create or replace function plain_insert_rows(tbl regclass, rows jsonb) returns setof integer
+-- Inserts the rows with the columns that the first one names, and gives the rows written, whole, in the
+-- order of `rows`: the key is drawn from a sequence as each row goes in.
+create or replace function plain_insert_rows(tbl regclass, rows jsonb) returns setof jsonb
 language plpgsql as $$
 declare
     key text := (select name from plain_columns(tbl) where generated);
@@ -159,10 +159,10 @@ begin
     where not c.generated;
     return query execute format($sql$
         with added as (
-            insert into %s (%s)
+            insert into %s as T (%s)
             select %s from jsonb_array_elements($1) with ordinality R(j, n) order by n
-            returning %s)
-        select * from added order by 1 $sql$, tbl, list.names, list.stored, coalesce(key, 'null::integer'))
+            returning %s as key, to_jsonb(T) as written)
+        select written from added order by key $sql$, tbl, list.names, list.stored, coalesce(key, 'null::integer'))
     using rows;
 end $$;
 

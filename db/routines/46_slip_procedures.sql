@@ -134,6 +134,21 @@ begin
     "@Retorno" := case when found then 1 else -1 end;
 end $$;
 
+-- The same for several slips at once: each key goes with the bank in the same place. Refuses unless all
+-- are there.
+create procedure SPU_Boletos_flImpresso(
+    "@idBanco" integer[] default null, "@idBoleto" integer[] default null, inout "@Retorno" integer default null)
+language plpgsql as $$
+declare
+    marked integer;
+begin
+    update cntBoleto set flImpresso = true
+    where (idBanco, idBoleto) in (select * from unnest("@idBanco", "@idBoleto"));
+    get diagnostics marked = row_count;
+    "@Retorno" := case when marked = (select count(distinct (b, k)) from unnest("@idBanco", "@idBoleto") S(b, k))
+                       then 1 else -1 end;
+end $$;
+
 -- Keeps a bank's access token for as many seconds as the bank gave it.
 create procedure SP_AtualizaToken(
     "@client_id" text default null, "@token" text default null, "@qtdValidade" integer default null,

@@ -92,7 +92,7 @@ QList<int> Parcelamento::insere(const std::vector<TParcela>& plano) const
     for (const TParcela& parcela : plano)
         faturas.push_back(
             FaturaDeParcela(tabelas->tipo, parcela.cdReferencia, parcela.dtVencimento, parcela.vlParcela));
-    const QList<int> idFaturas = db.insertRows("cntFatura", faturas);
+    const QList<int> idFaturas = db.insertRows("cntFatura", faturas).integers("idFatura");
     for (size_t i = 0; i < plano.size(); ++i)
         vinculos.push_back({{"@idFatura", idFaturas[int(i)]},
                             {"@" + tabelas->chaveDoDono, chave},

@@ -63,23 +63,18 @@ void leFaturasEEnderecos(const Gerador& gerador, std::vector<Boleto>& boletos)
     }
 }
 
-/// The numbers of the bank's table come in one statement, as its number procedure would give each.
+/// The numbers of the bank's table come in one statement.
 void numera(const Gerador& gerador, std::vector<Boleto>& boletos)
 {
     if (gerador.numera) {
         for (Boleto& boleto : boletos)
             gerador.numera(boleto);
     } else {
-        QList<int> idFaturas;
+        // A row with only its invoice takes the bank's next number, as the table's number procedure writes it.
+        std::vector<Params> linhas;
         for (const Boleto& boleto : boletos)
-            idFaturas << boleto.pedido.idFatura;
-        const Rows novos = db.query(R"(
-            with novos as (
-                insert into ? (idFatura)
-                select idFatura from unnest(?::integer[]) with ordinality F(idFatura, n) order by n
-                returning idBoleto, nnNossoNumero)
-            select * from novos order by idBoleto)",
-                                    Sql::name(gerador.tabela), idFaturas);
+            linhas.push_back({{"@idFatura", boleto.pedido.idFatura}});
+        const Rows novos = db.insertRows(gerador.tabela, linhas);
         for (size_t i = 0; i < boletos.size(); ++i) {
             boletos[i].idBoleto = novos[int(i)].integer("idBoleto");
             boletos[i].nnNossoNumero = novos[int(i)].text("nnNossoNumero");
@@ -172,7 +167,8 @@ void enfileira(const Gerador& gerador, std::vector<Boleto>& boletos, const std::
         if (entradas[i] == EntradaDoBoleto::Online)
             movimento.set("@idArquivoRemessa", FeitoOnline);
     }
-    const QList<int> chaves = db.insertRows(gerador.tabela + "ArquivoRemessa", movimentos);
+    const QList<int> chaves =
+        db.insertRows(gerador.tabela + "ArquivoRemessa", movimentos).integers("idBoletoArquivoRemessa");
     for (size_t i = 0; i < boletos.size(); ++i)
         boletos[i].idBoletoArquivoRemessa = chaves[int(i)];
 }

@@ -148,16 +148,6 @@ void MarcaBoletoImpresso(int idBanco, int idBoleto)
 
 void MarcaBoletosImpressos(const QList<int>& idBancos, const QList<int>& idBoletos)
 {
-    const int marcados = db.value(R"(
-        with marcados as (
-            update cntBoleto set flImpresso = true
-            where (idBanco, idBoleto) in (select * from unnest(?::integer[], ?::integer[]))
-            returning 1)
-        select count(*) from marcados)",
-                                  idBancos, idBoletos)
-                             .integer();
-    QSet<std::pair<int, int>> boletos;
-    for (qsizetype i = 0; i < idBoletos.size(); ++i)
-        boletos.insert({idBancos[i], idBoletos[i]});
-    require(marcados == boletos.size(), "O boleto não existe mais.");
+    db.call("SPU_Boletos_flImpresso", Params().set("@idBanco", idBancos).set("@idBoleto", idBoletos),
+            "O boleto não existe mais.");
 }

@@ -91,6 +91,14 @@ Params& Params::set(const Params& others)
     return *this;
 }
 
+Params& Params::set(const QString& name, const QList<int>& keys)
+{
+    QStringList items;
+    for (const int key : keys)
+        items << QString::number(key);
+    return set(name, '{' + items.join(',') + '}');
+}
+
 Params& Params::remove(const QString& name)
 {
     entries.remove(name.toLower());
@@ -262,11 +270,16 @@ QString Database::asJson(const std::vector<Params>& rows)
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
-QList<int> Database::insertRows(const QString& table, const std::vector<Params>& rows)
+Rows Database::insertRows(const QString& table, const std::vector<Params>& rows)
 {
     if (rows.empty())
-        return {};
-    return query("select plain_insert_rows(?::regclass, ?::jsonb) as key", table, asJson(rows)).integers("key");
+        return Rows(QStringList());
+    return query(R"(
+        select W.*
+        from plain_insert_rows(?::regclass, ?::jsonb) with ordinality R(j, n),
+             jsonb_populate_record(null::?, R.j) W
+        order by R.n)",
+                 table, asJson(rows), Sql::name(table));
 }
 
 void Database::updateRows(const QString& table, const std::vector<Params>& rows)

@@ -37,6 +37,8 @@ public:
     Params& set(const QString& name, Value value);
     Params& set(const Params& others);
     Params& remove(const QString& name);
+    /// For a parameter of type integer[].
+    Params& set(const QString& name, const QList<int>& keys);
     Value operator[](const QString& name) const { return entries.value(name.toLower()); }
 
 private:
@@ -95,8 +97,8 @@ public:
 
     /// Many rows written in one statement, each as the table's plain procedure would write it: text cut to the
     /// column's width, an optional key below 1 stored as null. Every row names the same parameters ("@column").
-    /// Gives the new keys, which the table draws from a sequence, in the order of the rows.
-    QList<int> insertRows(const QString& table, const std::vector<Params>& rows);
+    /// Gives the rows written, with their new keys, in the order of `rows`.
+    Rows insertRows(const QString& table, const std::vector<Params>& rows);
     /// Each row names its key and the columns to change. A row that is gone raises ProcedureRefused.
     void updateRows(const QString& table, const std::vector<Params>& rows);
 

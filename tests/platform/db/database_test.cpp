@@ -65,6 +65,26 @@ TEST_F(Connection, ProceduresAreCalledByNameAndCannotRefuseUnheard)
     EXPECT_THROW(db.call("SPUfunBanco", {{"@idBanco", key}, {"@nmBank", "C"}}), DatabaseError);
 }
 
+TEST_F(Connection, ManyRowsAreWrittenAsTheirProcedureWritesEach)
+{
+    const Rows added = db.insertRows(
+        "funBanco", {{{"@nmBanco", "d'Água 😀"}, {"@cdCodigo", 1234567}}, {{"@NMBANCO", Null}, {"@cdCodigo", "1"}}});
+    EXPECT_EQ(added.texts("cdCodigo"), (QStringList{"12345", "1"}));
+    EXPECT_EQ(added.texts("nmBanco"), (QStringList{"d'Água 😀", ""}));
+    const QList<int> keys = added.integers("idBanco");
+    EXPECT_LT(keys[0], keys[1]);
+
+    db.updateRows("funBanco",
+                  {{{"@idBanco", keys[0]}, {"@cdCodigo", "9"}}, {{"@idBanco", keys[1]}, {"@nmBanco", "B"}}});
+    EXPECT_EQ(db.query("select nmBanco, cdCodigo from funBanco where idBanco = any(?) order by idBanco", keys)
+                  .texts("nmBanco"),
+              (QStringList{"d'Água 😀", "B"}));
+    EXPECT_EQ(count("funBanco where idBanco = ? and cdCodigo = '9'", keys[0]), 1);
+    EXPECT_THROW(db.updateRows("funBanco", {{{"@idBanco", keys[0]}}, {{"@idBanco", -1}, {"@nmBanco", "C"}}}),
+                 ProcedureRefused);
+    EXPECT_THROW(db.insertRows("funBanco", {{{"@nmBank", "C"}}}), DatabaseError);
+}
+
 TEST_F(Connection, NestedTransactionsTakeTheirDeferredWorkWithThem)
 {
     QStringList done;

@@ -144,25 +144,57 @@ language sql stable as $$
     where a.attrelid = tbl and quote_ident(a.attname) = name
 $$;
 
+-- The statement that inserts rows of these columns, or updates rows of any of them, taking the rows as
+-- $1. It is made once a session: the catalogue is read only for the first.
+create or replace function plain_rows_statement(kind text, tbl regclass, columns text[] default null) returns text
+language plpgsql as $$
+declare
+    setting constant text := 'plain_rows.s' || md5(concat_ws(' ', kind, tbl::oid, columns::text));
+    statement text := nullif(current_setting(setting, true), '');
+    keys text[];
+    list record;
+begin
+    if statement is not null then
+        return statement;
+    end if;
+    if kind = 'insert' then
+        select string_agg(c.name, ', ') names,
+               string_agg(plain_row_value(tbl, c.name, c.parameter, c.stored), ', ') stored
+        into list
+        from plain_columns(tbl, columns) c
+        where not c.generated;
+        statement := format($sql$
+            with added as (
+                insert into %s as T (%s)
+                select %s from jsonb_array_elements($1) with ordinality R(j, n) order by n
+                returning %s as key, to_jsonb(T) as written)
+            select written from added order by key $sql$,
+            tbl, list.names, list.stored,
+            coalesce((select name from plain_columns(tbl) where generated), 'null::integer'));
+    else
+        keys := plain_key(tbl);
+        select string_agg(format('T.%s = %s', c.name, plain_row_value(tbl, c.name, c.parameter, c.stored)), ' and ')
+        into list
+        from plain_columns(tbl, keys) c;
+        statement := format('update %s T set %s from jsonb_array_elements($1) R(j) where %s', tbl,
+            (select string_agg(format('%1$s = case when R.j ? %2$L then %3$s else T.%1$s end', c.name,
+                                      btrim(c.parameter, '"'), plain_row_value(tbl, c.name, c.parameter, c.stored)),
+                               ', ')
+             from plain_columns(tbl) c
+             where not generated and c.name <> all(keys)),
+            list.string_agg);
+    end if;
+    perform set_config(setting, statement, false);
+    return statement;
+end $$;
+
 -- Inserts the rows with the columns that the first one names, and gives the rows written, whole, in the
 -- order of `rows`: the key is drawn from a sequence as each row goes in.
 create or replace function plain_insert_rows(tbl regclass, rows jsonb) returns setof jsonb
 language plpgsql as $$
-declare
-    key text := (select name from plain_columns(tbl) where generated);
-    list record;
 begin
-    select string_agg(c.name, ', ') names,
-           string_agg(plain_row_value(tbl, c.name, c.parameter, c.stored), ', ') stored
-    into list
-    from plain_columns(tbl, (select array_agg(substr(k, 2)) from jsonb_object_keys(rows->0) k)) c
-    where not c.generated;
-    return query execute format($sql$
-        with added as (
-            insert into %s as T (%s)
-            select %s from jsonb_array_elements($1) with ordinality R(j, n) order by n
-            returning %s as key, to_jsonb(T) as written)
-        select written from added order by key $sql$, tbl, list.names, list.stored, coalesce(key, 'null::integer'))
+    return query execute plain_rows_statement(
+        'insert', tbl, (select array_agg(substr(k, 2)) from jsonb_object_keys(rows->0) k))
     using rows;
 end $$;
 
@@ -170,21 +202,9 @@ end $$;
 create or replace function plain_update_rows(tbl regclass, rows jsonb) returns integer
 language plpgsql as $$
 declare
-    keys text[] := plain_key(tbl);
-    condition text;
-    assignments text;
     updated integer;
 begin
-    select string_agg(format('T.%s = %s', c.name, plain_row_value(tbl, c.name, c.parameter, c.stored)), ' and ')
-    into condition
-    from plain_columns(tbl, keys) c;
-    select string_agg(format('%1$s = case when R.j ? %2$L then %3$s else T.%1$s end',
-                             c.name, btrim(c.parameter, '"'), plain_row_value(tbl, c.name, c.parameter, c.stored)), ', ')
-    into assignments
-    from plain_columns(tbl) c
-    where not generated and c.name <> all(keys);
-    execute format('update %s T set %s from jsonb_array_elements($1) R(j) where %s', tbl, assignments, condition)
-    using rows;
+    execute plain_rows_statement('update', tbl) using rows;
     get diagnostics updated = row_count;
     return updated;
 end $$;

@@ -63,12 +63,19 @@ void leFaturasEEnderecos(const Gerador& gerador, std::vector<Boleto>& boletos)
     }
 }
 
-/// The numbers of the bank's table come in one statement.
+// One slip goes through the procedures of the bank's table, which the server has planned already; several through
+// the row functions, in one statement a table.
+
 void numera(const Gerador& gerador, std::vector<Boleto>& boletos)
 {
     if (gerador.numera) {
         for (Boleto& boleto : boletos)
             gerador.numera(boleto);
+    } else if (boletos.size() == 1) {
+        Boleto& boleto = boletos.front();
+        const Record novo = db.call("SPI" + gerador.tabela + "_nnNossoNumero", {{"@idFatura", boleto.pedido.idFatura}});
+        boleto.idBoleto = novo.integer("@idBoleto");
+        boleto.nnNossoNumero = novo.text("@nnNossoNumero");
     } else {
         // A row with only its invoice takes the bank's next number, as the table's number procedure writes it.
         std::vector<Params> linhas;
@@ -152,7 +159,10 @@ void grava(const Gerador& gerador, std::vector<Boleto>& boletos)
             linhas.push_back(
                 colunas.set("@idBoleto", boleto.idBoleto).set("@cdEspecieDoc", boleto.cedente.cdEspecieDoc.left(2)));
     }
-    db.updateRows(gerador.tabela, linhas);
+    if (linhas.size() == 1)
+        db.call("SPU" + gerador.tabela, linhas.front());
+    else
+        db.updateRows(gerador.tabela, linhas);
 }
 
 /// `entradas` go with `boletos`.
@@ -167,8 +177,11 @@ void enfileira(const Gerador& gerador, std::vector<Boleto>& boletos, const std::
         if (entradas[i] == EntradaDoBoleto::Online)
             movimento.set("@idArquivoRemessa", FeitoOnline);
     }
+    const QString procedimento = "SPI" + gerador.tabela + "ArquivoRemessa";
     const QList<int> chaves =
-        db.insertRows(gerador.tabela + "ArquivoRemessa", movimentos).integers("idBoletoArquivoRemessa");
+        movimentos.size() == 1
+            ? QList{db.call(procedimento, movimentos.front()).integer("@idBoletoArquivoRemessa")}
+            : db.insertRows(gerador.tabela + "ArquivoRemessa", movimentos).integers("idBoletoArquivoRemessa");
     for (size_t i = 0; i < boletos.size(); ++i)
         boletos[i].idBoletoArquivoRemessa = chaves[int(i)];
 }

@@ -376,6 +376,41 @@ TEST_F(OrderEditor, RefusesAClosedOrderBeforeAskingForTheRight)
     EXPECT_FALSE(form.editando());
 }
 
+/// Whatever read fails while the order is being loaded for editing, the form is not left editing it with the fields
+/// of the order that was shown before, which a save would write over it.
+TEST_F(OrderEditor, AnAlterThatFailsToLoadTheOrderLeavesTheFormAsItWas)
+{
+    const QList<int> listed = user.grid(form).rows().integers("idOS");
+    for (const auto& [idOS, comment] : {std::pair(listed[0], "A"), std::pair(listed[1], "B")})
+        db.run("update funOS set idStatusOS = 1, dsComentario = ? where idOS = ?", comment, idOS);
+    const auto alterB = [&](int failing) {
+        user.select(user.grid(form), "idOS", listed[0]);
+        user.page(form, "Dados");
+        user.page(form, "Lista");
+        user.select(user.grid(form), "idOS", listed[1]);
+        int statements = 0;
+        const QScopedValueRollback<decltype(db.observer)> counting(db.observer, [&](const Sql&) { ++statements; });
+        if (failing > 0) {
+            failStatement(failing);
+            user.expect({error("")});
+        }
+        user.click(form, "Altera");
+        return statements;
+    };
+    const int statements = alterB(0);
+    ASSERT_TRUE(form.editando());
+    EXPECT_EQ(user.read(form, "dsComentario"), "B");
+    user.click(form, "Cancela");
+
+    for (int n = 1; n <= statements; ++n) {
+        alterB(n);
+        ASSERT_TRUE(failureHappened()) << n;
+        EXPECT_FALSE(form.editando()) << n;
+        EXPECT_EQ(user.grid(form).rows().integers("idOS"), listed) << n;
+        EXPECT_EQ(user.grid(form).current().integer("idOS"), listed[1]) << n;
+    }
+}
+
 TEST_F(OrderEditor, FindsOrdersByEachSearch)
 {
     EXPECT_EQ(user.grid(form).count(), 25);

@@ -257,14 +257,28 @@ void TfrmCad_SP::tbtAlteraClick()
     listBeforeAlter = dbg->rows();
     abreLista(true);
     require(QRY().integer(keyColumn) == ChaveID, "Este registro não existe mais.");
-    auto devolveLista = qScopeGuard([this] {
+    const auto devolveLista = [this] {
         if (listBeforeAlter.size() > 1)
             mostraLista(listBeforeAlter);
         dbg->selectKey(ChaveID);
-    });
-    exigeAlteravel(QRY());
-    devolveLista.dismiss();
-    Operacao(TOperacao::u);
+    };
+    try {
+        exigeAlteravel(QRY());
+        Operacao(TOperacao::u);
+    } catch (...) {
+        // A record that could not be loaded whole is not edited: its fields may still hold another one.
+        const std::exception_ptr falha = std::current_exception();
+        if (editando()) {
+            try {
+                Operacao(TOperacao::b);
+            } catch (...) {
+                // The failure above is the one to report.
+            }
+            PGC->setCurrentWidget(tbsLista);
+        }
+        devolveLista();
+        std::rethrow_exception(falha);
+    }
 }
 
 void TfrmCad_SP::tbtCancelaClick()

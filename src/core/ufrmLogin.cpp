@@ -29,14 +29,19 @@ std::vector<TConexao> connectionsOffered(const QHash<QString, QString>& given)
     return conexoes;
 }
 
-/// Touches no widget, so that it may run on any thread.
-Rows connectAndReadBranches(const TConexao& conexao)
+// These touch no widget, so that they may run on any thread.
+
+void connectTo(const TConexao& conexao)
 {
     try {
         Geral.Conecta(conexao);
     } catch (const ConnectionLost& error) {
         throw Refusal(messageOf(error));
     }
+}
+
+Rows branches()
+{
     return db.query("select idFilial, nmFilial from tbgFilial where not flDesativada order by nmFilial");
 }
 
@@ -88,7 +93,10 @@ TfrmLogin::SemJanela TfrmLogin::entraSemJanela(const TConexao& conexao, const QS
 {
     SemJanela result;
     try {
-        result.filiais = connectAndReadBranches(conexao);
+        connectTo(conexao);
+        // The list is wanted only to find the branch given, or when the window is shown.
+        if (!filial.isEmpty())
+            result.filiais = branches();
         result.filial = filial.isEmpty() ? 0 : branchGiven(*result.filiais, filial);
         Geral.Autentica(login, senha, result.filial);
     } catch (...) {
@@ -111,7 +119,7 @@ bool TfrmLogin::Executa()
     return ShowModal();
 }
 
-/// Leaves the window as `entra` would have.
+/// Leaves the window as `entra` would have, but for the branches when they were not read: it reads them as it opens.
 void TfrmLogin::terminaSemJanela()
 {
     const SemJanela result = semJanela.get();
@@ -138,7 +146,8 @@ void TfrmLogin::conecta()
         return;
     connected = -1;
     cmbFilial->fill({}, minhaFilial);
-    const Rows filiais = connectAndReadBranches(conexoes.at(cmbConexao->currentIndex()));
+    connectTo(conexoes.at(cmbConexao->currentIndex()));
+    const Rows filiais = branches();
     mostraFiliais(filiais);
     if (const QString branch = given.take("filial"); !branch.isEmpty())
         cmbFilial->setCurrentIndex(cmbFilial->findData(branchGiven(filiais, branch)));

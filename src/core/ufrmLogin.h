@@ -16,7 +16,8 @@ public:
     bool Executa();
 
 private:
-    /// How far the unattended login came: the branches once connected, the branch that "Filial=" chose, the failure.
+    /// How far the unattended login came: the branches when "Filial=" needed them, the branch that it chose, the
+    /// failure.
     struct SemJanela {
         std::optional<Rows> filiais;
         int filial = -1;

@@ -66,6 +66,15 @@ int branchGiven(const Rows& filiais, const QString& branch)
 TfrmLogin::TfrmLogin(const QStringList& arguments)
     : TfrmSimples("Acesso ao Sistema"), given(argumentsGiven(arguments)), conexoes(connectionsOffered(given))
 {
+    if (!semJanela.valid())
+        makeWidgets();
+}
+
+void TfrmLogin::makeWidgets()
+{
+    cmbConexao = choice("Conexão");
+    edtLogin = text("Usuário", {}, maxLoginLength);
+    edtSenha = text("Senha");
     cmbFilial = choice("Filial", {}, {}, minhaFilial);
     for (const TConexao& conexao : conexoes)
         cmbConexao->addItem(conexao.NomeDaConexao);
@@ -111,27 +120,33 @@ bool TfrmLogin::Executa()
         Geral.MSG_OK("Nenhuma conexão foi configurada em " + Geral.Ini.FileName() + '.', true);
         return false;
     }
-    edtSenha->setText(given.value("senha"));
-    const bool unattended = semJanela.valid() || (given.contains("login") && given.contains("senha"));
-    if (unattended && guarded([this] { semJanela.valid() ? terminaSemJanela() : entra(); }, {}))
-        return true;
+    if (semJanela.valid()) {
+        const SemJanela result = semJanela.get();
+        if (!result.falha) {
+            accept();
+            return true;
+        }
+        makeWidgets();
+        guarded([&] { mostraFalha(result); }, {});
+    } else {
+        edtSenha->setText(given.value("senha"));
+        if (given.contains("login") && given.contains("senha") && guarded([this] { entra(); }, {}))
+            return true;
+    }
     edtSenha->clear();
     return ShowModal();
 }
 
 /// Leaves the window as `entra` would have, but for the branches when they were not read: it reads them as it opens.
-void TfrmLogin::terminaSemJanela()
+void TfrmLogin::mostraFalha(const SemJanela& result)
 {
-    const SemJanela result = semJanela.get();
     if (result.filiais) {
         mostraFiliais(*result.filiais);
         if (result.filial >= 0)
             cmbFilial->setCurrentIndex(cmbFilial->findData(result.filial));
         focusOn(edtSenha);
     }
-    if (result.falha)
-        std::rethrow_exception(result.falha);
-    accept();
+    std::rethrow_exception(result.falha);
 }
 
 void TfrmLogin::FormShow()

@@ -27,7 +27,9 @@ private:
     std::future<SemJanela> comecaSemJanela();
     static SemJanela entraSemJanela(const TConexao& conexao, const QString& login, const QString& senha,
                                     const QString& filial);
-    void terminaSemJanela();
+    /// The window is made only when it is wanted: an unattended login that succeeds never shows it.
+    void makeWidgets();
+    void mostraFalha(const SemJanela& result);
     void FormShow() override;
     void conecta();
     void mostraFiliais(const Rows& filiais);
@@ -37,12 +39,11 @@ private:
 
     QHash<QString, QString> given;
     std::vector<TConexao> conexoes;
-    // Before the widgets, so that the server is already answering while they are made.
     std::future<SemJanela> semJanela = comecaSemJanela();
     int connected = -1;
 
-    KeyedCombo* cmbConexao = choice("Conexão");
-    TextEdit* edtLogin = text("Usuário", {}, maxLoginLength);
-    TextEdit* edtSenha = text("Senha");
-    KeyedCombo* cmbFilial;
+    KeyedCombo* cmbConexao = nullptr;
+    TextEdit* edtLogin = nullptr;
+    TextEdit* edtSenha = nullptr;
+    KeyedCombo* cmbFilial = nullptr;
 };

@@ -2,14 +2,8 @@
 
 #include "platform/widgets/layout.h"
 
-#include <QPdfDocument>
-#include <QPdfView>
-
 FileView::FileView()
-    : notice(named("lblAviso", note())),
-      pictureView(new QGraphicsView),
-      picture(new QGraphicsPixmapItem),
-      pdfView(new QPdfView(this))
+    : notice(named("lblAviso", note())), pictureView(new QGraphicsView), picture(new QGraphicsPixmapItem)
 {
     notice->setAlignment(Qt::AlignCenter);
     notice->setFrameShape(QFrame::StyledPanel);
@@ -20,18 +14,15 @@ FileView::FileView()
     pictureView->setBackgroundBrush(palette().dark());
     pictureView->setDragMode(QGraphicsView::ScrollHandDrag);
 
-    pdfView->setPageMode(QPdfView::PageMode::MultiPage);
-
     addWidget(notice);
     addWidget(pictureView);
-    addWidget(pdfView);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void FileView::showContent(const QByteArray& content)
 {
     if (loadPdf(content))
-        setCurrentWidget(pdfView);
+        setCurrentWidget(pdf->widget());
     else if (loadPicture(content))
         setCurrentWidget(pictureView);
     else
@@ -49,10 +40,8 @@ void FileView::zoom(double factor)
 {
     if (currentWidget() == pictureView) {
         pictureView->scale(factor, factor);
-    } else if (currentWidget() == pdfView) {
-        const double pageWidth = pdf->pagePointSize(0).width() * logicalDpiX() / 72;
-        pdfView->setZoomFactor(factor * (fitted ? pdfView->viewport()->width() / pageWidth : pdfView->zoomFactor()));
-        pdfView->setZoomMode(QPdfView::ZoomMode::Custom);
+    } else if (pdf && currentWidget() == pdf->widget()) {
+        pdf->zoom(factor, fitted);
     }
     fitted = false;
 }
@@ -60,7 +49,8 @@ void FileView::zoom(double factor)
 void FileView::fit()
 {
     fitted = true;
-    pdfView->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    if (pdf)
+        pdf->fitToWidth();
     if (currentWidget() == pictureView) {
         // A small picture is not blown up.
         const QSizeF room = contentsRect().size().shrunkBy({4, 4, 4, 4}), size = picture->boundingRect().size();
@@ -73,18 +63,11 @@ bool FileView::loadPdf(const QByteArray& content)
 {
     if (!content.left(1024).contains("%PDF-"))
         return false;
-    auto document = std::make_unique<QPdfDocument>(this);
-    auto* buffer = new QBuffer(document.get());
-    buffer->setData(content);
-    buffer->open(QIODevice::ReadOnly);
-    document->load(buffer);
-    if (document->status() != QPdfDocument::Status::Ready || document->pageCount() == 0)
-        return false;
-
-    pdfView->setDocument(document.get());
-    pdfView->verticalScrollBar()->setValue(0);
-    delete std::exchange(pdf, document.release());
-    return true;
+    if (!pdf) {
+        pdf = makePdfPages();
+        addWidget(pdf->widget());
+    }
+    return pdf->load(content);
 }
 
 bool FileView::loadPicture(const QByteArray& content)

@@ -1,7 +1,6 @@
 #pragma once
 
-class QPdfDocument;
-class QPdfView;
+#include "core/documents/PdfPages.h"
 
 /// Shows a picture or a PDF, known by its content, or else a line of text.
 class FileView : public QStackedWidget {
@@ -25,7 +24,6 @@ private:
     QLabel* notice;
     QGraphicsView* pictureView;
     QGraphicsPixmapItem* picture;
-    QPdfView* pdfView;
-    QPdfDocument* pdf = nullptr;
+    std::unique_ptr<PdfPages> pdf;
     bool fitted = true;
 };

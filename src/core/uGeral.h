@@ -121,7 +121,6 @@ public:
 private:
     static TfrmSimples& abreJanela(const std::type_info& type,
                                    const std::function<std::unique_ptr<TfrmSimples>()>& make);
-    void carregaDireitos();
 
     QDateTime serverTime;
     QElapsedTimer sinceServerTime;

@@ -42,43 +42,49 @@ void TGeral::Conecta(const TConexao& conexao)
 
 void TGeral::Autentica(const QString& login, const QString& senha, int idFilial)
 {
-    const Record user = db.first(R"(
-        select U.idPessoa, U.nmLogin, U.idFilial, P.nmPessoa,
-               (select min(C.idFuncionario) from dbFolha.vwCarreiraAtiva C where C.idUsuario = U.idPessoa) idFuncionario
-        from segUsuario U
-        join tbgPessoa P using (idPessoa)
-        where lower(U.nmLogin) = lower(?) and lower(U.dsSenha) = ? and U.dtInativo is null)",
-                                 login.trimmed(), Sql::secret(GeraMD5(senha.toUtf8())));
-    require(bool(user), "Usuário ou senha inválidos.");
-
-    const Record branch = db.first(R"(
-        select idFilial, nmFilial from tbgFilial
-        where idFilial = ?
-          and (idFilial = ? or idFilial in (select idFilial from segVisibilidadeFilial where idUsuario = ?)))",
-                                   idFilial != 0 ? idFilial : user["idFilial"], user["idFilial"], user["idPessoa"]);
-    require(bool(branch), "Você não tem acesso a esta filial.");
+    // One statement, a round trip from a branch: the user, the branch chosen if he may enter it, the server's time, and
+    // a row for each of his rights and denials.
+    const Rows rows = db.query(R"(
+        with usuario as (
+            select U.idPessoa, U.nmLogin, U.idFilial, P.nmPessoa,
+                   (select min(C.idFuncionario) from dbFolha.vwCarreiraAtiva C where C.idUsuario = U.idPessoa) idFuncionario
+            from segUsuario U
+            join tbgPessoa P using (idPessoa)
+            where lower(U.nmLogin) = lower(?) and lower(U.dsSenha) = ? and U.dtInativo is null
+            limit 1
+        ), filial as (
+            select F.idFilial, F.nmFilial from tbgFilial F, usuario U
+            where F.idFilial = coalesce(nullif(?::integer, 0), U.idFilial)
+              and (F.idFilial = U.idFilial
+                   or F.idFilial in (select idFilial from segVisibilidadeFilial where idUsuario = U.idPessoa))
+        )
+        select U.idPessoa, U.nmLogin, F.idFilial, F.nmFilial, U.nmPessoa, U.idFuncionario, getdate() dtServidor,
+               D.cdOperacao, D.flNegado
+        from usuario U
+        left join filial F on true
+        left join lateral (
+            select cdOperacao, flNegado from segUsuarioOperacao where idPessoa = U.idPessoa
+            union
+            select cdOperacao, flNegado from segGrupoOperacao join segUsuarioGrupo using (idGrupo) where idPessoa = U.idPessoa
+        ) D on F.idFilial is not null)",
+                               login.trimmed(), Sql::secret(GeraMD5(senha.toUtf8())), idFilial);
+    require(!rows.isEmpty(), "Usuário ou senha inválidos.");
+    const Record user = rows.first();
+    require(!user.isNull("idFilial"), "Você não tem acesso a esta filial.");
 
     idUsuario = user.integer("idPessoa");
     nmLogin = user.text("nmLogin");
     Nome = user.text("nmPessoa").trimmed();
     idFuncionarioLogado = user.integer("idFuncionario");
-    idFilialUsuario = branch.integer("idFilial");
-    nmFilial = branch.text("nmFilial").trimmed();
-    carregaDireitos();
-    DataServidor();
-}
-
-void TGeral::carregaDireitos()
-{
-    const Rows rights = db.query(R"(
-        select cdOperacao, flNegado from segUsuarioOperacao where idPessoa = ?
-        union
-        select cdOperacao, flNegado from segGrupoOperacao join segUsuarioGrupo using (idGrupo) where idPessoa = ?)",
-                                 idUsuario, idUsuario);
+    idFilialUsuario = user.integer("idFilial");
+    nmFilial = user.text("nmFilial").trimmed();
     Permissoes.clear();
     Negacoes.clear();
-    for (const Record& right : rights)
-        (right.flag("flNegado") ? Negacoes : Permissoes).insert(right.integer("cdOperacao"));
+    for (const Record& right : rows)
+        if (!right.isNull("cdOperacao"))
+            (right.flag("flNegado") ? Negacoes : Permissoes).insert(right.integer("cdOperacao"));
+    serverTime = user.dateTime("dtServidor");
+    sinceServerTime.start();
 }
 
 bool TGeral::Permitido(int codigo) const

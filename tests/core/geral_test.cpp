@@ -78,6 +78,22 @@ TEST_F(Login, UnattendedFindsTheBranchByNameAndSaysWhenTheServerIsAway)
     EXPECT_FALSE(TfrmLogin({"Login=admin", "Senha=demo", "Servidor=" + folder.filePath("away")}).Executa());
 }
 
+/// A branch reaches the server over a long line, and every statement is a round trip before the window opens.
+TEST_F(Login, UnattendedSendsOneStatement)
+{
+    // A denial of his own outweighs the grant of his group.
+    db.run("insert into segUsuarioOperacao (idPessoa, cdOperacao, flNegado) values (2, 103110002, true)");
+    int statements = 0;
+    db.observer = [&](const Sql&) { ++statements; };
+    EXPECT_TRUE(TfrmLogin({"Login=atendente", "Senha=demo"}).Executa());
+    db.observer = {};
+    EXPECT_EQ(statements, 1);
+    EXPECT_EQ(Geral.nmLogin, "atendente");
+    EXPECT_TRUE(Geral.Permitido(103110001));
+    EXPECT_FALSE(Geral.Permitido(103110002));
+    EXPECT_FALSE(Geral.Permitido(113052083));
+}
+
 TEST_F(Login, TakesThePasswordFromTheEnvironmentAndHandsItOnToNoOne)
 {
     qputenv("EXEQUOR_SENHA", "demo");

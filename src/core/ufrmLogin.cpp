@@ -93,8 +93,10 @@ std::future<TfrmLogin::SemJanela> TfrmLogin::comecaSemJanela()
     const QString login = given.value("login").left(maxLoginLength);
     if (conexoes.empty() || login.trimmed().isEmpty() || !given.contains("senha"))
         return {};
+    // "Filial=" stays until a connection has read the branches, as in the window, where a connection chosen after
+    // one that failed still applies it.
     return std::async(std::launch::async, &TfrmLogin::entraSemJanela, conexoes.front(), login, given.value("senha"),
-                      given.take("filial"));
+                      given.value("filial"));
 }
 
 TfrmLogin::SemJanela TfrmLogin::entraSemJanela(const TConexao& conexao, const QString& login, const QString& senha,
@@ -141,6 +143,7 @@ bool TfrmLogin::Executa()
 void TfrmLogin::mostraFalha(const SemJanela& result)
 {
     if (result.filiais) {
+        given.remove("filial");
         mostraFiliais(*result.filiais);
         if (result.filial >= 0)
             cmbFilial->setCurrentIndex(cmbFilial->findData(result.filial));

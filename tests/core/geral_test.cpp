@@ -78,6 +78,20 @@ TEST_F(Login, UnattendedFindsTheBranchByNameAndSaysWhenTheServerIsAway)
     EXPECT_FALSE(TfrmLogin({"Login=admin", "Senha=demo", "Servidor=" + folder.filePath("away")}).Executa());
 }
 
+TEST_F(Login, KeepsTheBranchGivenForTheConnectionChosenAfterTheFirstWasAway)
+{
+    const QString away = "Não foi possível conectar ao banco de dados.";
+    user.expect({error(away), error(away), dialog<TfrmLogin>([&](auto& form) {
+                     user.choose(form, "Conexão", "Teste");
+                     EXPECT_EQ(user.read(form, "Filial").toLower(), "maracanaú");
+                     user.type(form, "Senha", "demo");
+                     user.click(form, "OK");
+                 })});
+    EXPECT_TRUE(
+        TfrmLogin({"Login=admin", "Senha=demo", "Servidor=" + folder.filePath("away"), "Filial=maracanaú"}).Executa());
+    EXPECT_EQ(Geral.idFilialUsuario, 3);
+}
+
 /// A branch reaches the server over a long line, and every statement is a round trip before the window opens.
 TEST_F(Login, UnattendedSendsOneStatement)
 {

@@ -197,9 +197,14 @@ Emissao registraQuandoConfirmado(const Gerador& gerador, const Boleto& boleto)
     return {true};
 }
 
+struct Escritos {
+    std::vector<Boleto> boletos;
+    std::vector<EntradaDoBoleto> entradas;
+};
+
 /// All or nothing, in one transaction. Raises on the first failure.
-std::vector<Emissao> emiteJuntos(const Gerador& gerador, const std::vector<PedidoDeBoleto>& pedidos,
-                                 const std::function<Cedente()>& leCedente)
+Escritos escreveJuntos(const Gerador& gerador, const std::vector<PedidoDeBoleto>& pedidos,
+                       const std::function<Cedente()>& leCedente)
 {
     std::vector<Boleto> boletos;
     for (const PedidoDeBoleto& pedido : pedidos)
@@ -225,11 +230,22 @@ std::vector<Emissao> emiteJuntos(const Gerador& gerador, const std::vector<Pedid
         for (const Boleto& boleto : boletos)
             gerador.completa(boleto);
     transaction.commit();
+    return {std::move(boletos), std::move(entradas)};
+}
 
+/// The slips are written: a failure from here on is told of its own slip, which is never written again.
+std::vector<Emissao> registra(const Gerador& gerador, const Escritos& escritos)
+{
     std::vector<Emissao> emissoes;
-    for (size_t i = 0; i < boletos.size(); ++i)
-        emissoes.push_back(entradas[i] == EntradaDoBoleto::Online ? registraQuandoConfirmado(gerador, boletos[i])
-                                                                  : Emissao{true});
+    for (size_t i = 0; i < escritos.boletos.size(); ++i) {
+        try {
+            emissoes.push_back(escritos.entradas[i] == EntradaDoBoleto::Online
+                                   ? registraQuandoConfirmado(gerador, escritos.boletos[i])
+                                   : Emissao{true});
+        } catch (const std::exception& erro) {
+            emissoes.push_back({false, messageOf(erro)});
+        }
+    }
     return emissoes;
 }
 
@@ -239,19 +255,25 @@ std::vector<Emissao> EmiteBoletos(const Gerador& gerador, const std::vector<Pedi
                                   const std::function<Cedente()>& leCedente)
 {
     if (pedidos.size() > 1) {
+        std::optional<Escritos> escritos;
         try {
-            return emiteJuntos(gerador, pedidos, leCedente);
+            escritos = escreveJuntos(gerador, pedidos, leCedente);
         } catch (const std::exception&) {
             // Each on its own, so that the failure is told of its own slip and the others are issued.
         }
+        if (escritos)
+            return registra(gerador, *escritos);
     }
     std::vector<Emissao> emissoes;
     for (const PedidoDeBoleto& pedido : pedidos) {
+        std::optional<Escritos> escrito;
         try {
-            emissoes.push_back(emiteJuntos(gerador, {pedido}, leCedente).front());
+            escrito = escreveJuntos(gerador, {pedido}, leCedente);
         } catch (const std::exception& erro) {
             emissoes.push_back({false, messageOf(erro)});
         }
+        if (escrito)
+            emissoes.push_back(registra(gerador, *escrito).front());
     }
     return emissoes;
 }

@@ -141,6 +141,23 @@ TEST_F(ItauApi, ASlipThatTheBankTookStaysRegisteredWithItsOwnDigits)
     }
 }
 
+/// Slips issued together are registered once they are committed. One whose answer cannot be stored is told as a
+/// failure, and no slip is issued again.
+TEST_F(ItauApi, ASlipOfABatchWhoseAnswerCannotBeStoredIsNotIssuedAgain)
+{
+    db.run(
+        "create function refuses_the_answer() returns trigger language plpgsql as $$ begin raise 'recusado'; end $$");
+    db.run("create trigger refuses_the_answer before update on itauBoleto for each row "
+           "when (new.codQrCode is not null) execute function refuses_the_answer()");
+    const std::vector<PedidoDeBoleto> requests{newRequest(), newRequest()};
+    const std::vector<Emissao> outcomes = GeraBoletos(BancoBoleto::Itau, requests);
+    ASSERT_EQ(outcomes.size(), 2u);
+    for (const Emissao& outcome : outcomes)
+        EXPECT_THAT(outcome.Erro, HasText("recusado"));
+    EXPECT_EQ(count("itauBoleto where idFatura in (?, ?)", requests[0].idFatura, requests[1].idFatura), 2);
+    EXPECT_EQ(bank.requests(registerPath).size(), 2);
+}
+
 TEST_F(ItauApi, HearsOnlyOfWhatIsCommitted)
 {
     for (const bool commits : {false, true}) {

@@ -254,7 +254,7 @@ std::vector<Emissao> registra(const Gerador& gerador, const Escritos& escritos)
 std::vector<Emissao> EmiteBoletos(const Gerador& gerador, const std::vector<PedidoDeBoleto>& pedidos,
                                   const std::function<Cedente()>& leCedente)
 {
-    if (pedidos.size() > 1) {
+    if (pedidos.size() > 1 && !gerador.umAUm) {
         std::optional<Escritos> escritos;
         try {
             escritos = escreveJuntos(gerador, pedidos, leCedente);

@@ -76,6 +76,9 @@ struct Gerador {
     EntradaDoBoleto (*entrada)(const Boleto&) = nullptr;
     /// The last step of the slip's transaction.
     std::function<void(const Boleto&)> completa;
+    /// When `completa` calls a web service, which must hear of each slip once: slips issued together would be asked
+    /// for again, one by one, after a failure. So these go one by one from the start.
+    bool umAUm = false;
     /// For an online entry, after the commit.
     Emissao (*registra)(const Boleto&) = nullptr;
 };

@@ -73,7 +73,8 @@ Gerador gerador(Decimal vlDesconto, const QDateTime& dtLimiteDesconto)
             .faturas = "cntFatura",
             .ajusta = ajusta,
             .entrada = entrada,
-            .completa = completa};
+            .completa = completa,
+            .umAUm = true};
 }
 
 } // namespace

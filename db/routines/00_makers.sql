@@ -193,6 +193,13 @@ end $$;
 create or replace function plain_insert_rows(tbl regclass, rows jsonb) returns setof jsonb
 language plpgsql as $$
 begin
+    -- A column that one row leaves out would be null there in place of its default, and one that only a later row
+    -- names would be dropped.
+    if exists (select from jsonb_array_elements(rows) R(j)
+               where array(select jsonb_object_keys(R.j) order by 1)
+                     is distinct from array(select jsonb_object_keys(rows->0) order by 1)) then
+        raise exception 'the rows of % do not all name the same columns', tbl;
+    end if;
     return query execute plain_rows_statement(
         'insert', tbl, (select array_agg(substr(k, 2)) from jsonb_object_keys(rows->0) k))
     using rows;
@@ -204,6 +211,9 @@ language plpgsql as $$
 declare
     updated integer;
 begin
+    -- As a procedure refuses a parameter that it does not have, a name that is no column is refused, not dropped.
+    perform from plain_columns(tbl, array(select distinct substr(k, 2) from jsonb_array_elements(rows) R(j),
+                                                                             jsonb_object_keys(R.j) k));
     execute plain_rows_statement('update', tbl) using rows;
     get diagnostics updated = row_count;
     return updated;

@@ -85,6 +85,23 @@ TEST_F(Connection, ManyRowsAreWrittenAsTheirProcedureWritesEach)
     EXPECT_THROW(db.insertRows("funBanco", {{{"@nmBank", "C"}}}), DatabaseError);
 }
 
+/// As a procedure refuses a parameter it does not have, a name that would be dropped or a row that leaves out what
+/// the others name is refused, and nothing is written.
+TEST_F(Connection, RowsThatNameWhatWouldBeDroppedAreRefused)
+{
+    const int key = db.insertRows("funBanco", {{{"@nmBanco", "A"}}}).integers("idBanco").front();
+    const int before = count("funBanco");
+    EXPECT_THROW(db.insertRows("funBanco", {{{"@nmBanco", "B"}}, {{"@nmBanco", "C"}, {"@cdCodigo", "1"}}}),
+                 DatabaseError);
+    EXPECT_THROW(db.insertRows("funBanco", {{{"@nmBanco", "B"}, {"@cdCodigo", "1"}}, {{"@nmBanco", "C"}}}),
+                 DatabaseError);
+    EXPECT_EQ(count("funBanco"), before);
+    EXPECT_THROW(
+        db.updateRows("funBanco", {{{"@idBanco", key}, {"@nmBanco", "B"}}, {{"@idBanco", key}, {"@nmBank", "C"}}}),
+        DatabaseError);
+    EXPECT_EQ(count("funBanco where idBanco = ? and nmBanco = 'A'", key), 1);
+}
+
 TEST_F(Connection, NestedTransactionsTakeTheirDeferredWorkWithThem)
 {
     QStringList done;

@@ -68,6 +68,12 @@ TfrmPrincipal::TfrmPrincipal(const std::vector<Area>& areas, BeforeLogin)
     toolBar->setVisible(!toolBar->actions().isEmpty());
     std::ranges::stable_sort(checks, {}, &StartupCheck::order);
     resize(1366, 700);
+
+    // Made while the login runs, the window is readied for its first paint meanwhile: the buttons' pictures, drawn from
+    // their SVG files, are kept, and the style has seen every widget.
+    for (QAction* action : toolBar->actions())
+        action->icon().pixmap(toolBar->iconSize());
+    ensurePolished();
 }
 
 void TfrmPrincipal::applyLogin()

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <deque>
 #include <libpq-fe.h>
 
 namespace {
@@ -71,7 +72,45 @@ QByteArray sslModeFor(const QString& host)
     return {};
 }
 
+/// The values of a statement as libpq takes them, alive as long as this is.
+struct Bound {
+    Bound(const Sql& sql, const std::vector<unsigned>& declaredTypes) : text(sql.text().toUtf8())
+    {
+        for (const Sql::Bound& bound : sql.values()) {
+            const Encoded& value = encoded.emplace_back(encode(bound));
+            values.push_back(bound.value.isNull() ? nullptr : value.bytes.constData());
+            types.push_back(declaredTypes.empty() ? value.type : declaredTypes[types.size()]);
+            lengths.push_back(int(value.bytes.size()));
+            binary.push_back(value.type == pgtype::bytea);
+        }
+    }
+    int count() const { return int(values.size()); }
+
+    QByteArray text;
+    std::deque<Encoded> encoded;
+    std::vector<const char*> values;
+    std::vector<Oid> types;
+    std::vector<int> lengths, binary;
+};
+
 } // namespace
+
+struct PendingQuery::State {
+    /// While the answer is on its way.
+    pg_conn* connection = nullptr;
+    std::unique_ptr<QSocketNotifier> notifier;
+    std::function<void(const Rows&)> done;
+    std::function<void(std::exception_ptr)> failed;
+    bool cancelled = false;
+
+    /// Once the answer is read, or lost with its connection.
+    void forget()
+    {
+        connection = nullptr;
+        notifier->setEnabled(false);
+        notifier.release()->deleteLater(); // this may be in its signal
+    }
+};
 
 Params::Params(std::initializer_list<Entry> initial)
 {
@@ -114,6 +153,8 @@ void Database::open(const QString& newServer, const QString& newDatabase)
 
 void Database::close()
 {
+    if (const auto state = std::exchange(background, nullptr))
+        state->forget();
     PQfinish(std::exchange(connection, nullptr));
     procedures.clear();
 }
@@ -169,22 +210,15 @@ void Database::ensureConnected()
 
 Rows Database::send(const Sql& sql, const std::vector<unsigned>& declaredTypes)
 {
+    awaitBackground();
     ensureConnected();
+    const Bound bound(sql, declaredTypes);
+    return answer(PQexecParams(connection, bound.text, bound.count(), bound.types.data(), bound.values.data(),
+                               bound.lengths.data(), bound.binary.data(), 0));
+}
 
-    std::vector<Encoded> encoded;
-    std::vector<const char*> values;
-    std::vector<Oid> types;
-    std::vector<int> lengths, binary;
-    for (const Sql::Bound& bound : sql.values()) {
-        const Encoded& value = encoded.emplace_back(encode(bound));
-        values.push_back(bound.value.isNull() ? nullptr : value.bytes.constData());
-        types.push_back(declaredTypes.empty() ? value.type : declaredTypes[types.size()]);
-        lengths.push_back(int(value.bytes.size()));
-        binary.push_back(value.type == pgtype::bytea);
-    }
-
-    PGresult* result = PQexecParams(connection, sql.text().toUtf8(), int(values.size()), types.data(), values.data(),
-                                    lengths.data(), binary.data(), 0);
+Rows Database::answer(pg_result* result)
+{
     Rows rows(result);
     if (PQresultStatus(result) == PGRES_TUPLES_OK || PQresultStatus(result) == PGRES_COMMAND_OK)
         return rows;
@@ -204,6 +238,74 @@ Rows Database::query(const Sql& sql)
     if (observer)
         observer(sql);
     return send(sql);
+}
+
+void PendingQuery::cancel()
+{
+    if (std::exchange(state->cancelled, true) || !state->connection)
+        return;
+    // The answer is still read, by the next statement or the event loop; the server only stops sooner.
+    if (PGcancel* request = PQgetCancel(state->connection)) {
+        char error[256];
+        PQcancel(request, error, sizeof error);
+        PQfreeCancel(request);
+    }
+}
+
+std::unique_ptr<PendingQuery> Database::queryInBackground(const Sql& sql, std::function<void(const Rows&)> done,
+                                                          std::function<void(std::exception_ptr)> failed)
+{
+    if (observer)
+        observer(sql);
+    awaitBackground();
+    ensureConnected();
+    const Bound bound(sql, {});
+    if (!PQsendQueryParams(connection, bound.text, bound.count(), bound.types.data(), bound.values.data(),
+                           bound.lengths.data(), bound.binary.data(), 0)) {
+        close();
+        throw ConnectionLost(connectionLost);
+    }
+    background = std::make_shared<PendingQuery::State>();
+    background->connection = connection;
+    background->done = std::move(done);
+    background->failed = std::move(failed);
+    background->notifier = std::make_unique<QSocketNotifier>(PQsocket(connection), QSocketNotifier::Read);
+    QObject::connect(background->notifier.get(), &QSocketNotifier::activated, [this] { collectInBackground(); });
+    return std::make_unique<PendingQuery>(background);
+}
+
+void Database::collectInBackground()
+{
+    if (background && (!PQconsumeInput(connection) || !PQisBusy(connection)))
+        awaitBackground();
+}
+
+/// Reads the answer of the query in the background, waiting for it if need be, and hands it over from the event
+/// loop: the caller may be in the middle of anything.
+void Database::awaitBackground()
+{
+    const std::shared_ptr<PendingQuery::State> state = std::exchange(background, nullptr);
+    if (!state)
+        return;
+    state->forget();
+    PGresult* first = nullptr;
+    while (PGresult* result = PQgetResult(connection))
+        first ? PQclear(result) : void(first = result);
+
+    std::function<void()> handOver;
+    try {
+        handOver = [state, rows = answer(first)] {
+            if (!state->cancelled)
+                state->done(rows);
+        };
+    } catch (const DatabaseError&) {
+        handOver = [state, error = std::current_exception()] {
+            if (!state->cancelled)
+                state->failed(error);
+        };
+    }
+    if (!state->cancelled)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), handOver, Qt::QueuedConnection);
 }
 
 const QHash<QString, Database::Parameter>& Database::parametersOf(const QString& procedure)
@@ -331,6 +433,7 @@ void Transaction::rollback()
     if (!open)
         return;
     // On a lost connection this fails, and the server has rolled back by itself.
+    db.awaitBackground();
     PQclear(PQexec(db.connection, outermost ? "rollback" : "rollback to savepoint nested; release savepoint nested"));
     db.deferred.erase(std::remove_if(db.deferred.begin() + qsizetype(deferredBefore), db.deferred.end(),
                                      [](const auto& each) { return !each.evenIfRolledBack; }),

@@ -5,6 +5,8 @@
 #include "platform/values/Error.h"
 
 struct pg_conn;
+struct pg_result;
+class Database;
 
 class DatabaseError : public Error {
 public:
@@ -44,6 +46,22 @@ public:
 private:
     friend class Database;
     QMap<QString, Value> entries;
+};
+
+/// The answer to a query that is still on its way. Dropping it, or `cancel`, asks the server to stop the query,
+/// and then nothing is handed over.
+class PendingQuery {
+public:
+    struct State;
+
+    explicit PendingQuery(std::shared_ptr<State> state) : state(std::move(state)) {}
+    PendingQuery(const PendingQuery&) = delete;
+    ~PendingQuery() { cancel(); }
+
+    void cancel();
+
+private:
+    std::shared_ptr<State> state;
 };
 
 /// One connection to PostgreSQL. No statement has a time-out.
@@ -90,6 +108,12 @@ public:
         query(statement...);
     }
 
+    /// Sends the query and returns at once. Once its answer is there, the event loop hands it to `done`, or its
+    /// error to `failed`, never from inside another call. One such query is out at a time: the next statement of
+    /// any kind, another of these too, first waits for its answer.
+    [[nodiscard]] std::unique_ptr<PendingQuery> queryInBackground(const Sql& sql, std::function<void(const Rows&)> done,
+                                                                  std::function<void(std::exception_ptr)> failed);
+
     /// Calls a procedure and returns its outputs ("@idBanco"). A negative `@Retorno` raises ProcedureRefused.
     Record call(const QString& procedure, const Params& parameters);
     /// The same, but a negative `@Retorno` raises a Refusal with this message.
@@ -129,6 +153,9 @@ private:
     void connect();
     void ensureConnected();
     Rows send(const Sql& sql, const std::vector<unsigned>& types = {});
+    Rows answer(pg_result* result);
+    void collectInBackground();
+    void awaitBackground();
     const QHash<QString, Parameter>& parametersOf(const QString& procedure);
     static QString asJson(const std::vector<Params>& rows);
     void finishDeferred();
@@ -138,6 +165,7 @@ private:
     int depth = 0;
     std::vector<Deferred> deferred;
     QHash<QString, QHash<QString, Parameter>> procedures;
+    std::shared_ptr<PendingQuery::State> background;
 };
 
 /// A transaction, or a savepoint when one is open already. Leaving without `commit` rolls back.

@@ -262,12 +262,64 @@ Grid* Grid::onChecked(std::function<void(const Record&)> handler)
 
 void Grid::setRows(const Rows& rows)
 {
+    rest.reset();
     const Record before = current();
     table->replace(rows, table->columns);
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     const bool kept = before && !keyColumn.isEmpty() && selectKey(before.integer(keyColumn));
     if (before && !kept && selection)
         selection();
+}
+
+void Grid::load(Database& db, const Sql& query, int firstRows)
+{
+    rest.reset(); // so that its statement need not wait for the last rest
+    setRows(db.query(Sql(query).add("limit ?", firstRows)));
+    if (count() < firstRows)
+        return;
+    rest = db.queryInBackground(
+        query,
+        [this](const Rows& all) {
+            rest.reset();
+            takeRest(all);
+        },
+        [this](std::exception_ptr error) {
+            rest.reset();
+            guarded([&] { std::rethrow_exception(error); });
+        });
+}
+
+/// The rest come with the first rows again, which may have changed since: a row is known again by its key, or
+/// without one by its place.
+void Grid::takeRest(const Rows& all)
+{
+    const Record before = current();
+    const std::vector<Record> ticked = checked();
+    const int sortedBy = horizontalHeader()->sortIndicatorSection();
+    const Qt::SortOrder direction = horizontalHeader()->sortIndicatorOrder();
+    const int scrolled = verticalScrollBar()->value();
+
+    QHash<int, int> rowOfKey;
+    if (!keyColumn.isEmpty())
+        for (int row = 0; row < all.size(); ++row)
+            rowOfKey.insert(all[row].integer(keyColumn), row);
+    const auto again = [&](const Record& shown) {
+        return keyColumn.isEmpty() ? all[shown.index()] : all[rowOfKey.value(shown.integer(keyColumn), all.size())];
+    };
+
+    table->replace(all, table->columns);
+    for (const Record& row : ticked)
+        if (const Record now = again(row))
+            table->ticks[now.index()] = true;
+    if (sortedBy >= 0)
+        sortByColumn(sortedBy, direction);
+    if (before) {
+        const Record now = again(before);
+        select(now);
+        if (!now && selection)
+            selection();
+    }
+    verticalScrollBar()->setValue(scrolled);
 }
 
 const Rows& Grid::rows() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/Rows.h"
+#include "platform/db/Database.h"
 #include "platform/values/formats.h"
 #include "platform/widgets/events.h"
 
@@ -49,6 +49,12 @@ public:
     void setRows(const Rows& rows);
     const Rows& rows() const;
     int count() const { return rows().size(); }
+    /// Shows the first rows of a query that ends in its order at once, and all of them once they have come, while
+    /// the user goes on: a long list opens in the time of a short one. Until then it is `loading`, and the count,
+    /// `rows` and a sort take in the first rows only; when the rest comes, what is selected, ticked and sorted is
+    /// kept. The next `load` or `setRows` drops what is still to come.
+    void load(Database& db, const Sql& query, int firstRows = 200);
+    bool loading() const { return bool(rest); }
 
     /// The selected row; the empty record when there is none.
     Record current() const;
@@ -73,6 +79,7 @@ public:
 private:
     class Model;
 
+    void takeRest(const Rows& all);
     void fitColumns();
     int wantedWidth(const GridColumn& column) const;
     void resizeEvent(QResizeEvent* event) override;
@@ -84,6 +91,7 @@ private:
     QString keyColumn;
     int wantedLines = 8;
     Handler activation, selection;
+    std::unique_ptr<PendingQuery> rest;
 };
 
 inline Grid* grid(std::vector<GridColumn> columns = {})

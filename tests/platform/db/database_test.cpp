@@ -144,6 +144,57 @@ TEST_F(Connection, IsMadeAgainOnlyOutsideATransaction)
     EXPECT_EQ(db.value("select 1"), 1);
 }
 
+TEST_F(Connection, AQueryInTheBackgroundIsHandedOverByTheEventLoopAndAwaitedByAnyOtherStatement)
+{
+    QStringList heard;
+    const auto send = [&](const char* query) {
+        return db.queryInBackground(
+            Sql(query), [&](const Rows& rows) { heard << rows.texts("a").join(','); },
+            [&](std::exception_ptr error) {
+                try {
+                    std::rethrow_exception(error);
+                } catch (const DatabaseError& failure) {
+                    heard << "falhou: " + messageOf(failure);
+                }
+            });
+    };
+    const auto waitForAnswer = [&] {
+        QElapsedTimer watch;
+        for (watch.start(); heard.isEmpty() && watch.elapsed() < 30'000;)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return heard.isEmpty() ? QString() : heard.takeFirst();
+    };
+
+    auto pending = send("select g::text a from generate_series(1, 3) g");
+    EXPECT_EQ(waitForAnswer(), "1,2,3");
+
+    // The next statement takes its turn after it, and the answer still comes from the event loop.
+    pending = send("select 'devagar' a from pg_sleep(0.2)");
+    EXPECT_EQ(db.value("select 2"), 2);
+    EXPECT_TRUE(heard.isEmpty());
+    EXPECT_EQ(waitForAnswer(), "devagar");
+
+    pending = send("select (1 / 0)::text a");
+    EXPECT_EQ(waitForAnswer(), "falhou: division by zero");
+
+    // Dropped, it is stopped in the server, and nothing is heard of it.
+    pending = send("select 'nunca' a from pg_sleep(60)");
+    QElapsedTimer watch;
+    watch.start();
+    pending.reset();
+    EXPECT_EQ(db.value("select 3"), 3);
+    EXPECT_LT(watch.elapsed(), 20'000);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(heard.isEmpty());
+
+    // Nor of one whose connection is closed.
+    pending = send("select 'fechada' a from pg_sleep(0.1)");
+    db.close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(heard.isEmpty());
+    EXPECT_EQ(db.value("select 4"), 4);
+}
+
 namespace {
 
 /// A server on loopback that answers a request for TLS with "no", and so tells which mode the client wanted.

@@ -1,3 +1,4 @@
+#include "support/DatabaseTest.h"
 #include "support/User.h"
 #include "support/printing.h"
 
@@ -128,6 +129,84 @@ TEST_F(Widgets, GridReadsOnlyTheRowsInView)
     list->scrollToBottom();
     form.grab();
     EXPECT_LT(reads, 1000);
+}
+
+namespace {
+
+/// Numbers in order, of which all but the first four wait until the other workstation lets them go.
+class LoadingGrid : public DatabaseTest {
+protected:
+    LoadingGrid()
+    {
+        holder->run("select pg_advisory_lock(7)");
+        list->setColumns({{"nome", "Nome"}})->keyedBy("id")->checkable();
+        list->show();
+    }
+
+    static Sql numbers(const char* prefix)
+    {
+        return Sql(R"(select g as id, ? || g as nome, case when g > 4 then pg_advisory_xact_lock_shared(7)::text end
+                      from generate_series(1, 10) g order by g)",
+                   prefix);
+    }
+    bool restCame()
+    {
+        holder->run("select pg_advisory_unlock_all()");
+        QElapsedTimer watch;
+        for (watch.start(); list->loading() && watch.elapsed() < 30'000;)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return !list->loading();
+    }
+    QString names() const
+    {
+        QStringList shown;
+        for (int line = 0; line < list->count(); ++line)
+            shown << list->model()->index(line, 0).data().toString();
+        return shown.join(' ');
+    }
+
+    std::unique_ptr<Database> holder = otherWorkstation();
+    std::unique_ptr<Grid> list = std::make_unique<Grid>();
+    User user;
+};
+
+} // namespace
+
+TEST_F(LoadingGrid, ShowsTheFirstRowsAtOnceAndKeepsWhatTheUserDidWhenTheRestCome)
+{
+    list->load(db, numbers("n"), 4);
+    EXPECT_TRUE(list->loading());
+    EXPECT_EQ(names(), "n1 n2 n3 n4");
+    user.tick(*list, "id", 3);
+    user.select(*list, "id", 2);
+    list->sortByColumn(0, Qt::DescendingOrder);
+    EXPECT_EQ(names(), "n4 n3 n2 n1");
+
+    ASSERT_TRUE(restCame());
+    EXPECT_EQ(names(), "n9 n8 n7 n6 n5 n4 n3 n2 n10 n1");
+    EXPECT_EQ(list->currentKey(), 2);
+    EXPECT_EQ(list->checkedKeys(), QList{3});
+
+    // A list shorter than its first rows is whole at once.
+    list->load(db, numbers("n"), 20);
+    EXPECT_FALSE(list->loading());
+    EXPECT_EQ(list->count(), 10);
+}
+
+TEST_F(LoadingGrid, ANewLoadDropsTheRestOfTheLastOneAndSoDoesClosing)
+{
+    list->load(db, numbers("a"), 4);
+    list->load(db, Sql("select g as id, 'b' || g as nome from generate_series(1, 6) g order by g"), 4);
+    ASSERT_TRUE(restCame());
+    EXPECT_EQ(names(), "b1 b2 b3 b4 b5 b6");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->count(), 6);
+
+    holder->run("select pg_advisory_lock(7)");
+    list->load(db, numbers("c"), 4);
+    list.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(db.value("select 1"), 1);
 }
 
 TEST_F(Widgets, AnExceptionOutsideAnyHandlerEndsInTheErrorBox)

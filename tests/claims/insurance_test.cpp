@@ -5,6 +5,8 @@
 #include "support/FormTest.h"
 #include "support/outside.h"
 
+#include <thread>
+
 namespace {
 
 /// The only claim is one that the user has filed, not attended yet.
@@ -139,4 +141,54 @@ TEST_F(Claims, EnterClosesTheCardNoticeAndConfirmsNothing)
     VerificaOSSinstroConfirmacaoCartao();
     EXPECT_TRUE(closed);
     EXPECT_EQ(count("funAnaliseSinistro where idStatus = ?", StatusSinistro::CartaoEnviado), 1);
+}
+
+/// A long list shows its first rows while the rest come, and the analyst may attend a claim meanwhile.
+TEST_F(FormTest, AClaimIsAttendedWhileTheRestOfTheListComes)
+{
+    db.run("create temp table copia as select * from funOS where not flOSDeMembro");
+    for (int times = 0; times < 3; ++times)
+        db.run(R"(insert into funOS
+                  select (jsonb_populate_record(C, jsonb_build_object(
+                              'idos', nextval(pg_get_serial_sequence('funos', 'idos')), 'cdos', nextval('SEQ_cdOS')))).*
+                  from copia C)");
+    db.run(R"(insert into funAnaliseSinistro (idOS)
+              select idOS from funOS where not flOSDeMembro and idOS not in (select idOS from funAnaliseSinistro))");
+    const int all = count("funAnaliseSinistro join funOS using (idOS) where not flOSDeMembro");
+    // The rest wait until the other workstation lets the table go.
+    const std::unique_ptr<Database> holder = otherWorkstation();
+    bool held = false;
+    db.observer = [&](const Sql& statement) {
+        if (!held && statement.text().contains("from funAnaliseSinistro A") && !statement.text().contains("limit")) {
+            held = true;
+            holder->run("begin");
+            holder->run("lock table funAnaliseSinistro in access exclusive mode");
+        }
+    };
+
+    auto& form = user.open("Monitoramento de OS Seguradas");
+    Grid& list = user.grid(form);
+    ASSERT_TRUE(list.loading()) << list.count() << " of " << all << (held ? " held" : "");
+    EXPECT_EQ(list.count(), 200);
+    const Record chosen = user.select(list, "idAnaliseSinistro", list.rows()[5]["idAnaliseSinistro"]);
+    user.click(form, "Atendimento");
+    user.choose(form, "Opções de Atendimento", "Na Seguradora");
+    user.type(form, "Observação", "Enviado");
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        holder->run("commit");
+    });
+    user.click(form, "Gravar");
+    letGo.join();
+
+    EXPECT_EQ(
+        db.value("select idStatus from funAnaliseSinistro where idAnaliseSinistro = ?", chosen["idAnaliseSinistro"]),
+        StatusSinistro::NaSeguradora);
+    QElapsedTimer watch;
+    for (watch.start(); list.loading() && watch.elapsed() < 30'000;)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(list.count(), all);
+    EXPECT_EQ(count("funHistoricoAnaliseSinistro where idAnaliseSinistro = ? and dsHistorico = 'Enviado'",
+                    chosen["idAnaliseSinistro"]),
+              1);
 }

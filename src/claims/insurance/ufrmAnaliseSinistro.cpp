@@ -83,12 +83,13 @@ void TfrmAnaliseSinistro::btnAtualizarClick()
     MontaLista();
 }
 
+/// Unfiltered, a large firm's list holds every claim of its branches: the first rows are shown while the rest come.
 void TfrmAnaliseSinistro::MontaLista()
 {
-    lvAnalise->setRows(db.query(selecaoDeSinistros()
-                                    .add("and ?", filialVisivel("O.idFilialCadastro"))
-                                    .add(filtroDaLista)
-                                    .add("order by A.dtAtualizado, A.idAnaliseSinistro")));
+    lvAnalise->load(db, selecaoDeSinistros()
+                            .add("and ?", filialVisivel("O.idFilialCadastro"))
+                            .add(filtroDaLista)
+                            .add("order by A.dtAtualizado, A.idAnaliseSinistro"));
 }
 
 Record TfrmAnaliseSinistro::exigeSelecionada() const

@@ -153,6 +153,25 @@ TEST_F(SlipIssue, BadDataStoresNothingAndSparesTheCallersTransaction)
         EXPECT_TRUE(!outcome && outcome.Erro.isEmpty());
 }
 
+/// Whether the server committed a batch before its connection fell is not known, so none of it is issued again.
+TEST_F(SlipIssue, ABatchWhoseConnectionFallsIsToldAsFailedAndNotIssuedAgain)
+{
+    const std::vector<PedidoDeBoleto> requests{newRequest(), newRequest()};
+    db.observer = [&, cut = false](const Sql& statement) mutable {
+        if (!cut && statement.text().contains("braBoletoArquivoRemessa", Qt::CaseInsensitive))
+            cut = true, cutConnection();
+    };
+    const std::vector<Emissao> outcomes = GeraBoletos(BancoBoleto::Bradesco, requests);
+    db.observer = {};
+    ASSERT_EQ(outcomes.size(), 2u);
+    for (const Emissao& outcome : outcomes) {
+        EXPECT_FALSE(outcome);
+        EXPECT_FALSE(outcome.Erro.isEmpty());
+    }
+    for (const PedidoDeBoleto& request : requests)
+        EXPECT_FALSE(slipOf(request));
+}
+
 TEST_F(SlipIssue, ItauTypesTheAccountsCheckDigitAsItIsSet)
 {
     setSetting("ITAU - Conta do Cedente", "05206-7");

@@ -421,7 +421,9 @@ void Transaction::commit()
 {
     if (!open)
         throw Error("A transação já foi encerrada.");
-    // The server would answer the commit of a spoilt transaction by rolling back without a word.
+    // The server would answer the commit of a spoilt transaction by rolling back without a word; a query still in
+    // the background may spoil it yet.
+    db.awaitBackground();
     if (PQtransactionStatus(db.connection) == PQTRANS_INERROR)
         throw DatabaseError("A gravação foi desfeita porque um dos seus passos falhou.");
     db.send(Sql(outermost ? "commit" : "release savepoint nested"));

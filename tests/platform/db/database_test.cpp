@@ -129,6 +129,19 @@ TEST_F(Connection, ASpoiltTransactionDoesNotPassForCommitted)
     EXPECT_THROW(transaction.commit(), DatabaseError);
 }
 
+TEST_F(Connection, AQueryInTheBackgroundThatFailsSpoilsItsTransactionToo)
+{
+    {
+        Transaction transaction(db);
+        db.call("SPIfunBanco", {{"@nmBanco", "SPOILT"}});
+        const auto pending = db.queryInBackground(
+            Sql("select 1 / 0"), [](const Rows&) {}, [](std::exception_ptr) {});
+        EXPECT_THROW(transaction.commit(), DatabaseError);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(count("funBanco where nmBanco = 'SPOILT'"), 0);
+}
+
 TEST_F(Connection, IsMadeAgainOnlyOutsideATransaction)
 {
     {

@@ -192,3 +192,49 @@ TEST_F(FormTest, AClaimIsAttendedWhileTheRestOfTheListComes)
                     chosen["idAnaliseSinistro"]),
               1);
 }
+
+/// Another analyst moves the claim being attended out of the filter before the rest of the list comes: the step is
+/// still recorded on it.
+TEST_F(FormTest, TheClaimBeingAttendedIsRecordedEvenWhenTheRestOfTheListNoLongerHoldsIt)
+{
+    db.run("create temp table copia as select * from funOS where not flOSDeMembro");
+    for (int times = 0; times < 3; ++times)
+        db.run(R"(insert into funOS
+                  select (jsonb_populate_record(C, jsonb_build_object(
+                              'idos', nextval(pg_get_serial_sequence('funos', 'idos')), 'cdos', nextval('SEQ_cdOS')))).*
+                  from copia C)");
+    db.run(R"(insert into funAnaliseSinistro (idOS)
+              select idOS from funOS where not flOSDeMembro and idOS not in (select idOS from funAnaliseSinistro))");
+    db.run("update funAnaliseSinistro set idStatus = ?", StatusSinistro::NaoAtendida);
+    db.run("delete from funHistoricoAnaliseSinistro");
+
+    auto& form = user.open("Monitoramento de OS Seguradas");
+    Grid& list = user.grid(form);
+    const int chosen = list.rows()[5].integer("idAnaliseSinistro");
+    const std::unique_ptr<Database> other = otherWorkstation();
+    bool moved = false;
+    db.observer = [&](const Sql& statement) {
+        if (!moved && statement.text().contains("A.idStatus") && !statement.text().contains("limit") && (moved = true))
+            other->run("update funAnaliseSinistro set idStatus = ? where idAnaliseSinistro = ?",
+                       StatusSinistro::NaSeguradora, chosen);
+    };
+    user.choose(form, "Status", "Não Atendida");
+    user.click(form, "Atualizar");
+    ASSERT_TRUE(list.loading());
+    user.select(list, "idAnaliseSinistro", chosen);
+    user.click(form, "Atendimento");
+    QElapsedTimer watch;
+    for (watch.start(); list.loading() && watch.elapsed() < 30'000;)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_FALSE(list.loading());
+    EXPECT_FALSE(list.rows().integers("idAnaliseSinistro").contains(chosen));
+
+    user.choose(form, "Opções de Atendimento", "Com Pendência");
+    user.type(form, "Observação", "Falta a certidão");
+    user.click(form, "Gravar");
+    EXPECT_EQ(db.value("select idStatus from funAnaliseSinistro where idAnaliseSinistro = ?", chosen),
+              StatusSinistro::ComPendencia);
+    EXPECT_EQ(
+        count("funHistoricoAnaliseSinistro where idAnaliseSinistro = ? and dsHistorico = 'Falta a certidão'", chosen),
+        1);
+}

@@ -94,19 +94,23 @@ void TfrmAnaliseSinistro::MontaLista()
 
 Record TfrmAnaliseSinistro::exigeSelecionada() const
 {
+    if (emAtendimento)
+        return emAtendimento;
     require(bool(lvAnalise->current()), "Selecione a OS que deseja Fazer o Atendimento!", lvAnalise);
     return lvAnalise->current();
 }
 
-/// While a claim is being attended, nothing may take the selection from it.
+/// While a claim is being attended, nothing may take the selection from it, nor the rest of the list, which may no
+/// longer hold it.
 void TfrmAnaliseSinistro::ExibeAtendimento(bool exibir)
 {
+    emAtendimento = exibir ? lvAnalise->current() : Record();
     pnlAtendimento->setVisible(exibir);
     pnlFiltros->setEnabled(!exibir);
     lvAnalise->setEnabled(!exibir);
     if (!exibir)
         lvAnalise->select({});
-    lblOS->setText(exibir ? "Atendimento OS: " + lvAnalise->current().text("cdOS") : "");
+    lblOS->setText(exibir ? "Atendimento OS: " + emAtendimento.text("cdOS") : "");
     btnAtendimento->setText(exibir ? "Cancelar" : "Atendimento");
     btnAtendimento->setIcon(QIcon::fromTheme(exibir ? "dialog-cancel" : "document-edit"));
     btnAtendimento->setToolTip(QString(exibir ? "Cancelar" : "Iniciar") + " Atendimento de Análise de Sinistro");
@@ -122,7 +126,7 @@ void TfrmAnaliseSinistro::btnGravarClick()
 {
     require(rgOpcoes->index() >= 0, "Selecione o Novo Status!", rgOpcoes);
     require(!edtObs->isBlank(), "Informe uma breve Descrição!", edtObs);
-    MudaStatusDoSinistro(lvAnalise->currentKey(), rgOpcoes->value().integer(), edtObs->text());
+    MudaStatusDoSinistro(exigeSelecionada().integer("idAnaliseSinistro"), rgOpcoes->value().integer(), edtObs->text());
     ExibeAtendimento(false);
     MontaLista();
 }

@@ -20,6 +20,8 @@ private:
 
     /// As of the last "Atualizar".
     Sql filtroDaLista;
+    /// The claim whose panel is open; empty while none is.
+    Record emAtendimento;
 
     ComboFilter* cbbStatus;
     ComboFilter* cbbRegional;

@@ -411,6 +411,30 @@ TEST_F(OrderEditor, AnAlterThatFailsToLoadTheOrderLeavesTheFormAsItWas)
     }
 }
 
+TEST_F(OrderEditor, ANewOrderWhosePagesCannotBeMadeReadyIsNotBegun)
+{
+    const auto include = [&](int failing) {
+        int statements = 0;
+        const QScopedValueRollback<decltype(db.observer)> counting(db.observer, [&](const Sql&) { ++statements; });
+        if (failing > 0) {
+            failStatement(failing);
+            user.expect({error("")});
+        }
+        user.click(form, "Inclui");
+        return statements;
+    };
+    const int statements = include(0);
+    ASSERT_TRUE(form.editando());
+    user.click(form, "Cancela");
+    ASSERT_GT(statements, 0);
+
+    for (int n = 1; n <= statements; ++n) {
+        include(n);
+        ASSERT_TRUE(failureHappened()) << n;
+        EXPECT_FALSE(form.editando()) << n;
+    }
+}
+
 TEST_F(OrderEditor, FindsOrdersByEachSearch)
 {
     EXPECT_EQ(user.grid(form).count(), 25);

@@ -88,7 +88,20 @@ void TfrmCad::exigeDireitoDeExcluir() const
 void TfrmCad::tbtIncluiClick()
 {
     requireRight(TagInclui, "Incluir");
-    Operacao(TOperacao::i);
+    try {
+        Operacao(TOperacao::i);
+    } catch (...) {
+        // A new record whose pages could not be made ready is not begun.
+        const std::exception_ptr falha = std::current_exception();
+        if (editando()) {
+            try {
+                Operacao(TOperacao::b);
+            } catch (...) {
+                // The failure above is the one to report.
+            }
+        }
+        std::rethrow_exception(falha);
+    }
 }
 
 void TfrmCad::tbtAlteraClick()

@@ -4,40 +4,12 @@
 
 namespace {
 
-void insere(int idVenda, const Record& servico, const PernaEscolhida& perna)
-{
-    db.call("SPIfunServicoPrestadoVenda", ParametrosDaPerna(servico, perna, false)
-                                              .set("@idVenda", idVenda)
-                                              .set("@idUsuarioCadastro", Geral.idUsuario)
-                                              .set("@dtCadastro", Geral.DataServidor()));
-}
-
-/// A daily rate takes the place of these rows' executor's bonus; they must be the sale's.
-void substitui(int idVenda, const ServicoPrestadoEscolhido& escolhido)
-{
-    for (const int chave : escolhido.substituidos)
-        if (SubstituidaPelaDiaria(db.first("select idCarreiraExecutante from funServicoPrestadoVenda "
-                                           "where idServicoPrestadoVenda = ? and idVenda = ?",
-                                           chave, idVenda),
-                                  escolhido))
-            db.call("SPUfunServicoPrestadoVendaValorComisao", {{"@idServicoPrestadoVenda", chave}});
-}
-
 /// The dialog decided on the sale as it had read it; another workstation may have changed it since.
 void exigeAindaUnico(int idVenda, const Record& servico, int idServicoPrestadoDaLinha)
 {
     if (servico.flag("flUnico"))
-        ExigeServicoUnico(
-            servico,
-            db.value("select count(*) from funServicoPrestadoVenda where idVenda = ? and idServicoPrestado = ?",
-                     idVenda, servico["idServicoPrestado"])
-                .integer(),
-            idServicoPrestadoDaLinha, DonoDoServico::Venda);
-}
-
-QString nomeDo(const Record& servico)
-{
-    return servico.text("nmServicoPrestado").trimmed();
+        ExigeServicoUnico(servico, LinhaDoServico::conta(DonoDoServico::Venda, idVenda, servico),
+                          idServicoPrestadoDaLinha, DonoDoServico::Venda);
 }
 
 } // namespace
@@ -68,12 +40,12 @@ void IncluiServicoDaVenda(int idVenda, const ServicoPrestadoEscolhido& escolhido
     Transaction transaction(db);
     TravaVenda(idVenda);
     exigeAindaUnico(idVenda, escolhido.servico, 0);
-    substitui(idVenda, escolhido);
-    insere(idVenda, escolhido.servico, escolhido.primeira);
-    InsereHistoricoVenda(idVenda, "INCLUSÃO DE SERVIÇO PRESTADO: " + nomeDo(escolhido.servico));
+    LinhaDoServico::substitui(DonoDoServico::Venda, idVenda, escolhido);
+    LinhaDoServico::insere(DonoDoServico::Venda, idVenda, escolhido.servico, escolhido.primeira);
+    InsereHistoricoVenda(idVenda, "INCLUSÃO DE SERVIÇO PRESTADO: " + NomeDoServico(escolhido.servico));
     if (escolhido.segunda) {
-        insere(idVenda, escolhido.servico, *escolhido.segunda);
-        InsereHistoricoVenda(idVenda, "INCLUSÃO DE SERVIÇO PRESTADO - 2º VEICULO: " + nomeDo(escolhido.servico));
+        LinhaDoServico::insere(DonoDoServico::Venda, idVenda, escolhido.servico, *escolhido.segunda);
+        InsereHistoricoVenda(idVenda, "INCLUSÃO DE SERVIÇO PRESTADO - 2º VEICULO: " + NomeDoServico(escolhido.servico));
     }
     transaction.commit();
 }
@@ -82,22 +54,11 @@ void AlteraServicoDaVenda(int idVenda, int idServicoPrestadoVenda, const Servico
 {
     Transaction transaction(db);
     TravaVenda(idVenda);
-    const Record antes =
-        db.first("select * from funServicoPrestadoVenda where idServicoPrestadoVenda = ? and idVenda = ?",
-                 idServicoPrestadoVenda, idVenda);
-    require(bool(antes), "Este serviço prestado não existe mais.");
+    const Record antes = LinhaDoServico::le(DonoDoServico::Venda, idVenda, idServicoPrestadoVenda);
     exigeAindaUnico(idVenda, escolhido.servico, antes.integer("idServicoPrestado"));
-    substitui(idVenda, escolhido);
-    // A row whose bonus a daily rate took away keeps it away, even when the daily rate has just taken it.
-    const bool zerada =
-        db.value("select flComissaoZerada from funServicoPrestadoVenda where idServicoPrestadoVenda = ?",
-                 idServicoPrestadoVenda)
-            .flag();
-    Params parametros = ParametrosDaPerna(escolhido.servico, escolhido.primeira, zerada).set("@idVenda", idVenda);
-    // The route is told apart as it was typed, letter case and all, from what is stored.
-    const QString mudou = DiferencasDoServico(
-        antes, Params(parametros).set("@dsDe", escolhido.primeira.dsDe).set("@dsPara", escolhido.primeira.dsPara));
-    db.call("SPUfunServicoPrestadoVenda", parametros.set("@idServicoPrestadoVenda", idServicoPrestadoVenda));
+    LinhaDoServico::substitui(DonoDoServico::Venda, idVenda, escolhido);
+    const QString mudou =
+        LinhaDoServico::altera(DonoDoServico::Venda, idVenda, idServicoPrestadoVenda, antes, escolhido);
     InsereHistoricoVenda(idVenda, "ALTERAÇÃO DE SERVIÇO PRESTADO: " + mudou);
     transaction.commit();
 }
@@ -106,14 +67,7 @@ void ExcluiServicoDaVenda(int idVenda, int idServicoPrestadoVenda)
 {
     Transaction transaction(db);
     TravaVenda(idVenda);
-    const Record linha = db.first(R"(
-        select SP.nmServicoPrestado
-        from funServicoPrestadoVenda SPV
-        join funServicoPrestado SP on SP.idServicoPrestado = SPV.idServicoPrestado
-        where SPV.idServicoPrestadoVenda = ? and SPV.idVenda = ?)",
-                                  idServicoPrestadoVenda, idVenda);
-    require(bool(linha), "Este serviço prestado não existe mais.");
-    db.call("SPDfunServicoPrestadoVenda", {{"@idServicoPrestadoVenda", idServicoPrestadoVenda}});
-    InsereHistoricoVenda(idVenda, "EXCLUSÃO DO SERVIÇO PRESTADO: " + nomeDo(linha));
+    const QString servico = LinhaDoServico::exclui(DonoDoServico::Venda, idVenda, idServicoPrestadoVenda);
+    InsereHistoricoVenda(idVenda, "EXCLUSÃO DO SERVIÇO PRESTADO: " + servico);
     transaction.commit();
 }

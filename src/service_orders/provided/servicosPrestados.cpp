@@ -10,42 +10,15 @@ Value chaveOuNulo(int chave)
     return chave > 0 ? Value(chave) : Null;
 }
 
-void insere(int idOS, const Record& servico, const PernaEscolhida& perna)
-{
-    db.call("SPIfunServicoPrestadoOS", ParametrosDaPerna(servico, perna, false)
-                                           .set("@idOS", idOS)
-                                           .set("@idUsuarioCadastro", Geral.idUsuario)
-                                           .set("@dtCadastro", Geral.DataServidor()));
-}
-
-/// A daily rate takes the place of these rows' executor's bonus; they must be the order's.
-void substitui(int idOS, const ServicoPrestadoEscolhido& escolhido)
-{
-    for (const int chave : escolhido.substituidos)
-        if (SubstituidaPelaDiaria(db.first("select idCarreiraExecutante from funServicoPrestadoOS "
-                                           "where idServicoPrestadoOS = ? and idOS = ?",
-                                           chave, idOS),
-                                  escolhido))
-            db.call("SPUfunServicoPrestadoOSValorComisao", {{"@idServicoPrestadoOS", chave}});
-}
-
 /// The dialog decided on the order as it had read it; another workstation may have changed it since.
 void exigeAindaAceito(const Record& os, const Record& servico, int idServicoPrestadoDaLinha)
 {
     ExigeServicoLiberado(servico, os.integer("idStatusOS"));
     if (servico.flag("flUnico"))
-        ExigeServicoUnico(servico,
-                          db.value("select count(*) from funServicoPrestadoOS where idOS = ? and idServicoPrestado = ?",
-                                   os["idOS"], servico["idServicoPrestado"])
-                              .integer(),
+        ExigeServicoUnico(servico, LinhaDoServico::conta(DonoDoServico::OS, os.integer("idOS"), servico),
                           idServicoPrestadoDaLinha, DonoDoServico::OS);
     if (servico.flag("flAlteraStatusOS"))
         ExigeParcelasLancadas(servico, LeValoresDaOS(os));
-}
-
-QString nomeDo(const Record& servico)
-{
-    return servico.text("nmServicoPrestado").trimmed();
 }
 
 QString data(const Value& momento)
@@ -59,6 +32,87 @@ QString hora(const Value& momento)
 }
 
 } // namespace
+
+const TabelaDoServico& TabelaDo(DonoDoServico dono)
+{
+    static const TabelaDoServico os{"funServicoPrestadoOS", "idOS", "idServicoPrestadoOS"},
+        venda{"funServicoPrestadoVenda", "idVenda", "idServicoPrestadoVenda"};
+    return dono == DonoDoServico::OS ? os : venda;
+}
+
+void LinhaDoServico::insere(DonoDoServico dono, int id, const Record& servico, const PernaEscolhida& perna)
+{
+    const TabelaDoServico& tabela = TabelaDo(dono);
+    db.call("SPI" + tabela.nome, ParametrosDaPerna(servico, perna, false)
+                                     .set('@' + tabela.dono, id)
+                                     .set("@idUsuarioCadastro", Geral.idUsuario)
+                                     .set("@dtCadastro", Geral.DataServidor()));
+}
+
+void LinhaDoServico::substitui(DonoDoServico dono, int id, const ServicoPrestadoEscolhido& escolhido)
+{
+    const TabelaDoServico& tabela = TabelaDo(dono);
+    for (const int chave : escolhido.substituidos)
+        if (SubstituidaPelaDiaria(db.first("select idCarreiraExecutante from ? where ? = ? and ? = ?",
+                                           Sql::name(tabela.nome), Sql::name(tabela.chave), chave,
+                                           Sql::name(tabela.dono), id),
+                                  escolhido))
+            db.call("SPU" + tabela.nome + "ValorComisao", {{'@' + tabela.chave, chave}});
+}
+
+int LinhaDoServico::conta(DonoDoServico dono, int id, const Record& servico)
+{
+    const TabelaDoServico& tabela = TabelaDo(dono);
+    return db
+        .value("select count(*) from ? where ? = ? and idServicoPrestado = ?", Sql::name(tabela.nome),
+               Sql::name(tabela.dono), id, servico["idServicoPrestado"])
+        .integer();
+}
+
+Record LinhaDoServico::le(DonoDoServico dono, int id, int idLinha)
+{
+    const TabelaDoServico& tabela = TabelaDo(dono);
+    const Record linha = db.first("select * from ? where ? = ? and ? = ?", Sql::name(tabela.nome),
+                                  Sql::name(tabela.chave), idLinha, Sql::name(tabela.dono), id);
+    require(bool(linha), "Este serviço prestado não existe mais.");
+    return linha;
+}
+
+QString LinhaDoServico::altera(DonoDoServico dono, int id, int idLinha, const Record& antes,
+                               const ServicoPrestadoEscolhido& escolhido)
+{
+    const TabelaDoServico& tabela = TabelaDo(dono);
+    // A row whose bonus a daily rate took away keeps it away: its receipt would count it again. The daily rate may
+    // have just taken it away from this very row.
+    const bool zerada =
+        db.value("select flComissaoZerada from ? where ? = ?", Sql::name(tabela.nome), Sql::name(tabela.chave), idLinha)
+            .flag();
+    Params parametros = ParametrosDaPerna(escolhido.servico, escolhido.primeira, zerada).set('@' + tabela.dono, id);
+    // The route is told apart as it was typed, letter case and all, from what is stored.
+    const QString mudou = DiferencasDoServico(
+        antes, Params(parametros).set("@dsDe", escolhido.primeira.dsDe).set("@dsPara", escolhido.primeira.dsPara));
+    db.call("SPU" + tabela.nome, parametros.set('@' + tabela.chave, idLinha));
+    return mudou;
+}
+
+QString LinhaDoServico::exclui(DonoDoServico dono, int id, int idLinha)
+{
+    const TabelaDoServico& tabela = TabelaDo(dono);
+    const Record linha = db.first(R"(
+        select SP.nmServicoPrestado
+        from ? L
+        join funServicoPrestado SP on SP.idServicoPrestado = L.idServicoPrestado
+        where L.? = ? and L.? = ?)",
+                                  Sql::name(tabela.nome), Sql::name(tabela.chave), idLinha, Sql::name(tabela.dono), id);
+    require(bool(linha), "Este serviço prestado não existe mais.");
+    db.call("SPD" + tabela.nome, {{'@' + tabela.chave, idLinha}});
+    return NomeDoServico(linha);
+}
+
+QString NomeDoServico(const Record& servico)
+{
+    return servico.text("nmServicoPrestado").trimmed();
+}
 
 bool SubstituidaPelaDiaria(const Record& linha, const ServicoPrestadoEscolhido& escolhido)
 {
@@ -181,12 +235,12 @@ void IncluiServicoPrestado(int idOS, const ServicoPrestadoEscolhido& escolhido)
 {
     Transaction transaction(db);
     exigeAindaAceito(TravaOS(idOS), escolhido.servico, 0);
-    substitui(idOS, escolhido);
-    insere(idOS, escolhido.servico, escolhido.primeira);
-    InsereHistoricoOS(idOS, "INCLUSÃO DE SERVIÇO PRESTADO: " + nomeDo(escolhido.servico));
+    LinhaDoServico::substitui(DonoDoServico::OS, idOS, escolhido);
+    LinhaDoServico::insere(DonoDoServico::OS, idOS, escolhido.servico, escolhido.primeira);
+    InsereHistoricoOS(idOS, "INCLUSÃO DE SERVIÇO PRESTADO: " + NomeDoServico(escolhido.servico));
     if (escolhido.segunda) {
-        insere(idOS, escolhido.servico, *escolhido.segunda);
-        InsereHistoricoOS(idOS, "INCLUSÃO DE SERVIÇO PRESTADO - 2º VEICULO: " + nomeDo(escolhido.servico));
+        LinhaDoServico::insere(DonoDoServico::OS, idOS, escolhido.servico, *escolhido.segunda);
+        InsereHistoricoOS(idOS, "INCLUSÃO DE SERVIÇO PRESTADO - 2º VEICULO: " + NomeDoServico(escolhido.servico));
     }
     transaction.commit();
 }
@@ -196,21 +250,10 @@ void AlteraServicoPrestado(int idOS, int idServicoPrestadoOS, const ServicoPrest
     Transaction transaction(db);
     const Record os = TravaOS(idOS);
     ExigeAlteravel(os.integer("idStatusOS"));
-    const Record antes = db.first("select * from funServicoPrestadoOS where idServicoPrestadoOS = ? and idOS = ?",
-                                  idServicoPrestadoOS, idOS);
-    require(bool(antes), "Este serviço prestado não existe mais.");
+    const Record antes = LinhaDoServico::le(DonoDoServico::OS, idOS, idServicoPrestadoOS);
     exigeAindaAceito(os, escolhido.servico, antes.integer("idServicoPrestado"));
-    substitui(idOS, escolhido);
-    // A row whose bonus a daily rate took away keeps it away: its receipt would count it again.
-    // The daily rate may have just taken it away from this very row.
-    const bool zerada =
-        db.value("select flComissaoZerada from funServicoPrestadoOS where idServicoPrestadoOS = ?", idServicoPrestadoOS)
-            .flag();
-    Params parametros = ParametrosDaPerna(escolhido.servico, escolhido.primeira, zerada).set("@idOS", idOS);
-    // The route is told apart as it was typed, letter case and all, from what is stored.
-    const QString mudou = DiferencasDoServico(
-        antes, Params(parametros).set("@dsDe", escolhido.primeira.dsDe).set("@dsPara", escolhido.primeira.dsPara));
-    db.call("SPUfunServicoPrestadoOS", parametros.set("@idServicoPrestadoOS", idServicoPrestadoOS));
+    LinhaDoServico::substitui(DonoDoServico::OS, idOS, escolhido);
+    const QString mudou = LinhaDoServico::altera(DonoDoServico::OS, idOS, idServicoPrestadoOS, antes, escolhido);
     InsereHistoricoOS(idOS, "ALTERAÇÃO DE SERVIÇO PRESTADO: " + mudou);
     transaction.commit();
 }
@@ -219,14 +262,7 @@ void ExcluiServicoPrestado(int idOS, int idServicoPrestadoOS)
 {
     Transaction transaction(db);
     TravaOS(idOS);
-    const Record linha = db.first(R"(
-        select SP.nmServicoPrestado
-        from funServicoPrestadoOS SPO
-        join funServicoPrestado SP on SP.idServicoPrestado = SPO.idServicoPrestado
-        where SPO.idServicoPrestadoOS = ? and SPO.idOS = ?)",
-                                  idServicoPrestadoOS, idOS);
-    require(bool(linha), "Este serviço prestado não existe mais.");
-    db.call("SPDfunServicoPrestadoOS", {{"@idServicoPrestadoOS", idServicoPrestadoOS}});
-    InsereHistoricoOS(idOS, "EXCLUSÃO DO SERVIÇO PRESTADO: " + nomeDo(linha));
+    const QString servico = LinhaDoServico::exclui(DonoDoServico::OS, idOS, idServicoPrestadoOS);
+    InsereHistoricoOS(idOS, "EXCLUSÃO DO SERVIÇO PRESTADO: " + servico);
     transaction.commit();
 }

@@ -60,6 +60,32 @@ Params ParametrosDaPerna(const Record& servico, const PernaEscolhida& perna, boo
 /// The words that name what an alteration of the stored row `antes` to `novo` changes, in the order of the dialog.
 QString DiferencasDoServico(const Record& antes, const Params& novo);
 
+/// The table of the services provided of an order or a sale, its column of their owner, and the key of its rows.
+struct TabelaDoServico {
+    QString nome, dono, chave;
+};
+const TabelaDoServico& TabelaDo(DonoDoServico dono);
+
+/// The writes of a row of the services provided of order or sale `id`, which the owner's own write locks, checks
+/// and tells in its history around them, in one transaction.
+namespace LinhaDoServico {
+/// A row of one vehicle's leg.
+void insere(DonoDoServico dono, int id, const Record& servico, const PernaEscolhida& perna);
+/// A daily rate takes the place of the ticked rows' executor's bonus; they must be the owner's.
+void substitui(DonoDoServico dono, int id, const ServicoPrestadoEscolhido& escolhido);
+/// The owner's rows of the service.
+int conta(DonoDoServico dono, int id, const Record& servico);
+/// The stored row, refused when it is gone.
+Record le(DonoDoServico dono, int id, int idLinha);
+/// Stores what was chosen over the row `antes`, and gives the words of what changed. The row keeps its mark of a
+/// bonus taken away, and so its executor's bonus stays 0.
+QString altera(DonoDoServico dono, int id, int idLinha, const Record& antes, const ServicoPrestadoEscolhido& escolhido);
+/// Deletes the row, refused when it is gone, and gives the name of its service.
+QString exclui(DonoDoServico dono, int id, int idLinha);
+} // namespace LinhaDoServico
+/// The name of a service provided, as the histories give it.
+QString NomeDoServico(const Record& servico);
+
 /// With the columns of funServicoPrestadoOS, and nmServicoPrestado, nmFilial, Executa, Auxilia, Veiculo, nmLogin
 /// and flGerarLinkAcompanhamento.
 Rows LeServicosPrestados(int idOS);

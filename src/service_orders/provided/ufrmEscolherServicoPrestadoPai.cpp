@@ -17,21 +17,19 @@ W* chamado(const QString& nome, W* widget)
     return widget;
 }
 
-/// The table of the services provided of an order or a sale, and its column of their owner.
 Sql tabelaDo(DonoDoServico dono)
 {
-    return dono == DonoDoServico::OS ? Sql("funServicoPrestadoOS") : Sql("funServicoPrestadoVenda");
+    return Sql::name(TabelaDo(dono).nome);
 }
 
 Sql donoNa(DonoDoServico dono)
 {
-    return dono == DonoDoServico::OS ? Sql("idOS") : Sql("idVenda");
+    return Sql::name(TabelaDo(dono).dono);
 }
 
-/// The key of a row of that table.
 Sql chaveDaLinhaNa(DonoDoServico dono)
 {
-    return dono == DonoDoServico::OS ? Sql("idServicoPrestadoOS") : Sql("idServicoPrestadoVenda");
+    return Sql::name(TabelaDo(dono).chave);
 }
 
 } // namespace

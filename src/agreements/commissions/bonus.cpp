@@ -18,7 +18,7 @@ Sql bonusDoAtendente()
                                                      when 2 then F.vlPago * ? when 4 then F.vlPago * ?
                                                      else F.vlPago * ? end, 0) * PC.vlPercentual, 2) end as vlComissao,
                case R.regra when 1 then 'EXCEDEU PRAZO'
-                            when 5 then 'COMISSIONADO ' || (? * 100)::text || ' %'
+                            when 5 then 'COMISSIONADO ' || trim_scale(? * 100)::text || ' %'
                             else coalesce(R.texto, 'FORMA DE PAGAMENTO OK') end as dsFormaPagamento
         from (select case when not coalesce(OS.flAnexoCertidao, true) then null
                           when F.dtPago::date - F.dtVencimento::date

@@ -206,6 +206,29 @@ TEST_F(Commissions, AnAttendantEarnsByFormAndTimeLessTheReducer)
     EXPECT_FALSE(user.canUse(user.open("Premiação Atendente"), "Zerar Redutor"));
 }
 
+/// Paid in cash more than ten days after the order, the line is paid the instalment rate, which the report names.
+TEST_F(Commissions, ALateCashPaymentNamesItsRateWithoutTrailingZeros)
+{
+    const OrderToBill order;
+    order.set("dtOS", later.addDays(-15).startOfDay());
+    db.run("update funComponenteOs set idUsuarioComissiona = ?, vlComissao = 50 where idOS = ?", Geral.idUsuario,
+           order.id);
+    payOn(order.bill(200, 45, FormaPagamento::AVista), later);
+
+    auto& form = user.open("Premiação Atendente");
+    period(form, later, later, "Período de:", "a");
+    user.choose(form, "Filial Prestadora da OS:", 1);
+    user.choose(form, "Usuário:", Geral.idUsuario);
+    for (const auto& [rate, named] : {std::pair{"0.02", "2"}, {"0.025", "2.5"}, {"0.1", "10"}}) {
+        const Decimal instalment = *Decimal::parse(rate);
+        db.run("update cntParametro set vlReal = ? where idParametro = 572", instalment);
+        EXPECT_THAT(report(form, "ComissaoAtendente.fr3"),
+                    HasText(QString("200,00 COMISSIONADO %1 % %2")
+                                .arg(named, formatMoney((instalment * 200).rounded(2, Rounding::halfAway)))))
+            << rate;
+    }
+}
+
 TEST_F(Commissions, NamesakeAttendantsAreEachPaidTheirOwnTotalLessTheReducer)
 {
     db.run("update funGrupoComissao set vlRedutor = 1 where idGrupoComissao = 3");

@@ -9,12 +9,22 @@ call plain_procedures('funGrupoComissao', keep => '{1,2,3,4}');
 
 -- The commission report looks a payment up in exactly one band of days late. So a band ends where or after it starts,
 -- and overlaps no other. The table is locked, so that two users cannot each add half of an overlap.
+--
+-- The band, other than band id, that one from de to ate days would overlap: the first by its days, for the form to
+-- name when the procedures refuse.
+create or replace function faixa_de_comissao_sobreposta(id integer, de integer, ate integer)
+returns setof funComissaoAcordo
+language sql stable as $$
+    select * from funComissaoAcordo
+    where idComissaoAcordo is distinct from id and qtdDe <= ate and de <= qtdAte
+    order by qtdDe, qtdAte, idComissaoAcordo
+    limit 1
+$$;
+
 create or replace function faixa_de_comissao_aceita(id integer, de integer, ate integer) returns boolean
 language sql stable
 return de is not null and ate is not null and de <= ate
-   and not exists (select from funComissaoAcordo
-                   where idComissaoAcordo is distinct from id
-                     and int4range(qtdDe, qtdAte, '[]') && int4range(de, ate, '[]'));
+   and not exists (select from faixa_de_comissao_sobreposta(id, de, ate));
 
 create procedure SPIfunComissaoAcordo(inout "@idComissaoAcordo" integer default null,
                                       "@dsComissaoAcordo" text default null,

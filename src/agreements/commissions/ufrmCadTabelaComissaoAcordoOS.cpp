@@ -48,3 +48,42 @@ void TfrmCadTabelaComissaoAcordoOS::ValidaCampos()
     require(edtDe->Valor() >= 0, "O início do intervalo de dias não pode ser negativo.", edtDe);
     require(edtDe->Valor() <= edtAte->Valor(), "O intervalo de dias deve terminar depois de começar.", edtAte);
 }
+
+void TfrmCadTabelaComissaoAcordoOS::SetInsert()
+{
+    try {
+        TfrmCad_SP::SetInsert();
+    } catch (const ProcedureRefused&) {
+        explicaSobreposicao({});
+        throw;
+    }
+}
+
+void TfrmCadTabelaComissaoAcordoOS::SetUpdate()
+{
+    try {
+        TfrmCad_SP::SetUpdate();
+    } catch (const ProcedureRefused&) {
+        explicaSobreposicao(ChaveID);
+        throw;
+    }
+}
+
+/// Names the band that made the procedure refuse, as the table stands under the lock that it took. A refusal that no
+/// band explains keeps the registry's own words.
+void TfrmCadTabelaComissaoAcordoOS::explicaSobreposicao(const Value& idComissaoAcordo) const
+{
+    const int de = edtDe->Valor(), ate = edtAte->Valor();
+    const Rows outra = db.query("select dsComissaoAcordo, qtdDe, qtdAte from faixa_de_comissao_sobreposta(?, ?, ?)",
+                                idComissaoAcordo, de, ate);
+    if (outra.isEmpty())
+        return;
+    const Record faixa = outra.first();
+    const QString nome = faixa.text("dsComissaoAcordo").trimmed();
+    const QString dias = QString("de %1 a %2 dias").arg(faixa.integer("qtdDe")).arg(faixa.integer("qtdAte"));
+    throw Refusal(QString("O intervalo de %1 a %2 dias se sobrepõe à faixa %3.")
+                      .arg(de)
+                      .arg(ate)
+                      .arg(nome.isEmpty() ? dias : QString("\"%1\", %2").arg(nome, dias)),
+                  Refusal::error, [this] { edtDe->setFocus(); });
+}

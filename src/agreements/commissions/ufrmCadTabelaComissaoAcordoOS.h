@@ -11,7 +11,10 @@ private:
     Sql MontaQry(bool PreencherCampos) const override;
     void tbsDadosShow() override;
     void ValidaCampos() override;
+    void SetInsert() override;
+    void SetUpdate() override;
     void MontaComissionados();
+    void explicaSobreposicao(const Value& idComissaoAcordo) const;
 
     TextEdit* EdtDsDescricao = text("Descrição", "dsComissaoAcordo", 250)->shownTrimmed();
     TFloatEdt* edtExecutante = number("% Comissão Executante", "vlPercentualExecutante", 2);

@@ -58,12 +58,26 @@ TEST_F(Commissions, BandsOfDaysLateNeitherOverlapNorRunBackwards)
     user.type(form, "Descrição", "Sobreposta");
     user.type(form, "De", "20");
     user.type(form, "Até", "40");
-    user.expect({error("Tentativa de Inserir falhou!")});
+    user.expect({error("O intervalo de 20 a 40 dias se sobrepõe à faixa \"Até 30 dias de atraso\", de 6 a 30 dias.")});
     user.click(form, "Grava");
+    EXPECT_EQ(user.read(form, "Descrição"), "Sobreposta") << "what was typed stays";
     user.type(form, "Até", "10");
     user.expect({error("O intervalo de dias deve terminar depois de começar.")});
     user.click(form, "Grava");
     EXPECT_EQ(count("funComissaoAcordo where dsComissaoAcordo = 'Sobreposta'"), 0);
+    user.click(form, "Cancela");
+
+    // A band altered into its neighbour is told the same, and one without a description by its days.
+    user.search(form, "Descrição", "Até 30 dias");
+    user.click(form, "Altera");
+    user.type(form, "Até", "31");
+    user.expect(
+        {error("O intervalo de 6 a 31 dias se sobrepõe à faixa \"Mais de 30 dias de atraso\", de 31 a 9999 dias.")});
+    user.click(form, "Grava");
+    db.run("update funComissaoAcordo set dsComissaoAcordo = ' ' where qtdDe = 31");
+    user.expect({error("O intervalo de 6 a 31 dias se sobrepõe à faixa de 31 a 9999 dias.")});
+    user.click(form, "Grava");
+    EXPECT_EQ(count("funComissaoAcordo where qtdDe = 6 and qtdAte = 30"), 1);
 }
 
 TEST_F(Commissions, TheGroupsThatReportsReadCannotBeDeleted)

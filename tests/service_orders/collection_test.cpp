@@ -66,6 +66,19 @@ TEST_F(OrderCollection, TheRenewalRestatesTheDebtOfTheNewestAgreementInForce)
     menu("Contrato de Novação de Dívida", {error("OS Não Possui Acordo!")});
 }
 
+TEST_F(OrderCollection, TheRenewalOfAnAgreementWithoutADiscountRestatesItsInstalments)
+{
+    db.run("update funAcordoOS set vlDesconto = null where idAcordo = ?", agreement["idAcordo"]);
+    const Decimal debt =
+        db.value("select sum(vlFaturaAcordo) from funFaturaAcordoOS where idAcordo = ?", agreement["idAcordo"])
+            .decimal();
+    QString text;
+    menu("Contrato de Novação de Dívida", {preview("NovacaoDivida.fr3", text)});
+    text = text.simplified();
+    EXPECT_TRUE(text.contains(formatReais(debt))) << text;
+    EXPECT_TRUE(text.contains(db.value("select NExtenso(?)", debt).text())) << text;
+}
+
 TEST_F(OrderCollection, TheServiceContractNamesTheGuarantorWhenThereIsOne)
 {
     db.run("update funOS set idPessoaAvalista = null where idOS = ?", idOS);

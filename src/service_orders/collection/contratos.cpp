@@ -34,7 +34,7 @@ constexpr char juntaSolicitante[] = R"(
 
 } // namespace
 
-/// The debt is what the agreement's instalments add up to, with its discount added back.
+/// The debt is what the agreement's instalments add up to, with its discount, if it has one, added back.
 Rows MontaNovacaoDivida(int idOS)
 {
     const Sql query = Sql("select ?", Sql(solicitante))
@@ -43,7 +43,7 @@ Rows MontaNovacaoDivida(int idOS)
                                   from funAcordoOS A
                                   join funFaturaAcordoOS FA on FA.idAcordo = A.idAcordo
                                   cross join lateral (
-                                      select sum(S.vlFaturaAcordo) + A.vlDesconto as vlDivida
+                                      select sum(S.vlFaturaAcordo) + coalesce(A.vlDesconto, 0) as vlDivida
                                       from funFaturaAcordoOS S where S.idAcordo = A.idAcordo) D
                                   join funOS O on O.idOS = A.idOS)")
                           .add("?", Sql(juntaSolicitante))

@@ -61,13 +61,20 @@ end $$;
 -- filters leave, in a regional that has a supervisor) picks a band of the regional floors, B, and the award is
 -- A less B percent of itself. A floor of 0 is reached by 0 percent.
 --
+-- Beside the branch's share of the regional floor and its band, each row carries the whole regional's achievement and
+-- the band B that it picks, so that the page leads from the branch's award to the person's. The coordinator is paid
+-- only where the regional's manager is a person too.
+--
 -- Percentages are kept to 4 places and amounts to the cent, both rounded half away from zero.
-create or replace function fnPremiacaoCerimonial(dtInicio date, dtFim date, regional integer, filial integer,
+--
+-- A replacement cannot change a function's columns, so it is made anew.
+drop function if exists fnPremiacaoCerimonial(date, date, integer, integer, integer, boolean, integer[]);
+create function fnPremiacaoCerimonial(dtInicio date, dtFim date, regional integer, filial integer,
                                                  filialAdm integer, porFilialAdm boolean, funcoes integer[])
 returns table (nmRegional varchar, nmFilial varchar, TotalComponente numeric, pisoFilial numeric, pisoRegional numeric,
                prAtingidaFilial numeric, prAtingidaRegional numeric, nmPessoa varchar, nmTipoFuncao text,
                prAtingidaFilialComissao numeric, prAtingidaRegionalComissao numeric, vlComissao numeric(9,2),
-               vlComissaoFilial numeric(9,2))
+               vlComissaoFilial numeric(9,2), prAtingidaTodaRegional numeric, prAtingidaTodaRegionalComissao numeric)
 language sql stable as $$
     with vendas as (
         select G.idGerenteServico, G.idSupervisor, C.total,
@@ -108,7 +115,8 @@ language sql stable as $$
                                    (2, 'Gerente Regional de Serviço', R.idUsuario),
                                    (3, 'Coordenador de Serviço', R.idCoordenador)) S(idFuncao, nmFuncao, idPessoa)
         join tbgPessoa P on P.idPessoa = S.idPessoa
-        where S.idFuncao = any(funcoes)),
+        where S.idFuncao = any(funcoes)
+          and (S.idFuncao <> 3 or exists (select from tbgPessoa where idPessoa = R.idUsuario))),
     premio as (
         select A.*, fnFaixaCerimonial(A.idFuncao, 1, A.filial) as faixaFilial,
                fnFaixaCerimonial(A.idFuncao, 2, A.regional) as faixaRegional,
@@ -116,7 +124,7 @@ language sql stable as $$
                round(A.total * fnFaixaCerimonial(A.idFuncao, 1, A.filial) / 100, 2) as premioFilial
         from atingido A)
     select nmRegional, nmLocal, total, piso, pisoRegional, filial, regional, nmPessoa, nmFuncao, faixaFilial,
-           faixaRegional, round(premioFilial - premioFilial * perda / 100, 2), premioFilial
+           faixaRegional, round(premioFilial - premioFilial * perda / 100, 2), premioFilial, todaRegional, perda
     from premio
     order by nmFuncao, nmRegional, nmLocal, nmPessoa
 $$;

@@ -128,16 +128,45 @@ TEST_F(CeremonialAwards, TheAwardIsTheBranchBandLessTheWholeRegionalsBand)
     EXPECT_EQ(rowsAsText(award({1}), {"nmFilial", "prAtingidaRegional", "vlComissao"}).first(), "SOBRAL|0|0,00");
 }
 
+TEST_F(CeremonialAwards, ThePagePrintsTheRegionalsAchievementAndTheBandThatCutsEachAward)
+{
+    // Below 50 % the supervisor's regional band pays 5: Fortaleza's share of the regional floor (31,67 %) would pick
+    // it, but the award loses the 10 % that the whole regional's 94,17 % picks.
+    db.run("update funComissaoCerimonial set prInicio = 50 "
+           "where idFuncaoCerimonial = 1 and idTipoComissao = 2 and prInicio = 0");
+    db.run("insert into funComissaoCerimonial (idFuncaoCerimonial, idTipoComissao, prInicio, prFinal, prComissao) "
+           "values (1, 2, 0, 49, 5)");
+    EXPECT_EQ(rowsAsText(award({1}), {"nmFilial", "prAtingidaRegionalComissao", "prAtingidaTodaRegional",
+                                      "prAtingidaTodaRegionalComissao", "vlComissaoFilial", "vlComissao"})
+                  .mid(3, 1),
+              QStringList("FORTALEZA|5|94,1667|10|38,00|34,20"));
+
+    auto& form = user.open("Premiações Cerimonial");
+    typePeriod(form, "01052031", "31052031");
+    EXPECT_THAT(preview(form, "ComissaoCerimonial.fr3"),
+                AllOf(HasText("Piso da regional: 6.000,00"),
+                      HasText("FORTALEZA 1.900,00 1.500,00 126,67% 2,00% 38,00 94,17% 10,00% 34,20"),
+                      Not(HasText("31,67%"))));
+    form.reject();
+
+    // The coordinator is paid only where the regional's manager is a person, which the registry otherwise ensures.
+    db.run("alter table cerGerenteServico alter column idUsuario drop not null");
+    db.run("update cerGerenteServico set idUsuario = null "
+           "where idRegional = (select idRegional from tbgRegional where nmRegional = 'INTERIOR')");
+    EXPECT_EQ(rowsAsText(award({1, 3}), {"nmRegional", "nmTipoFuncao"}).filter("INTERIOR"),
+              QStringList("INTERIOR|Supervisor de Serviço"));
+}
+
 TEST_F(CeremonialAwards, TheAwardReportShowsTheManagementOnlyToItsRightAndRefusesOverlappingBands)
 {
     auto& form = user.open("Premiações Cerimonial");
     typePeriod(form, "01052031", "31052031");
     user.check(form, "Premiação da Gestão");
     const QString text = preview(form, "ComissaoCerimonial.fr3");
-    EXPECT_THAT(text, AllOf(HasText("FORTALEZA 1.900,00 1.500,00 126,67% 1,00% 19,00 6.000,00 31,67% 10,00% 17,10"),
+    EXPECT_THAT(text, AllOf(HasText("FORTALEZA 1.900,00 1.500,00 126,67% 1,00% 19,00 94,17% 10,00% 17,10"),
                             HasText("Premiação da Gestão"),
                             HasText("METROPOLITANA · Gerente Regional de Serviço: CLÁUDIA MENDONÇA ROCHA"),
-                            HasText("FORTALEZA 1.900,00 1.500,00 126,67% 0,50% 9,50 6.000,00 31,67% 20,00% 7,60")));
+                            HasText("FORTALEZA 1.900,00 1.500,00 126,67% 0,50% 9,50 94,17% 20,00% 7,60")));
     form.reject();
 
     deny(113052107);

@@ -70,7 +70,7 @@ end $$;
 -- A replacement cannot change a function's columns, so it is made anew.
 drop function if exists fnPremiacaoCerimonial(date, date, integer, integer, integer, boolean, integer[]);
 create function fnPremiacaoCerimonial(dtInicio date, dtFim date, regional integer, filial integer,
-                                                 filialAdm integer, porFilialAdm boolean, funcoes integer[])
+                                      filialAdm integer, porFilialAdm boolean, funcoes integer[])
 returns table (nmRegional varchar, nmFilial varchar, TotalComponente numeric, pisoFilial numeric, pisoRegional numeric,
                prAtingidaFilial numeric, prAtingidaRegional numeric, nmPessoa varchar, nmTipoFuncao text,
                prAtingidaFilialComissao numeric, prAtingidaRegionalComissao numeric, vlComissao numeric(9,2),

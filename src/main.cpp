@@ -3,24 +3,10 @@
 #include "core/ufrmPrincipal.h"
 #include "platform/widgets/Application.h"
 
-namespace {
-
-/// The file that EXEQUOR_CONFIG names, else the user's own, else the machine's.
-QString settingsFile()
-{
-    if (qEnvironmentVariableIsSet("EXEQUOR_CONFIG"))
-        return qEnvironmentVariable("EXEQUOR_CONFIG");
-    const QString found = QStandardPaths::locate(QStandardPaths::AppConfigLocation, "Config.ini");
-    return found.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/Config.ini"
-                           : found;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     Application application(argc, argv, Geral.nmSistema, Geral.CorSistema);
-    Geral.Ini = IniFile(settingsFile());
+    Geral.Ini = IniFile(TGeral::ArquivoDeConfiguracoes());
     // An unattended login talks to the server while the main window is made.
     auto login = std::make_unique<TfrmLogin>(application.arguments().mid(1));
     TfrmPrincipal window(allAreas(), TfrmPrincipal::BeforeLogin{});

@@ -35,7 +35,11 @@ public:
 
     // Login, rights and time: uGeralAcesso.cpp
 
+    /// The settings file that EXEQUOR_CONFIG names, else the user's own, else the machine's; with none, the user's.
+    static QString ArquivoDeConfiguracoes();
     std::vector<TConexao> Conexoes() const;
+    /// Why `Conexoes` offers none: the file cannot be read, is nowhere, or names no connection.
+    QString SemConexoes() const;
     void Conecta(const TConexao& conexao);
     /// Raises a Refusal unless the user may enter that branch (0 for their own) with that password.
     void Autentica(const QString& login, const QString& senha, int idFilial);

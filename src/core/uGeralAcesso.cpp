@@ -23,6 +23,35 @@ private:
 
 } // namespace
 
+QString TGeral::ArquivoDeConfiguracoes()
+{
+    if (qEnvironmentVariableIsSet("EXEQUOR_CONFIG"))
+        return qEnvironmentVariable("EXEQUOR_CONFIG");
+    const QString found = QStandardPaths::locate(QStandardPaths::AppConfigLocation, "Config.ini");
+    return found.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/Config.ini"
+                           : found;
+}
+
+QString TGeral::SemConexoes() const
+{
+    const QString path = Ini.FileName();
+    if (const QString problem = Ini.ReadError(); !problem.isEmpty())
+        return QString("Não foi possível ler o arquivo de configurações %1: %2. Quem usa o programa precisa "
+                       "poder lê-lo.")
+            .arg(path, problem);
+    if (QFileInfo::exists(path))
+        return "Nenhuma conexão foi configurada em " + path + '.';
+    if (qEnvironmentVariableIsSet("EXEQUOR_CONFIG"))
+        return QString("O arquivo de configurações %1, que EXEQUOR_CONFIG indica, não existe.").arg(path);
+    QStringList places;
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::AppConfigLocation))
+        places << folder + "/Config.ini";
+    const QString own = places.takeFirst();
+    return QString("Nenhum arquivo de configurações foi encontrado. Crie %1 para todos os usuários deste computador, "
+                   "ou %2 para um só.")
+        .arg(places.join(" ou "), own);
+}
+
 std::vector<TConexao> TGeral::Conexoes() const
 {
     const QString prefix = "Conexao.";

@@ -40,9 +40,44 @@ void connectTo(const TConexao& conexao)
     }
 }
 
+/// Runs the first statements on a database, and says so when it fails because the database is not one that the
+/// workstations can use: one without our tables, or a role that may not read them. It asks only after a failure,
+/// so that a login stays one round trip.
+template <class Work>
+auto onOurTables(Work work)
+{
+    try {
+        return work();
+    } catch (const ConnectionLost&) {
+        throw;
+    } catch (const DatabaseError&) {
+        const Record found = db.query(R"(
+            select current_database() nmBanco, current_user nmPapel, to_regclass('segusuario') is not null flTabelas,
+                   case when to_regclass('segusuario') is not null and to_regnamespace('dbfolha') is not null
+                        then has_table_privilege('segusuario', 'select') and has_schema_privilege('dbfolha', 'usage')
+                   end flAcesso)")
+                                 .first();
+        const QString database = found.text("nmBanco");
+        require(found.flag("flTabelas"), QString("O banco de dados %1 não contém as tabelas do Exequor. Instale-as "
+                                                 "com db/install %1.")
+                                             .arg(database));
+        require(found.isNull("flAcesso") || found.flag("flAcesso"),
+                QString("O usuário %1 do banco de dados não pode ler as tabelas do Exequor. As estações conectam-se "
+                        "com o usuário que instalou o banco.")
+                    .arg(found.text("nmPapel")));
+        throw;
+    }
+}
+
 Rows branches()
 {
-    return db.query("select idFilial, nmFilial from tbgFilial where not flDesativada order by nmFilial");
+    return onOurTables(
+        [] { return db.query("select idFilial, nmFilial from tbgFilial where not flDesativada order by nmFilial"); });
+}
+
+void authenticate(const QString& login, const QString& senha, int filial)
+{
+    onOurTables([&] { Geral.Autentica(login, senha, filial); });
 }
 
 /// The key of the branch that "Filial=" names by key or by name, as the list of the window shows them; 0 is the user's
@@ -109,7 +144,7 @@ TfrmLogin::SemJanela TfrmLogin::entraSemJanela(const TConexao& conexao, const QS
         if (!filial.isEmpty())
             result.filiais = branches();
         result.filial = filial.isEmpty() ? 0 : branchGiven(*result.filiais, filial);
-        Geral.Autentica(login, senha, result.filial);
+        authenticate(login, senha, result.filial);
     } catch (...) {
         result.falha = std::current_exception();
     }
@@ -119,7 +154,7 @@ TfrmLogin::SemJanela TfrmLogin::entraSemJanela(const TConexao& conexao, const QS
 bool TfrmLogin::Executa()
 {
     if (conexoes.empty()) {
-        Geral.MSG_OK("Nenhuma conexão foi configurada em " + Geral.Ini.FileName() + '.', true);
+        Geral.MSG_OK(Geral.SemConexoes(), true);
         return false;
     }
     if (semJanela.valid()) {
@@ -182,6 +217,6 @@ void TfrmLogin::entra()
     require(!edtLogin->isBlank(), "Informe o usuário.", edtLogin);
     conecta();
     focusOn(edtSenha);
-    Geral.Autentica(edtLogin->text(), edtSenha->text(), cmbFilial->key());
+    authenticate(edtLogin->text(), edtSenha->text(), cmbFilial->key());
     accept();
 }

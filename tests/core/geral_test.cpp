@@ -122,6 +122,79 @@ TEST_F(Login, TakesThePasswordFromTheEnvironmentAndHandsItOnToNoOne)
     qunsetenv("EXEQUOR_SENHA");
 }
 
+TEST_F(Login, SaysWhyTheSettingsOfferNoConnection)
+{
+    const QString settings = folder.filePath("Config.ini");
+    const auto refused = [&](const QString& text) {
+        user.expect({error(text)});
+        EXPECT_FALSE(TfrmLogin().Executa()) << text;
+    };
+    // A file that cannot be read is not one without connections.
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("unreadable/Config.ini")));
+    Geral.Ini = IniFile(folder.filePath("unreadable/Config.ini"));
+    refused("Não foi possível ler o arquivo de configurações " + Geral.Ini.FileName());
+
+    // With none anywhere, every place where one is looked for is named.
+    qputenv("XDG_CONFIG_HOME", folder.filePath("home").toUtf8());
+    qputenv("XDG_CONFIG_DIRS", folder.filePath("machine").toUtf8());
+    Geral.Ini = IniFile(TGeral::ArquivoDeConfiguracoes());
+    refused("Nenhum arquivo de configurações foi encontrado. Crie " + folder.filePath("machine/Exequor/Config.ini") +
+            " para todos os usuários deste computador, ou " + folder.filePath("home/Exequor/Config.ini") +
+            " para um só.");
+    qputenv("EXEQUOR_CONFIG", folder.filePath("named.ini").toUtf8());
+    EXPECT_EQ(TGeral::ArquivoDeConfiguracoes(), folder.filePath("named.ini"));
+    Geral.Ini = IniFile(TGeral::ArquivoDeConfiguracoes());
+    refused("O arquivo de configurações " + folder.filePath("named.ini") + ", que EXEQUOR_CONFIG indica, não existe.");
+    qunsetenv("EXEQUOR_CONFIG");
+
+    // The machine's file is found when the user has none.
+    QDir().mkpath(folder.filePath("machine/Exequor"));
+    ASSERT_TRUE(QFile::copy(settings, folder.filePath("machine/Exequor/Config.ini")));
+    EXPECT_EQ(TGeral::ArquivoDeConfiguracoes(), folder.filePath("machine/Exequor/Config.ini"));
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_CONFIG_DIRS");
+
+    Geral.Ini = IniFile(folder.filePath("empty.ini"));
+    Geral.Ini.WriteString("VORUX", "CaminhoSalvarTextoSQL", "");
+    refused("Nenhuma conexão foi configurada em " + folder.filePath("empty.ini") + '.');
+}
+
+TEST_F(Login, SaysThatADatabaseWithoutItsTablesIsToBeInstalled)
+{
+    const QString empty = databaseName + "_empty";
+    db.run(Sql("create database ?", Sql::name(empty)));
+    const Answer givesUp = dialog<TfrmLogin>([&](auto& form) { user.click(form, "Cancelar"); });
+    const QString missing =
+        "O banco de dados " + empty + " não contém as tabelas do Exequor. Instale-as com db/install " + empty + '.';
+    user.expect({error(missing), error(missing), givesUp});
+    EXPECT_FALSE(TfrmLogin({"Login=admin", "Senha=demo", "Database=" + empty}).Executa());
+    // With the branch given, the window's first statement is the list of branches.
+    user.expect({error(missing), error(missing), givesUp});
+    EXPECT_FALSE(TfrmLogin({"Login=admin", "Senha=demo", "Database=" + empty, "Filial=2"}).Executa());
+    db.close();
+    Database server;
+    server.open({}, "postgres");
+    server.run(Sql("drop database ? with (force)", Sql::name(empty)));
+}
+
+TEST_F(Login, SaysThatARoleWithoutRightsOnTheTablesIsNotTheInstallingOne)
+{
+    const QString role = databaseName + "_other";
+    db.run(Sql("create role ? login", Sql::name(role)));
+    const Answer givesUp = dialog<TfrmLogin>([&](auto& form) { user.click(form, "Cancelar"); });
+    const QString refused = "O usuário " + role +
+                            " do banco de dados não pode ler as tabelas do Exequor. As estações conectam-se com o "
+                            "usuário que instalou o banco.";
+    user.expect({error(refused), error(refused), givesUp});
+    const QByteArray installer = qgetenv("PGUSER");
+    qputenv("PGUSER", role.toUtf8());
+    const bool entered = TfrmLogin({"Login=admin", "Senha=demo", "Database=" + databaseName}).Executa();
+    qputenv("PGUSER", installer);
+    EXPECT_FALSE(entered);
+    Geral.Conecta(Geral.Conexoes().front());
+    db.run(Sql("drop role ?", Sql::name(role)));
+}
+
 using Shared = FormTest;
 
 TEST_F(Shared, ChooserWantsAChoice)

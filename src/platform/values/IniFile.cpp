@@ -45,6 +45,14 @@ QStringList IniFile::lines() const
     return result;
 }
 
+QString IniFile::ReadError() const
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.exists() || file.open(QIODevice::ReadOnly))
+        return {};
+    return file.error() == QFileDevice::PermissionsError ? "permissão negada" : file.errorString();
+}
+
 QStringList IniFile::ReadSections() const
 {
     QStringList sections;

@@ -7,6 +7,9 @@ public:
     explicit IniFile(QString path = {}) : path(std::move(path)) {}
 
     const QString& FileName() const { return path; }
+    /// Why the file, which is there, cannot be read; empty when it can, or is not there. Reads take such a file as
+    /// empty.
+    QString ReadError() const;
     QStringList ReadSections() const;
     QString ReadString(const QString& section, const QString& key, const QString& fallback = {}) const;
     /// Raises a Refusal that names the setting when it is missing or empty.

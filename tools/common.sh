@@ -153,17 +153,23 @@ start_demo() {
     local schema routines
     schema=$(cat "$root"/db/{schema,seed}/*.sql | md5sum)
     routines=$(cat "$root"/db/routines/*.sql | md5sum)
-    if psql -Xc '' 2>/dev/null && [ "$schema" != "$(cat "$demo/schema.md5" 2>/dev/null)" ]; then
+    set_aside() {
         local aside=exequor_$(date +%Y%m%d_%H%M%S)
         psql -Xq -d postgres -c "alter database exequor rename to $aside"
-        echo "The schema has changed. The old demo database was set aside as $aside." >&2
+        echo "$1 The old demo database was set aside as $aside." >&2
+    }
+    if psql -Xc '' 2>/dev/null && [ "$schema" != "$(cat "$demo/schema.md5" 2>/dev/null)" ]; then
+        set_aside "The schema has changed."
+    fi
+    # A database of an older version carries no stamp, and its routines cannot be reloaded.
+    if psql -Xc '' 2>/dev/null && [ "$routines" != "$(cat "$demo/routines.md5" 2>/dev/null)" ] &&
+        ! "$root/db/install" --routines exequor 2>/dev/null; then
+        set_aside "Its tables are not those of the routines."
     fi
     if ! psql -Xc '' 2>/dev/null; then
         echo "Making the demo database" >&2
         "$root/db/install" --demo small exequor
         fill_demo_bucket "$demo/store/arquivos"
-    elif [ "$routines" != "$(cat "$demo/routines.md5" 2>/dev/null)" ]; then
-        "$root/db/install" --routines exequor
     fi
     echo "$schema" >"$demo/schema.md5"
     echo "$routines" >"$demo/routines.md5"

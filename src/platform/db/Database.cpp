@@ -169,6 +169,9 @@ void Database::connect()
     const QByteArray name = database.toUtf8();
 
     const QByteArray sslMode = sslModeFor(QString::fromUtf8(host));
+    // The server's time zone is the firm's, and so makes the program's "now": libpq would let a workstation's PGTZ
+    // move it.
+    qunsetenv("PGTZ");
 
     // The keep-alives notice a dead line within a minute, however long a statement runs. An empty value counts as
     // none.

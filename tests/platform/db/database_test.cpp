@@ -157,6 +157,18 @@ TEST_F(Connection, IsMadeAgainOnlyOutsideATransaction)
     EXPECT_EQ(db.value("select 1"), 1);
 }
 
+/// The server's clock, in the firm's time zone, is the program's now, whatever a workstation's PGTZ says.
+TEST_F(Connection, KeepsTheServersTimeZoneWhateverTheWorkstationSays)
+{
+    const QString firms = db.value("select reset_val from pg_settings where name = 'TimeZone'").text();
+    qputenv("PGTZ", "Asia/Tokyo");
+    cutConnection();
+    const QString used = db.value("show timezone").text();
+    qunsetenv("PGTZ");
+    EXPECT_EQ(used, firms);
+    EXPECT_NE(used, "Asia/Tokyo");
+}
+
 TEST_F(Connection, AQueryInTheBackgroundIsHandedOverByTheEventLoopAndAwaitedByAnyOtherStatement)
 {
     QStringList heard;

@@ -151,12 +151,12 @@ Document layOut(const Element& report, const Inputs& inputs, const QPageLayout& 
     });
     Strip runningHeader;
     if (style == "list") {
-        // The first page tells all the filters, and the others as many as fit on a line.
+        // Every page tells all the filters: a page read alone is read by them.
         const QString captions = captionsOf(report, scope);
         flow.add(houseHeader(document.title, captions, scope, flow.width));
         flow.endHeader();
         flow.gap(3 * mm);
-        runningHeader = houseHeader(document.title, elided(captions, captionStyle, flow.width), scope, flow.width);
+        runningHeader = houseHeader(document.title, captions, scope, flow.width);
         runningHeader.height += 3 * mm;
     }
     const auto repeating = flow.repeat(runningHeader);

@@ -134,15 +134,30 @@ void addLetterhead(const Element& letterhead, const Scope& scope, Flow& flow)
     const TextStyle titleStyle{.size = 14, .bold = true, .color = palette::accent, .align = Qt::AlignRight};
     const TextStyle subtitleStyle{.size = 9.5, .align = Qt::AlignRight, .leading = 1.4};
     const QString title = Phrase(letterhead, "title")(scope), subtitle = Phrase(letterhead, "subtitle")(scope);
-    const double titleWidth =
-        std::min(flow.room() * 0.4, std::max(textWidth(title, titleStyle), textWidth(subtitle, subtitleStyle)) + mm);
-    const double titleLeft = flow.width - titleWidth;
+    const double titleNeeds = std::max(textWidth(title, titleStyle), textWidth(subtitle, subtitleStyle)) + mm;
+    double titleWidth = std::min(flow.room() * 0.4, titleNeeds);
+
+    // The firm's name is read on one line: the title gives way to it, down to a third of the width (where it
+    // wraps), and then the name's type gets smaller. A name too long even for that wraps.
+    const auto lines = visibleChildren(letterhead, scope);
+    const TextStyle firmStyle =
+        lines.empty() ? TextStyle{} : styleOf(lines[0], {.size = 11, .bold = true, .leading = 1.45});
+    const RichText firm = lines.empty() ? RichText{} : contentOf(lines[0], scope);
+    const double gutter = 4 * mm, firmNeeds = textWidth(firm.text, firmStyle) + mm;
+    if (firmNeeds > flow.width - left - gutter - titleWidth) {
+        const double floor = std::max(flow.room() / 3, textWidth(subtitle, subtitleStyle) + mm);
+        titleWidth = std::max(std::min(floor, titleWidth), flow.width - left - gutter - firmNeeds);
+    }
+    const double titleLeft = flow.width - titleWidth, firmWidth = titleLeft - left - gutter;
+    TextStyle firstStyle = firmStyle;
+    if (firmNeeds > firmWidth)
+        firstStyle.size = std::max(8.5, firmStyle.size * firmWidth / firmNeeds);
 
     double firmHeight = 0, titleHeight = 0;
-    TextStyle style{.size = 11, .bold = true, .leading = 1.45};
-    for (const Element& line : visibleChildren(letterhead, scope)) {
-        addLine(firmHeight, {contentOf(line, scope), styleOf(line, style), left, titleLeft - left - 4 * mm});
-        style = {.size = 8, .color = palette::muted, .leading = 1.3};
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const TextStyle style =
+            n == 0 ? firstStyle : styleOf(lines[n], {.size = 8, .color = palette::muted, .leading = 1.3});
+        addLine(firmHeight, {n == 0 ? firm : contentOf(lines[n], scope), style, left, firmWidth});
     }
     addLine(titleHeight, {title, titleStyle, titleLeft, titleWidth});
     addLine(titleHeight, {subtitle, subtitleStyle, titleLeft, titleWidth});

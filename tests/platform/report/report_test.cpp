@@ -175,6 +175,45 @@ TEST_F(Reports, EveryPageHasItsTitlesAndEndsInNoHeading)
     EXPECT_EQ(pages.join("").count("Conceição nº"), 700);
 }
 
+TEST_F(Reports, EveryPageTellsAllTheFilters)
+{
+    Report report = reportOf(R"(<report title="Lista" orientation="landscape" captions="Periodo">
+                                  <caption>Executante: -- TODOS · Serviço: -- SEM FILTRO POR SERVIÇO</caption>
+                                  <caption>Regional: [Regional] · Filial administrativa: [FilialAdm] · Filial: [Filial]</caption>
+                                  <table data="N"><column field="nome" title="Nome"/></table></report>)");
+    report.data("N", numbered(200)).set("Periodo", "Período: de 29/11/2026 a 29/12/2026");
+    report.set("Regional", "-- TODAS AS REGIONAIS").set("FilialAdm", "-- SEM FILTRO POR FILIAL ADM");
+    report.set("Filial", "-- SEM FILTRO POR FILIAL").set("Usuario", "ADMINISTRADOR DO SISTEMA");
+    const QStringList pages = pagesOf(report);
+
+    ASSERT_GT(pages.size(), 2);
+    for (const QString& page : pages)
+        EXPECT_THAT(page.simplified(),
+                    AllOf(HasText("FILIAL ADM · Filial: -- SEM FILTRO POR FILIAL Nome Conceição"), Not(HasText("…"))));
+}
+
+TEST_F(Reports, ALetterheadReadsTheFirmsNameOnOneLine)
+{
+    QImage picture(300, 120, QImage::Format_RGB32);
+    picture.fill(Qt::darkYellow);
+    QByteArray logo;
+    QBuffer buffer(&logo);
+    picture.save(&buffer, "PNG");
+    const QString firm = "AURORA SERENA ASSISTÊNCIA FUNERAL LTDA";
+    for (const QString title :
+         {"RECIBO", "FICHA DE ATENDIMENTO", "CONTRATO DE PRESTAÇÃO DE SERVIÇO", "CONTRATO DE NOVAÇÃO DE DÍVIDA"}) {
+        Report report = reportOf(QString(R"(<report style="document"><letterhead logo="Logo" title="%1"
+                                              subtitle="OS Nº 50012 · 13/01/2026 08:17">
+                                              <p>[Firma]</p><p>CNPJ 43.046.721/0003-07 · TRAVESSA IRMÃ CECÍLIA</p>
+                                            </letterhead></report>)")
+                                     .arg(title));
+        report.set("Firma", firm).set("Logo", logo);
+        const QStringList lines = report.layOut().text(0).split('\n');
+        EXPECT_TRUE(std::ranges::any_of(lines, [&](const QString& line) { return line.contains(firm); }))
+            << title << ": " << lines.join(" | ");
+    }
+}
+
 TEST_F(Reports, LongTextsBreakOverPagesAndLoseNothing)
 {
     Report report = reportOf(R"(<report style="document" data="T">

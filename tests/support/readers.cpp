@@ -32,24 +32,41 @@ QStringList barcodesIn(const QString& pdfPath)
 
 QStringList rtfLines(const QString& path)
 {
-    const QString html = QString::fromUtf8(outputOf("pandoc", {"--from", "rtf", "--to", "html", path}));
+    // LibreOffice, as a word processor reads it: it decodes every \\uN escape with the letter after it. Each run
+    // has a profile of its own, so that runs side by side do not share one.
+    const QTemporaryDir folder;
+    outputOf("soffice",
+             {"-env:UserInstallation=" + QUrl::fromLocalFile(folder.filePath("profile")).toString(), "--headless",
+              "--norestore", "--convert-to", "html:HTML (StarWriter):UTF8", "--outdir", folder.path(), path});
+    QFile converted(folder.filePath(QFileInfo(path).completeBaseName() + ".html"));
+    if (!converted.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "soffice wrote no HTML for " << path.toStdString();
+    QString html = QString::fromUtf8(converted.readAll());
+    html = html.mid(html.indexOf("<body"));
+
     const auto plain = [](QString text) {
-        text.remove(QRegularExpression("<[^>]*>"));
-        return text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&").trimmed();
+        text.replace(QRegularExpression("<br/?>"), " ").remove(QRegularExpression("<[^>]*>"));
+        text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&nbsp;", " ");
+        return text.replace("&amp;", "&").simplified();
     };
     QStringList lines;
-    static const QRegularExpression block(R"(<tr[^>]*>(.*?)</tr>|<p>(.*?)</p>)",
+    static const QRegularExpression block(R"(<tr[^>]*>(.*?)</tr>|<p[^>]*>(.*?)</p>)",
                                           QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression cell(R"(<td[^>]*>(.*?)</td>|<td[^>]*/>)",
-                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cell(R"(<td([^>]*)>(.*?)</td>)", QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression span(R"re(colspan="(\d+)")re");
     for (const QRegularExpressionMatch& found : block.globalMatch(html)) {
-        if (found.capturedLength(2) > 0 || found.captured(1).isEmpty()) {
-            lines << plain(found.captured(2));
+        if (!found.captured(0).startsWith("<tr")) {
+            if (const QString line = plain(found.captured(2)); !line.isEmpty())
+                lines << line;
             continue;
         }
         QStringList cells;
-        for (const QRegularExpressionMatch& column : cell.globalMatch(found.captured(1)))
-            cells << plain(column.captured(1));
+        // A cell merged over columns keeps the place of those it covers, so a total stays under its column.
+        for (const QRegularExpressionMatch& column : cell.globalMatch(found.captured(1))) {
+            cells << plain(column.captured(2));
+            for (int covered = span.match(column.captured(1)).captured(1).toInt(); covered > 1; --covered)
+                cells << QString();
+        }
         lines << cells.join('|');
     }
     return lines;

@@ -7,7 +7,8 @@ QStringList pdfPages(const QString& path);
 /// What zbar decodes on the pages at 300 dpi: "I2/5:0123", "QR-Code:text".
 QStringList barcodesIn(const QString& pdfPath);
 
-/// The paragraphs and table rows of a word-processor file, by pandoc: a row's cells parted by "|".
+/// The paragraphs and table rows of a word-processor file, by LibreOffice: a row's cells parted by "|", blank
+/// paragraphs left out.
 QStringList rtfLines(const QString& path);
 
 /// A cell by openpyxl.

@@ -285,6 +285,22 @@ TEST_F(Reports, WhatIsHiddenIsInNoExport)
     EXPECT_EQ(QImage(file("a.jpg")).width(), 1654);
 }
 
+TEST_F(Reports, AWordProcessorReadsTheAccentsInsideWords)
+{
+    Report report = reportOf(R"(<report title="Situação das ações" style="document">
+                                  <p>Ação de cobrança em São João, à vista: "ÊXITO" &amp; coração.</p>
+                                  <table data="N"><column field="nome" title="Descrição"/>
+                                    <column field="valor" title="Previsão" format="money" total="sum"/></table>
+                                </report>)");
+    ReportPreview preview(report.data("N", numbered(2)), {}, nullptr);
+    preview.save(Export::rtf, file("a.rtf"));
+
+    EXPECT_THAT(preview.text(), AllOf(HasText("Ação de cobrança em São João"), HasText("Conceição nº 2")));
+    EXPECT_EQ(rtfLines(file("a.rtf")),
+              QStringList({"Ação de cobrança em São João, à vista: \"ÊXITO\" & coração.", "Descrição|Previsão",
+                           "Conceição nº 1|1,25", "Conceição nº 2|2,50", "Total|3,75"}));
+}
+
 TEST_F(Reports, ThePreviewFindsTurnsPagesAndPrintsARange)
 {
     Report report = reportOf("<report><table data='N'><column field='nome'/></table></report>");

@@ -1,5 +1,6 @@
 #include "billing/writeoffs/ufrmBaixaRetroativa.h"
 #include "core/documents/ufrmEnvioEmailOS.h"
+#include "platform/values/files.h"
 #include "registries/ufrmCadLogradouro.h"
 #include "registries/ufrmCadPessoaFisica.h"
 #include "registries/ufrmCadPessoaJuridica.h"
@@ -85,10 +86,27 @@ TEST_F(SaleEditor, ANewClientBuysIsBilledPaysAndIsMailed)
     open("Parcelas", {"002", "003"});
     print("Boleto Bancário", preview("BoletoUnificado.fr3", text));
     EXPECT_THAT(text, AllOf(HasText("ZULMIRA COMPRADORA"), HasText("Venda: " + sale.code)));
-    print("Imprimir Ficha de Venda", preview("FichaDeVenda.fr3", text));
-    EXPECT_THAT(text, AllOf(HasText("529.982.247-25"), HasText(total), HasText("123,45")));
-    print("Imprimir Ficha de Venda ( Sem Valores)", preview("FichaDeVenda.fr3", text));
-    EXPECT_THAT(text, HasText("BOLETO PARCELADO"));
+    // The papers the client takes speak for the firm that sold, under its logo, and name no program.
+    const QString firm = db.value("select E.nmRazaoSocial from tbgFilial F join tbgEmpresa E using (idEmpresa) "
+                                  "where F.idFilial = ?",
+                                  newest()["idFilialVende"])
+                             .text();
+    bool logo = false;
+    const auto paper = [&](const QString& name) {
+        return preview(name, [&](ReportPreview& shown) {
+            text = shown.text();
+            const QTemporaryDir folder;
+            shown.savePdf(folder.filePath("a.pdf"));
+            logo = readFile(folder.filePath("a.pdf")).contains("/Subtype /Image");
+        });
+    };
+    print("Imprimir Ficha de Venda", paper("FichaDeVenda.fr3"));
+    EXPECT_THAT(text, AllOf(HasText("529.982.247-25"), HasText(total), HasText("123,45"), HasText(firm),
+                            Not(HasText(Geral.Copyright)), Not(HasText("Versão"))));
+    EXPECT_TRUE(logo);
+    print("Imprimir Ficha de Venda ( Sem Valores)", paper("FichaDeVenda.fr3"));
+    EXPECT_THAT(text, AllOf(HasText("BOLETO PARCELADO"), HasText(firm), Not(HasText(Geral.Copyright))));
+    EXPECT_TRUE(logo);
     EXPECT_FALSE(text.contains(QRegularExpression(R"(\d,\d\d)"))) << text;
 
     auto& writeOff = Geral.CriaForm<TfrmBaixaRetroativa>();
@@ -99,9 +117,10 @@ TEST_F(SaleEditor, ANewClientBuysIsBilledPaysAndIsMailed)
     user.expect({info("Faturas Baixadas.")});
     user.click(writeOff, "Baixar");
     open("Parcelas", {"001"});
-    print("Imprimir Recibo", preview("ReciboDePagamentoComponentes.fr3", text));
-    EXPECT_THAT(text, AllOf(HasText("R$ 123,45"),
+    print("Imprimir Recibo", paper("ReciboDePagamentoComponentes.fr3"));
+    EXPECT_THAT(text, AllOf(HasText("R$ 123,45"), HasText(firm),
                             HasText(db.value("select formatarCNPJ(cdCNPJ) from tbgFilial where idFilial = 1").text())));
+    EXPECT_TRUE(logo);
 
     MailServer mail;
     useMailServer(mail);

@@ -36,11 +36,16 @@ Sql vendaComLinhas(int idVenda)
                idVenda);
 }
 
-/// An order for a severed limb tells of no death.
+/// An order for a severed limb tells of no death. The sheet is headed by the selling branch and its firm.
 Rows MontaQryPrincipal(int idVenda)
 {
     return db.query(R"(
-        select V.*, O.flOSDeMembro, O.nmMembroCorpo, O.dsLocalFalecimento, PR.nmProfissao, M.nmPessoa as nmMedico,
+        select V.*, E.nmRazaoSocial, I.Imagem as ImagemEmpresa, FL.nmFilial as nmFilialEmitente,
+               formatarCNPJ(FL.cdCNPJ) as cdCNPJEmitente, FL.cdTelefones as cdTelefonesEmitente,
+               rtrim(VW.nmLogradouro) || ', ' || coalesce(FL.nnEndereco, '') || ' - ' || coalesce(VW.nmBairro, '')
+                   as dsEnderecoEmitente,
+               VW.nmCidadeUF as nmCidadeEmitente,
+               O.flOSDeMembro, O.nmMembroCorpo, O.dsLocalFalecimento, PR.nmProfissao, M.nmPessoa as nmMedico,
                F.nmPessoa as LblNmFalecido,
                case when O.flOSDeMembro then 'Dados do Membro:' else 'Óbito:' end as lblObito,
                case when O.flOSDeMembro then 'Pessoa:' else 'Falecido:' end as lblFalecido,
@@ -54,6 +59,11 @@ Rows MontaQryPrincipal(int idVenda)
                case when O.flOSDeMembro then ' ' else 'Religião:' end as LblReligiao,
                case when O.flOSDeMembro then ' ' else R.nmReligiao end as LblNmReligiao
         from (?) V
+        join funVenda SV on SV.idVenda = V.idVenda
+        join tbgFilial FL on FL.idFilial = SV.idFilialVende
+        join tbgEmpresa E on E.idEmpresa = FL.idEmpresa
+        left join vwEndereco VW on VW.idLogradouro = FL.idLogradouro
+        left join tbgImagem I on I.idImagem = E.idImagemLogomarca
         left join funOS O on O.idOS = V.idOS
         left join funCausaMorte CM on CM.idCausaMorte = O.idCausaMorte
         left join tbgPessoa M on M.idPessoa = O.idMedico
@@ -85,10 +95,13 @@ Rows MontaQryUnidade()
 {
     return db.query(R"(
         select U.nmLogin, F.nmFilial, formatarCNPJ(F.cdCNPJ) as cdCNPJ, F.cdTelefones, E.nmCidadeUF as nmCidade,
-               E.nmLogradouro || ', ' || coalesce(F.nnEndereco, '') || ' - ' || E.nmBairro as nmEndereco
+               E.nmLogradouro || ', ' || coalesce(F.nnEndereco, '') || ' - ' || E.nmBairro as nmEndereco,
+               EM.nmRazaoSocial, I.Imagem as ImagemEmpresa
         from segUsuario U
         join tbgFilial F on F.idFilial = U.idFilial
         left join vwEndereco E on E.idLogradouro = F.idLogradouro
+        left join tbgEmpresa EM on EM.idEmpresa = F.idEmpresa
+        left join tbgImagem I on I.idImagem = EM.idImagemLogomarca
         where U.idPessoa = ?)",
                     Geral.idUsuario);
 }

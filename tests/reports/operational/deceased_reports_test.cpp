@@ -105,6 +105,10 @@ TEST_F(DeceasedReports, TheAnalyticsPlanIsTheContractsWhateverPlanTheOrderWasOpe
     };
     EXPECT_THAT(line("900001"), AllOf(HasText(plan.text("dsServico")), Not(HasText(other.text("dsServico")))));
     EXPECT_THAT(line("900002"), AllOf(Not(HasText(other.text("dsServico"))), Not(HasText(plan.text("dsServico")))));
+    // An order with no plan is summed under its type alone, with no dash before an empty plan.
+    const QString type =
+        db.value("select T.nmTipoOS from funOS O join funTipoOS T using (idTipoOS) where cdOS = 900002").text();
+    EXPECT_THAT(text, AllOf(HasText("\n" + type + " 1\n"), Not(HasText(type + " - 1"))));
 }
 
 TEST_F(DeceasedReports, TheSyntheticSumsTheValuesOfItsOrdersAndHidesWhatItsBoxesSay)

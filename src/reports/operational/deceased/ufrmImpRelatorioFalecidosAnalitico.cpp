@@ -38,9 +38,12 @@ TfrmImpRelatorioFalecidosAnalitico::TfrmImpRelatorioFalecidosAnalitico() : TfrmR
 
 Report TfrmImpRelatorioFalecidosAnalitico::MontaRelatorio() const
 {
-    const Sql porTipo =
-        MontaResumo("V.nmTipoOS || ' - ' || coalesce(V.dsServico, '') as nmTipoServico", "V.nmTipoOS, V.dsServico");
-    const Sql porFilial = MontaResumo("FU.nmFilial, V.nmTipoOS || ' - ' || coalesce(V.dsServico, '') as nmTipoServico",
+    // The type and the plan come apart too, so that the template prints a type without a plan alone.
+    const Sql porTipo = MontaResumo("V.nmTipoOS || ' - ' || coalesce(V.dsServico, '') as nmTipoServico, "
+                                    "V.nmTipoOS, V.dsServico",
+                                    "V.nmTipoOS, V.dsServico");
+    const Sql porFilial = MontaResumo("FU.nmFilial, V.nmTipoOS || ' - ' || coalesce(V.dsServico, '') as nmTipoServico, "
+                                      "V.nmTipoOS, V.dsServico",
                                       "FU.nmFilial, V.nmTipoOS, V.dsServico", R"(
         join segUsuario U on U.idPessoa = OS.idUsuarioCadastro
         join tbgFilial FU on FU.idFilial = U.idFilial)");

@@ -300,6 +300,25 @@ TEST_F(Commissions, ThePerformerReducerLeavesOutTheExemptServices)
                       HasText("Total de " + career.text("nmFuncionario") + " 15,00")));
 }
 
+TEST_F(Commissions, AnAuxiliarysLineWithNoAidReadsNothingDue)
+{
+    const OrderToBill order;
+    const int career = db.value("select min(idCarreira) from dbFolha.folCarreira where dtFim is null").integer();
+    const Record kind = db.first("select idServicoPrestado, nmServicoPrestado from funServicoPrestado "
+                                 "where flAjudaDeCustoAuxiliar and not flDiaria order by idServicoPrestado limit 1");
+    // The assistant's value of a line is paid to its performer.
+    for (const auto& [value, hour] : {std::pair<Value, int>{25, 10}, {Null, 11}})
+        db.run("insert into funServicoPrestadoOS (idOS, idFilialPrestadora, idUsuarioCadastro, idServicoPrestado, "
+               "idCarreiraExecutante, vlComissaoAjudante, dtCadastro) values (?, 1, 1, ?, ?, ?, ?)",
+               order.id, kind["idServicoPrestado"], career, value, later.startOfDay().addSecs(3600 * hour));
+
+    auto& form = user.open("Auxiliar");
+    period(form, later, later, "Do Dia", "Ao Dia");
+    const QString line = order.code + " " + formatDate(later) + " %1:00 " + kind.text("nmServicoPrestado") + " %2\n";
+    EXPECT_THAT(report(form, "ComissaoAuxiliar.fr3"),
+                AllOf(HasText(line.arg("10", "25,00")), HasText(line.arg("11", "0,00"))));
+}
+
 TEST_F(Commissions, NamesakesAreEachPaidTheirOwnTotalLessTheReducer)
 {
     db.run("update funGrupoComissao set vlRedutor = 40 where idGrupoComissao = 2");

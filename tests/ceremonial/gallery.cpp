@@ -44,3 +44,14 @@ TEST_F(Gallery, TfrmListaOsCerimoniais)
     TfrmListaOsCerimoniais dialog(due);
     show(dialog);
 }
+
+/// The award of the last 30 days with the management's page after the staff's.
+TEST_F(Gallery, TheCeremonialAwardWithTheManagementsPage)
+{
+    auto& form = user.open("Premiações Cerimonial");
+    user.type(form, "Período de:", digitsOf(formatDate(today().addDays(-30))));
+    user.type(form, "a", digitsOf(formatDate(today())));
+    user.check(form, "Premiação da Gestão");
+    user.expect({photographed("ComGestao")});
+    user.click(form, "Visualizar");
+}

@@ -78,6 +78,12 @@ TEST_F(Commissions, BandsOfDaysLateNeitherOverlapNorRunBackwards)
     user.expect({error("O intervalo de 6 a 31 dias se sobrepõe à faixa de 31 a 9999 dias.")});
     user.click(form, "Grava");
     EXPECT_EQ(count("funComissaoAcordo where qtdDe = 6 and qtdAte = 30"), 1);
+
+    // A refusal that no band explains keeps the registry's own words.
+    user.type(form, "Até", "30");
+    db.run("delete from funComissaoAcordo where qtdDe = 6");
+    user.expect({error("Tentativa de Alterar falhou!")});
+    user.click(form, "Grava");
 }
 
 TEST_F(Commissions, TheGroupsThatReportsReadCannotBeDeleted)

@@ -12,6 +12,19 @@ CamposDoBanco campos(const Cedente& cedente, const QString& nnNossoNumero)
             .campoLivre = "7" + ComZeros(cedente.cdAgencia, 5) + conta + numero + "2"};
 }
 
+/// A setting that goes into the code. A PIX code's texts take printable ASCII only: an accented letter would take two
+/// bytes of UTF-8 where its object's length counts one, and the payer's bank could read neither the objects nor the CRC.
+QString configuracaoDoPix(const char* nome, const QString& padrao)
+{
+    const QString valor = Geral.Ini.ReadString("Safra", nome, padrao);
+    for (const QChar c : valor)
+        require(c.unicode() >= 0x20 && c.unicode() < 0x7F,
+                QString("A configuração \"%1\" na seção [Safra] tem o caractere \"%2\", que o código PIX não aceita: "
+                        "use letras sem acento, algarismos e sinais comuns.")
+                    .arg(nome, c));
+    return valor;
+}
+
 /// What the payer's bank shows as the receiver. The code's name object has a fixed length of 10; a city is at most 15
 /// characters long in any PIX code.
 struct Recebedor {
@@ -20,8 +33,8 @@ struct Recebedor {
 
 Recebedor recebedorDoPix()
 {
-    const Recebedor recebedor{Geral.Ini.ReadString("Safra", "NomeDoRecebedor", "EXEQUOR SA"),
-                              Geral.Ini.ReadString("Safra", "CidadeDoRecebedor", "SAO PAULO")};
+    const Recebedor recebedor{configuracaoDoPix("NomeDoRecebedor", "EXEQUOR SA"),
+                              configuracaoDoPix("CidadeDoRecebedor", "SAO PAULO")};
     require(recebedor.nome.size() == 10,
             "A configuração \"NomeDoRecebedor\" na seção [Safra] deve ter exatamente 10 caracteres.");
     require(!recebedor.cidade.isEmpty() && recebedor.cidade.size() <= 15,
@@ -29,12 +42,13 @@ Recebedor recebedorDoPix()
     return recebedor;
 }
 
-/// The text of a dynamic PIX QR code. It has no amount: the payer's bank reads the charge at the location.
+/// The text of a dynamic PIX QR code. It has no amount: the payer's bank reads the charge at the location. Each length
+/// counts the bytes of its value in UTF-8, as a BR Code's do.
 QString brCode(const QString& localizacao)
 {
     const auto [recebedor, cidade] = recebedorDoPix();
     const auto objeto = [](const char* id, const QString& valor) {
-        return id + ComZeros(QString::number(valor.size()), 2) + valor;
+        return id + ComZeros(QString::number(valor.toUtf8().size()), 2) + valor;
     };
     const QString texto = objeto("00", "01") + objeto("01", "12") +
                           objeto("26", objeto("00", "br.gov.bcb.pix") + objeto("25", localizacao)) +
@@ -48,7 +62,7 @@ void gravaPix(const Boleto& boleto)
 {
     if (!LeParametro(ParametroGeraPix).flag("vlBoolean"))
         return;
-    const QString servidor = Geral.Ini.ReadString("Safra", "ServidorPix", "pix.safra.com.br");
+    const QString servidor = configuracaoDoPix("ServidorPix", "pix.safra.com.br");
     require(!servidor.isEmpty(), "A configuração \"ServidorPix\" na seção [Safra] está vazia.");
     const QString localizacao = servidor + "/qr/c/cobv/0" + *boleto.campos.campoLivre;
     db.call("SPUsafraBoleto_Pix",

@@ -80,6 +80,23 @@ inline QString pixPayload(const QString& location)
     return text + pixCrc(text);
 }
 
+/// The data objects of a PIX code by their ids, read as a payer's bank reads them: each length counts the bytes of
+/// its value in UTF-8. Empty when the objects do not fill the text exactly.
+inline QMap<QString, QString> pixObjects(const QString& code)
+{
+    QMap<QString, QString> objects;
+    const QByteArray bytes = code.toUtf8();
+    for (qsizetype at = 0; at < bytes.size();) {
+        bool isNumber = false;
+        const int length = bytes.mid(at + 2, 2).toInt(&isNumber);
+        if (at + 4 > bytes.size() || !isNumber || at + 4 + length > bytes.size())
+            return {};
+        objects[QString::fromLatin1(bytes.mid(at, 2))] = QString::fromUtf8(bytes.mid(at + 4, length));
+        at += 4 + length;
+    }
+    return objects;
+}
+
 /// Whether a printed or stored PIX code ends in the CRC of all that comes before it.
 inline bool hasItsCrc(const QString& code)
 {

@@ -221,25 +221,46 @@ TEST_F(SlipIssue, SafraBuildsItsOwnPixCode)
     EXPECT_TRUE(hasItsCrc(slipOf(request).text("codQrCode")));
 }
 
+/// The receiver's name and city take only what a PIX code's fields allow: printable ASCII, the name of 10 characters.
 TEST_F(SlipIssue, SafrasReceiverComesFromTheSettingsAndItsNameHasTenCharacters)
 {
     switchOn(9110);
+    for (const auto& [name, city] : {std::pair{"FLORES LTD", "FORTALEZA"}, {"D'ALVA & C", "MOJI-MIRIM/SP"},
+                                     {"A.B.C-12/3", "X"}}) {
+        Geral.Ini.WriteString("Safra", "NomeDoRecebedor", name);
+        Geral.Ini.WriteString("Safra", "CidadeDoRecebedor", city);
+        const PedidoDeBoleto request = newRequest();
+        const Emissao outcome = issue(BancoBoleto::Safra, request);
+        ASSERT_TRUE(outcome.emitido) << outcome.Erro.toStdString();
+        const QString code = slipOf(request).text("codQrCode");
+        const QMap<QString, QString> objects = pixObjects(code);
+        EXPECT_EQ(objects.value("59"), name);
+        EXPECT_EQ(objects.value("60"), city);
+        EXPECT_EQ(pixObjects(objects.value("26")).value("25"), slipOf(request).text("codUrlQrCode"));
+        EXPECT_TRUE(hasItsCrc(code));
+    }
+
     Geral.Ini.WriteString("Safra", "NomeDoRecebedor", "FLORES LTD");
     Geral.Ini.WriteString("Safra", "CidadeDoRecebedor", "FORTALEZA");
-    const PedidoDeBoleto request = newRequest();
-    issued(BancoBoleto::Safra, request);
-    const QString code = slipOf(request).text("codQrCode");
-    EXPECT_THAT(code, HasText("5910FLORES LTD6009FORTALEZA6207"));
-    EXPECT_TRUE(hasItsCrc(code));
-
-    for (const auto& [setting, value] : {std::pair{"NomeDoRecebedor", "FLORES"}, {"CidadeDoRecebedor", ""}}) {
+    const std::tuple<const char*, const char*, const char*> refusals[] = {
+        {"NomeDoRecebedor", "FLORES", "exatamente 10 caracteres"},
+        {"NomeDoRecebedor", "FUNERÁRIAS", "\"Á\""},
+        {"CidadeDoRecebedor", "", "de 1 a 15 caracteres"},
+        {"CidadeDoRecebedor", "BELÉM", "\"É\""},
+        {"CidadeDoRecebedor", "MACEIÓ", "\"Ó\""},
+        {"CidadeDoRecebedor", "SAO\tPAULO", "caractere"},
+        {"ServidorPix", "pix.safrá.com.br", "\"á\""},
+    };
+    for (const auto& [setting, value, why] : refusals) {
+        const QString before = Geral.Ini.ReadString("Safra", setting, "");
         Geral.Ini.WriteString("Safra", setting, value);
         const PedidoDeBoleto refused = newRequest();
         const Emissao outcome = issue(BancoBoleto::Safra, refused);
-        EXPECT_FALSE(outcome.emitido) << setting;
-        EXPECT_THAT(outcome.Erro, HasText(QString("\"%1\" na seção [Safra]").arg(setting)));
-        EXPECT_FALSE(slipOf(refused)) << setting;
-        Geral.Ini.WriteString("Safra", setting, setting == QString("NomeDoRecebedor") ? "FLORES LTD" : "FORTALEZA");
+        EXPECT_FALSE(outcome.emitido) << value;
+        EXPECT_THAT(outcome.Erro, HasText(QString("\"%1\" na seção [Safra]").arg(setting))) << value;
+        EXPECT_THAT(outcome.Erro, HasText(why)) << value;
+        EXPECT_FALSE(slipOf(refused)) << value;
+        Geral.Ini.WriteString("Safra", setting, before);
     }
 }
 

@@ -13,7 +13,8 @@ CamposDoBanco campos(const Cedente& cedente, const QString& nnNossoNumero)
 }
 
 /// A setting that goes into the code. A PIX code's texts take printable ASCII only: an accented letter would take two
-/// bytes of UTF-8 where its object's length counts one, and the payer's bank could read neither the objects nor the CRC.
+/// bytes of UTF-8 where its object's length counts one, and the payer's bank could read neither the objects nor the
+/// CRC.
 QString configuracaoDoPix(const char* nome, const QString& padrao)
 {
     const QString valor = Geral.Ini.ReadString("Safra", nome, padrao);

@@ -225,8 +225,8 @@ TEST_F(SlipIssue, SafraBuildsItsOwnPixCode)
 TEST_F(SlipIssue, SafrasReceiverComesFromTheSettingsAndItsNameHasTenCharacters)
 {
     switchOn(9110);
-    for (const auto& [name, city] : {std::pair{"FLORES LTD", "FORTALEZA"}, {"D'ALVA & C", "MOJI-MIRIM/SP"},
-                                     {"A.B.C-12/3", "X"}}) {
+    for (const auto& [name, city] :
+         {std::pair{"FLORES LTD", "FORTALEZA"}, {"D'ALVA & C", "MOJI-MIRIM/SP"}, {"A.B.C-12/3", "X"}}) {
         Geral.Ini.WriteString("Safra", "NomeDoRecebedor", name);
         Geral.Ini.WriteString("Safra", "CidadeDoRecebedor", city);
         const PedidoDeBoleto request = newRequest();

@@ -110,23 +110,38 @@ TEST_F(OrderPrinting, TheSheetTotalsTheOrderAsTheEditorDoes)
 TEST_F(OrderPrinting, TheWakesQRCodeOpensTheOrdersPage)
 {
     Geral.Ini.WriteString("Sites", "AreaDoCliente", "https://cliente.example");
+    db.run("update tbgPessoa set nmPessoa = ? where idPessoa = (select idPessoaFalecida from funOS where idOS = ?)",
+           "Maria Aparecida dos Santos Albuquerque Cavalcanti de Vasconcelos", idOS);
     const QTemporaryDir folder;
     user.expect({dialog<TfrmQrCode>([&](TfrmQrCode& qr) {
         user.type(qr, "edtLargura", "0");
         user.expect({error("Informe a Largura!")});
         user.click(qr, "Imprimir");
-        user.type(qr, "edtLargura", "6");
-        user.expect({preview("QRCodeVelorio.fr3", [&](ReportPreview& shown) {
-            EXPECT_THAT(shown.text(), HasText("SEPULTAMENTO: 11/03/2026"));
-            EXPECT_THAT(shown.text(), HasText("HORÁRIO: 16:30"));
-            shown.savePdf(folder.filePath("qr.pdf"));
-        })});
+        // Beyond the 186 mm between the margins the code would be cut off at the page's edge.
+        user.type(qr, "edtLargura", "19");
+        user.expect({error("A Largura deve ser de no máximo 18 centímetros!")});
         user.click(qr, "Imprimir");
+        for (const auto& [width, font] : {std::pair{"4", "14"}, {"18", "40"}}) {
+            user.type(qr, "edtLargura", width);
+            user.type(qr, "edtnnFontFalecido", font);
+            user.expect({preview("QRCodeVelorio.fr3", [&](ReportPreview& shown) {
+                EXPECT_THAT(shown.text(), HasText("SEPULTAMENTO: 11/03/2026")) << width;
+                EXPECT_THAT(shown.text(), HasText("HORÁRIO: 16:30")) << width;
+                shown.savePdf(folder.filePath(width + QString(".pdf")));
+            })});
+            user.click(qr, "Imprimir");
+        }
         qr.reject();
     })});
     user.menu(*form, "Imprimir QR-Code");
-    EXPECT_EQ(barcodesIn(folder.filePath("qr.pdf")),
-              QStringList{"QR-Code:https://cliente.example/OS/" + QString::number(idOS)});
+    for (const char* width : {"4", "18"}) {
+        const QString pdf = folder.filePath(width + QString(".pdf"));
+        EXPECT_EQ(barcodesIn(pdf), QStringList{"QR-Code:https://cliente.example/OS/" + QString::number(idOS)}) << width;
+        // The name wraps within the page, whole.
+        EXPECT_THAT(pdfPages(pdf).join(' ').simplified(),
+                    HasText("MARIA APARECIDA DOS SANTOS ALBUQUERQUE CAVALCANTI DE VASCONCELOS"))
+            << width;
+    }
 
     change("idStatusOS = 2");
     user.expect({info("Somente OS Aberta pode Gerar o QR-CODE!")});
@@ -162,6 +177,59 @@ TEST_F(OrderPrinting, ThePrintedBraceletLiftsTheBlock)
     db.run("update tbgFilial set flLiberaPulseiraOS = false where idFilial = 1");
     user.expect({info("Filial Prestadora Sem Permissão de Imprimir Pulseira")});
     user.menu(*form, "Adulto (279 x 25 mm)");
+}
+
+/// A package's price and quantity stand on its own line, over its items, which have none; a plain component's
+/// line has its quantity too.
+TEST_F(OrderPrinting, APackagesPriceStandsOnItsOwnLine)
+{
+    const QString item = db.value(R"(
+        with sub as (insert into funSubComponenteOs (idComponenteOS, idSubComponente, qtSubComponenteOs)
+                     select ?, min(idComponente), 4 from vwComponente where nmItem is not null returning idSubComponente)
+        select nmComponente from vwComponente where idComponente = (select idSubComponente from sub))",
+                                  lines[0])
+                             .text();
+    for (const auto& [entry, templateName] : {std::pair{"Imprimir Ordem de Serviço", "OS.fr3"},
+                                              {"Imprimir Ficha de Atendimento", "FichaDeAtendimento.fr3"}}) {
+        const QString text = print(entry, templateName);
+        EXPECT_THAT(text, HasText(name(lines[0]) + " 1 1.100,00 0,00 1.100,00")) << templateName;
+        EXPECT_THAT(text, HasText(item + " 4 " + name(lines[1]))) << templateName << ": the item has no price";
+        EXPECT_THAT(text, HasText(name(lines[1]) + " 1 480,00 0,00 480,00")) << templateName;
+        EXPECT_THAT(text, HasText("2.480,00")) << templateName;
+    }
+}
+
+/// A line whose date is missing is left out, and the age without both dates.
+TEST_F(OrderPrinting, TheBraceletLeavesOutWhatItsDatesCannotTell)
+{
+    db.run("update tbgFilial set flLiberaPulseiraOS = true where idFilial = 1");
+    QMenu* models = user.find<QToolButton>(*form, "Imprimir").menu();
+    emit models->aboutToShow();
+    for (QAction* action : models->actions())
+        if (action->menu())
+            emit action->menu()->aboutToShow();
+
+    const struct {
+        const char *birth, *death;
+        QStringList shown, left;
+    } cases[] = {
+        {"1950-04-02", "2026-03-10", {"Nasc.: 02/04/1950", "Falec.: 10/03/2026", "Idade: 75 anos"}, {}},
+        {nullptr, "2026-03-10", {"Falec.: 10/03/2026"}, {"Nasc.", "Idade"}},
+        {"1950-04-02", nullptr, {"Nasc.: 02/04/1950"}, {"Falec.", "Idade"}},
+        {nullptr, nullptr, {}, {"Nasc.", "Falec.", "Idade"}},
+    };
+    for (const auto& [birth, death, shown, left] : cases) {
+        db.run(R"(update tbgPessoaFisica set dtNascimento = ?::date, dtFalecimento = ?::date
+                  where idPessoa = (select idPessoaFalecida from funOS where idOS = ?))",
+               birth ? Value(birth) : Value(), death ? Value(death) : Value(), idOS);
+        QString text;
+        user.expect({preview("PulseiraFalecido.fr3", text)});
+        user.menu(*form, "Adulto (279 x 25 mm)");
+        for (const QString& line : shown)
+            EXPECT_THAT(text, HasText(line)) << birth << " " << death;
+        for (const QString& word : left)
+            EXPECT_THAT(text, testing::Not(HasText(word))) << birth << " " << death;
+    }
 }
 
 } // namespace

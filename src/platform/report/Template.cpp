@@ -21,7 +21,7 @@ const QHash<QString, Rule>& grammar()
     static const QString rows = "data link to where sort ";
     static const QString type = "size bold italic color align ";
     static const QString box = "x y width height ";
-    static const QString inlines = characters + " b i u br";
+    static const QString inlines = characters + " b i u br span";
     static const QString blocks =
         "section each header table band p heading fields letterhead signatures chart space rule pageBreak include";
     static const QHash<QString, Rule> rules{
@@ -58,6 +58,7 @@ const QHash<QString, Rule>& grammar()
         {"b", {"", inlines}},
         {"i", {"", inlines}},
         {"u", {"", inlines}},
+        {"span", {"", inlines}},
         {"br", {}},
     };
     return rules;

@@ -61,6 +61,8 @@ void appendContent(const Element& element, const Scope& scope, RichText& content
             content.text += Phrase(source, child.place)(scope);
         } else if (child.tag == "br") {
             content.text += '\n';
+        } else if (child.tag == "span") {
+            appendContent(child, scope, content);
         } else {
             const int start = int(content.text.size());
             appendContent(child, scope, content);

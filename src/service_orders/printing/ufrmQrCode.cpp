@@ -16,15 +16,26 @@ void TfrmQrCode::FormShow()
     edtnnFontDemais->setValor(12);
 }
 
-/// The code is as wide as typed, and the lines under it twice as wide, centred beneath it.
+namespace {
+
+/// The label prints on A4, whose margins leave 186 mm: a code of whole centimetres fits up to 18.
+constexpr double larguraUtil = 186;
+constexpr int larguraMaxima = 18;
+
+} // namespace
+
+/// The code stands at the top left corner, as wide as typed, and the lines under it are twice as wide, as far as the
+/// page allows, wrapping when they are longer.
 void TfrmQrCode::btnImprimirClick()
 {
     require(edtLargura->Valor() > 0, "Informe a Largura!", edtLargura);
+    require(edtLargura->Valor() <= larguraMaxima,
+            QString("A Largura deve ser de no máximo %1 centímetros!").arg(larguraMaxima), edtLargura);
     const double lado = edtLargura->Valor() * 10.0;
     Report report = CriaRelatorio("QRCodeVelorio.fr3");
-    report.object("brURL").move(lado / 2, 0).setWidth(lado).setHeight(lado);
+    report.object("brURL").move(0, 0).setWidth(lado).setHeight(lado);
     for (const char* memo : {"lblFalecido", "lblData", "lblHorario", "lblLocal"})
-        report.object(memo).setWidth(2 * lado).setFontSize(edtnnFontDemais->Valor());
+        report.object(memo).setWidth(std::min(2 * lado, larguraUtil)).setFontSize(edtnnFontDemais->Valor());
     report.object("lblFalecido").setFontSize(edtnnFontFalecido->Valor());
     report.set("URL", serviceUrl("Sites", "AreaDoCliente", "/OS/" + QString::number(idOS)))
         .set("Tamanho", edtLargura->text())

@@ -73,6 +73,11 @@ TEST_F(Gallery, OrderPrintouts)
         photograph(qr);
         user.expect({photographed()});
         user.click(qr, "Imprimir");
+        // The widest that the page holds, with a name that wraps.
+        user.type(qr, "edtLargura", "18");
+        user.type(qr, "edtnnFontFalecido", "40");
+        user.expect({photographed("18cm")});
+        user.click(qr, "Imprimir");
         qr.reject();
     })});
     user.menu(form, "Imprimir QR-Code");
@@ -82,6 +87,10 @@ TEST_F(Gallery, OrderPrintouts)
         if (action->menu())
             emit action->menu()->aboutToShow();
     user.expect({photographed()});
+    user.menu(form, "Adulto (279 x 25 mm)");
+
+    db.run("update tbgPessoaFisica set dtNascimento = null where idPessoa = ?", form.contexto.os()["idPessoaFalecida"]);
+    user.expect({photographed("sem-nascimento")});
     user.menu(form, "Adulto (279 x 25 mm)");
 }
 

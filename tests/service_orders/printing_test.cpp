@@ -193,7 +193,7 @@ TEST_F(OrderPrinting, APackagesPriceStandsOnItsOwnLine)
                                               {"Imprimir Ficha de Atendimento", "FichaDeAtendimento.fr3"}}) {
         const QString text = print(entry, templateName);
         EXPECT_THAT(text, HasText(name(lines[0]) + " 1 1.100,00 0,00 1.100,00")) << templateName;
-        EXPECT_THAT(text, HasText(item + " 4 " + name(lines[1]))) << templateName << ": the item has no price";
+        EXPECT_THAT(text, HasText(item + " 4\n" + name(lines[1]))) << templateName << ": the item has no price";
         EXPECT_THAT(text, HasText(name(lines[1]) + " 1 480,00 0,00 480,00")) << templateName;
         EXPECT_THAT(text, HasText("2.480,00")) << templateName;
     }

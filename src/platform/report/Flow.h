@@ -79,6 +79,13 @@ public:
 
     /// The side of the page that blocks may use, which indenting narrows.
     double left = 0;
+    /// The row of a table whose detail is being added: the rows of a table in that detail share its stripe, from
+    /// its left edge, as a part of it.
+    struct Row {
+        QColor fill;
+        double left = 0, width = 0;
+    };
+    std::optional<Row> detailOf;
     const double width;
     double room() const { return width - left; }
 

@@ -24,6 +24,8 @@ struct Look {
     QColor fill;
     double padding = 0.75 * mm;
     std::optional<Stroke> ruleAbove;
+    /// The fill reaches across the row that the table is a detail of.
+    bool acrossParent = false;
 };
 
 Expression totalOf(const Element& column)
@@ -190,9 +192,21 @@ private:
                     blank[at] = shown[at].contains(parent.text());
                     shown[at].insert(parent.text());
                 }
+            const auto details = visibleChildren(table, parts[index], "detail");
+            if (details.empty()) {
+                flow.add(dataRow(parts[index], blank, striped));
+                continue;
+            }
+            // A row's detail is a part of it: it keeps the row's stripe, and its page if one can hold them.
+            const Flow::Mark start(flow);
             flow.add(dataRow(parts[index], blank, striped));
-            for (const Element& detail : visibleChildren(table, parts[index], "detail"))
-                addBlocks(detail, parts[index], flow);
+            {
+                const QScopedValueRollback<std::optional<Flow::Row>> detailOf(
+                    flow.detailOf, Flow::Row{striped ? palette::stripe : QColor(), columns.front().left, width});
+                for (const Element& detail : details)
+                    addBlocks(detail, parts[index], flow);
+            }
+            flow.keepTogether(start);
         }
         hasRows = true;
     }
@@ -263,6 +277,8 @@ private:
             if (color.isValid())
                 cells.back().style.color = color;
         }
+        if (flow.detailOf)
+            return row(std::move(cells), {.fill = flow.detailOf->fill, .acrossParent = true});
         return row(std::move(cells), {striped ? palette::stripe : QColor()});
     }
 
@@ -291,7 +307,10 @@ private:
         Strip strip;
         strip.height = height + 2 * look.padding;
         strip.breakable = true;
-        strip.fill({columns.front().left, 0, width, strip.height}, look.fill);
+        if (look.acrossParent)
+            strip.fill({flow.detailOf->left, 0, flow.detailOf->width, strip.height}, look.fill);
+        else
+            strip.fill({columns.front().left, 0, width, strip.height}, look.fill);
         if (look.ruleAbove)
             strip.rule({columns.front().left, 0}, width, *look.ruleAbove);
         strip.add(std::move(texts));
@@ -332,7 +351,7 @@ void addTable(const Element& table, const Scope& scope, Flow& flow)
 {
     const size_t before = flow.count();
     Table(table, selectRows(table, scope), flow).add();
-    if (flow.count() > before)
+    if (flow.count() > before && !flow.detailOf)
         flow.gap(3 * mm);
 }
 

@@ -37,6 +37,8 @@ void TfrmQrCode::btnImprimirClick()
     for (const char* memo : {"lblFalecido", "lblData", "lblHorario", "lblLocal"})
         report.object(memo).setWidth(std::min(2 * lado, larguraUtil)).setFontSize(edtnnFontDemais->Valor());
     report.object("lblFalecido").setFontSize(edtnnFontFalecido->Valor());
+    // The other lines follow the first, a little below the code.
+    report.object("lblData").move(0, lado + 2);
     report.set("URL", serviceUrl("Sites", "AreaDoCliente", "/OS/" + QString::number(idOS)))
         .set("Tamanho", edtLargura->text())
         .set("Data", dataSepultamento)

@@ -213,16 +213,23 @@ TEST_F(FormTest, TheClaimBeingAttendedIsRecordedEvenWhenTheRestOfTheListNoLonger
     const int chosen = list.rows()[5].integer("idAnaliseSinistro");
     const std::unique_ptr<Database> other = otherWorkstation();
     bool moved = false;
+    // The rest of the list is held back until the claim is being attended, however busy the machine.
     db.observer = [&](const Sql& statement) {
-        if (!moved && statement.text().contains("A.idStatus") && !statement.text().contains("limit") && (moved = true))
+        if (!moved && statement.text().contains("A.idStatus") && !statement.text().contains("limit") &&
+            (moved = true)) {
             other->run("update funAnaliseSinistro set idStatus = ? where idAnaliseSinistro = ?",
                        StatusSinistro::NaSeguradora, chosen);
+            other->run("begin");
+            other->run("lock table funAnaliseSinistro in access exclusive mode");
+        }
     };
     user.choose(form, "Status", "Não Atendida");
     user.click(form, "Atualizar");
     ASSERT_TRUE(list.loading());
     user.select(list, "idAnaliseSinistro", chosen);
     user.click(form, "Atendimento");
+    ASSERT_TRUE(moved);
+    other->run("commit");
     QElapsedTimer watch;
     for (watch.start(); list.loading() && watch.elapsed() < 30'000;)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -161,10 +161,16 @@ start_demo() {
     if psql -Xc '' 2>/dev/null && [ "$schema" != "$(cat "$demo/schema.md5" 2>/dev/null)" ]; then
         set_aside "The schema has changed."
     fi
-    # A database of an older version carries no stamp, and its routines cannot be reloaded.
-    if psql -Xc '' 2>/dev/null && [ "$routines" != "$(cat "$demo/routines.md5" 2>/dev/null)" ] &&
-        ! "$root/db/install" --routines exequor 2>/dev/null; then
-        set_aside "Its tables are not those of the routines."
+    # A database of an older version carries no stamp, and its routines cannot be reloaded. A routine that fails
+    # stops the run, and leaves the database as it is.
+    if psql -Xc '' 2>/dev/null && [ "$routines" != "$(cat "$demo/routines.md5" 2>/dev/null)" ]; then
+        local code=0 errors
+        errors=$("$root/db/install" --routines exequor 2>&1 >/dev/null) || code=$?
+        case $code in
+        0) ;;
+        3) set_aside "Its tables are not those of the routines." ;;
+        *) die "$errors" ;;
+        esac
     fi
     if ! psql -Xc '' 2>/dev/null; then
         echo "Making the demo database" >&2

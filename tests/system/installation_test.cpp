@@ -109,14 +109,15 @@ TEST_F(Installation, ReloadsTheRoutinesOnlyOnTheTablesThatTheyExpect)
 
     // The tables of an older version, say one whose order lines lack a column that the routines write.
     stamped("create or replace function exequor_schema_version() returns text language sql immutable return 'older'");
+    // They end with their own code, which tells them from a routine that fails.
     const Ran older = run("bash", {"db/install", "--routines", name});
-    EXPECT_EQ(older.code, 1);
+    EXPECT_EQ(older.code, 3);
     EXPECT_THAT(older.errors, HasText("The tables of " + name + " are not those that these routines expect"));
     EXPECT_THAT(older.errors, HasText("db/install --stamp " + name));
 
     stamped("drop function exequor_schema_version");
     const Ran unstamped = run("bash", {"db/install", "--routines", name});
-    EXPECT_EQ(unstamped.code, 1);
+    EXPECT_EQ(unstamped.code, 3);
     EXPECT_THAT(unstamped.errors, HasText("carry no version"));
 
     // Once the tables have been brought to this version by hand.

@@ -294,11 +294,11 @@ call demo.post_write_offs();
 
 insert into funComponenteOs (idComponenteOS, idOS, idComponente, qtComponente, vlComponente, vlDesconto, flUnirComponente,
                              idUsuarioVenda, idFilialVenda, vlComissao, idUsuarioComissiona, vlCusto, idUsuarioCusto,
-                             idEmpresaParceira, idMovimento)
+                             idEmpresaParceira, idMovimento, vlCreditoTaxaConcedido)
 select L.idComponenteOS, L.idOS, L.idComponente, L.quantity, L.price, L.discount, L.joined or L.idComponente = 33,
        L.seller, U.idFilial, case when not L.flNaoComissionar and base > 0 then base end,
        case when not L.flNaoComissionar then L.seller end, cost, case when cost is not null then 3 end,
-       case when O.flOSTerceirizada then 3 end, L.idMovimento
+       case when O.flOSTerceirizada then 3 end, L.idMovimento, case when L.fee is not null then L.amount else 0 end
 from demo.line L
 join funOS O on O.idOS = L.idOS
 join segUsuario U on U.idPessoa = L.seller

@@ -145,7 +145,8 @@ create table funComponenteOs (
     vlRateio numeric(14,2),
     idServicoTaxaDoExequor integer references cntServico,
     idEmpresaParceira integer references funEmpresaParceira,
-    idMovimento integer references estMovimento -- set by the stock system when it writes the item off
+    idMovimento integer references estMovimento, -- set by the stock system when it writes the item off
+    vlCreditoTaxaConcedido numeric(14,2) not null default 0 -- what adding the line raised the order's fee credit by
 );
 
 -- A part of a line that was actually taken: the urn of a package, its flowers.
@@ -419,7 +420,8 @@ create table funComponenteOrcamento (
     idUsuarioComissiona integer references tbgPessoa,
     vlRateio numeric(14,2),
     idServicoTaxaDoExequor integer references cntServico,
-    idMovimento integer references estMovimento
+    idMovimento integer references estMovimento,
+    vlCreditoTaxaConcedido numeric(14,2) not null default 0 -- what adding the line raised the budget's fee credit by
 );
 
 -- Columns of earlier areas that point to an order.

@@ -65,6 +65,10 @@ begin
                          and vlCredito + vlCreditoTaxaDoExequor + vlDesconto
                              > (select sum(qtComponente * vlComponente - vlDesconto) from funComponenteOs where idOS = O.idOS)),
            'no order owes the family money';
+    assert not exists (select from funOS O
+                       where vlCreditoTaxaDoExequor
+                             <> (select coalesce(sum(vlCreditoTaxaConcedido), 0) from funComponenteOs where idOS = O.idOS)),
+           'an order''s fee credit is what its lines raised, so that removing them gives it back';
     assert not exists (select from funVendaOSCreditoFuturo C join vwVenda V using (idVenda) where C.vlCredito <> V.vlPagas),
            'a prepaid credit is what was paid for the sale';
 end $$;

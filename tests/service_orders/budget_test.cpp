@@ -104,6 +104,13 @@ protected:
             shown << user.find<QLabel>(page, name).text();
         return shown;
     }
+    void include(int component) { click("Incluir Comp.", {chooses(component)}); }
+    void remove(int component)
+    {
+        user.select(user.grid(form, "lsvComponentes"), "idComponente", component);
+        click("Excluir Comp.", {yes("Deseja realmente excluir este serviço?")});
+    }
+    Decimal feeCredit(int id) const { return budget(id).decimal("vlCreditoTaxaDoExequor"); }
     Record budget(int id) const { return db.first("select * from funOrcamento where idOrcamento = ?", id); }
     Record line(int id, int component) const
     {
@@ -278,6 +285,72 @@ TEST_F(Budgets, ADiscountIsGivenOnceUnlessByTheAuditors)
     db.run("insert into segUsuarioGrupo (idPessoa, idGrupo) values (?, 93)", Geral.idUsuario);
     discount("50,00", {info("Desconto Aplicado com Sucesso!")});
     EXPECT_EQ(line(id, sepultamento).decimal("vlDesconto"), Decimal(50));
+}
+
+TEST_F(Budgets, RemovingALineGivesBackWhatItsAddingRaisedAndNothingMore)
+{
+    const auto feeWaits = [&](bool waits) {
+        db.run("update cntServicoContrato set dtCarencia = ? where idContrato = ? and idServico = 6",
+               Sql(waits ? "getdate() + interval '2 months'" : "timestamp '2019-11-21'"), contrato);
+    };
+    includeForTheHolder();
+    const int id = save();
+    feeWaits(true);
+    include(tanatopraxia);
+    feeWaits(false);
+    include(reconstituicao);
+    EXPECT_EQ(feeCredit(id), 1700);
+    EXPECT_EQ(line(id, tanatopraxia).decimal("vlCreditoTaxaConcedido"), 0);
+
+    remove(tanatopraxia);
+    EXPECT_EQ(feeCredit(id), 1700) << "its adding raised nothing, though the fee pays now";
+    feeWaits(true);
+    remove(reconstituicao);
+    EXPECT_EQ(feeCredit(id), 850) << "its adding raised 850, though the fee pays nothing now";
+}
+
+TEST_F(Budgets, ADependantsLinesLeaveTheFeeCreditOfTheContractAsItWas)
+{
+    click("Inclui");
+    beside("Contrato", {picksContract()});
+    beside("Nome do Falecido", {picksMember(31), info("Informações definidas automaticamente")});
+    const int id = save();
+    EXPECT_EQ(feeCredit(id), 850);
+    const QStringList before = totals();
+
+    include(sepultamento);
+    const QStringList withALine = totals();
+    include(tanatopraxia);
+    EXPECT_EQ(feeCredit(id), 850) << "a dependant's lines raise nothing";
+    remove(tanatopraxia);
+    EXPECT_EQ(feeCredit(id), 850);
+    EXPECT_EQ(totals(), withALine);
+    remove(sepultamento);
+    EXPECT_EQ(totals(), before);
+}
+
+TEST_F(Budgets, AReopenedBudgetGivesBackWhatItsLinesRaised)
+{
+    includeForTheHolder();
+    const int id = save();
+    include(tanatopraxia);
+    EXPECT_EQ(feeCredit(id), 1700);
+
+    // Shown anew, the budget does not know that its deceased is a member until the deceased is picked again.
+    const int other =
+        db.value("insert into funOrcamento (idFalecido, idUsuario, idFilial) values (31, 1, 1) returning idOrcamento")
+            .integer();
+    for (const int shown : {other, id}) {
+        form.Localiza(shown);
+        user.page(form, "Componentes");
+    }
+    ASSERT_EQ(user.grid(form, "lsvComponentes").count(), 1);
+    include(reconstituicao);
+    EXPECT_EQ(feeCredit(id), 1700);
+    remove(reconstituicao);
+    EXPECT_EQ(feeCredit(id), 1700) << "its adding raised nothing";
+    remove(tanatopraxia);
+    EXPECT_EQ(feeCredit(id), 850);
 }
 
 TEST_F(Budgets, TwoWorkstationsAddingLinesKeepTheFeeCreditExact)

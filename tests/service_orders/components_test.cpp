@@ -19,6 +19,7 @@ enum : int {
     cremacao = 43,
     cortejo = 46,
     sepultamento = 47,
+    reconstituicao = 48,
     urnaLuxo = 104,
     vela = 115,
     seller = 3,
@@ -130,6 +131,56 @@ TEST_F(OrderComponents, AFeeOfTheContractPaysForItsServiceInOneTransaction)
     change("idCausaMorte = (select min(idCausaMorte) from funCausaMorte where not flNatural)");
     include(tanatopraxia);
     EXPECT_EQ(shows("lblCreditoDeTaxas"), "850,00");
+}
+
+TEST_F(OrderComponents, RemovingALineGivesBackWhatItsAddingRaisedAndNothingMore)
+{
+    // The first component's fee counts from the deceased's adhesion to it, a second component's from the contract's.
+    const auto adhesionWaits = [&](bool waits) {
+        db.run("update cntAdesoesServicoCliente set dtCarencia = ? where idContrato = ?",
+               Sql(waits ? "getdate() + interval '2 months'" : "timestamp '2019-11-21'"), idContrato);
+    };
+    change("vlCreditoTaxaDoExequor = 100");
+    open();
+    adhesionWaits(true);
+    include(tanatopraxia);
+    adhesionWaits(false);
+    include(reconstituicao);
+    EXPECT_EQ(shows("lblCreditoDeTaxas"), "950,00");
+    EXPECT_EQ(line(tanatopraxia).decimal("vlCreditoTaxaConcedido"), 0);
+    EXPECT_EQ(line(reconstituicao).decimal("vlCreditoTaxaConcedido"), 850);
+
+    remove(tanatopraxia);
+    EXPECT_EQ(shows("lblCreditoDeTaxas"), "950,00") << "its adding raised nothing, though the fee pays now";
+    adhesionWaits(true);
+    remove(reconstituicao);
+    EXPECT_EQ(shows("lblCreditoDeTaxas"), "100,00") << "its adding raised 850, though the fee pays nothing now";
+
+    db.run("insert into cntServicoTaxaDoExequor (idServicoTaxa, idServico) values (6, ?)", Componentes::CorpoPresente);
+    click("Incluir Comp.", {chooses(salaGratidao), chooses(Componentes::CorpoPresente)});
+    EXPECT_EQ(shows("lblCreditoDeTaxas"), "950,00");
+    remove(Componentes::CorpoPresente);
+    EXPECT_EQ(shows("lblCreditoDeTaxas"), "100,00");
+
+    // A private order's lines raise nothing, and give nothing back.
+    adhesionWaits(false);
+    change("idTipoOS = 5");
+    include(tanatopraxia);
+    remove(tanatopraxia);
+    EXPECT_EQ(shows("lblCreditoDeTaxas"), "100,00");
+}
+
+TEST_F(OrderComponents, APackageGivesBackTheFeeCreditOfTheLinesThatGoWithIt)
+{
+    db.run("insert into funDescontoComponente (idComponente, idComponenteSala, pcrDesconto) values (?, ?, 0)",
+           pacoteDiamante, tanatopraxia);
+    open();
+    include(pacoteDiamante);
+    include(tanatopraxia);
+    EXPECT_EQ(shows("lblCreditoDeTaxas"), "850,00");
+    remove(pacoteDiamante);
+    EXPECT_EQ(lines().count(), 0);
+    EXPECT_EQ(shows("lblCreditoDeTaxas"), "0,00");
 }
 
 TEST_F(OrderComponents, ASecondComponentMustBeTakenWhileOneCanBe)

@@ -43,6 +43,8 @@ enum : int {
     pacoteDiamante = 24,
     salaEsperanca = 32,
     cortejo = 46,
+    /// Paid by a fee of the order's contract.
+    embalming = 41,
     room = 33,
     ceremony = 1756,
     wake = 1751,
@@ -609,15 +611,18 @@ TEST_P(AllOrNothing, APairOfLinesInAnOrder)
     });
 }
 
-/// The lines that came with a package go with it.
+/// The lines that came with a package go with it, and give back the fee credit that they raised.
 TEST_P(AllOrNothing, RemovingAPackageFromAnOrder)
 {
+    db.run("insert into funDescontoComponente (idComponente, idComponenteSala, pcrDesconto) values (?, ?, 0)",
+           pacoteDiamante, embalming);
     dialogs = [this](QDialog& window) { chooseComponent(window); };
     sweep(1, [this] {
         const int idOS = StoredOrder::newOrder();
         QWidget& page = ofOrder(idOS, "Componentes");
         include(page, "Incluir Comp.", {{pacoteDiamante}});
         include(page, "Incluir Comp.", {{salaEsperanca}});
+        include(page, "Incluir Comp.", {{embalming}});
         user.select(user.grid(page, "lsvComponentes"), "idComponente", pacoteDiamante);
         return [this, &page] { user.click(page, "Excluir Comp."); };
     });

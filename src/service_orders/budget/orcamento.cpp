@@ -38,22 +38,25 @@ std::optional<Decimal> creditoDaTaxa(const Record& orcamento, const Value& idSer
     return CreditoDaTaxa({.idContrato = orcamento.integer("idContrato")}, idServico, trace);
 }
 
-/// The change goes on the stored credit, which another workstation may have moved since the budget was shown.
-void somaAoCreditoDeTaxas(const Record& orcamento, Decimal credito)
+void gravaCreditoDeTaxas(const Record& orcamento, Decimal vlCreditoTaxaDoExequor)
 {
     db.call("SPUfunOrcamento_vlCreditoTaxaDoExequor",
-            {{"@idOrcamento", orcamento["idOrcamento"]},
-             {"@vlCreditoTaxaDoExequor", creditoDeTaxasApos(orcamento.decimal("vlCreditoTaxaDoExequor"), credito)}});
+            {{"@idOrcamento", orcamento["idOrcamento"]}, {"@vlCreditoTaxaDoExequor", vlCreditoTaxaDoExequor}});
 }
 
-bool creditaTaxa(const Record& orcamento, const EstadoDoOrcamento& estado, const ComponenteEscolhido& escolhido)
+/// The change goes on the stored credit, which another workstation may have moved since the budget was shown. A fee
+/// pays only for the lines of a member's budget.
+CreditoDaLinha creditaTaxa(const Record& orcamento, const EstadoDoOrcamento& estado,
+                           const ComponenteEscolhido& escolhido)
 {
-    const auto credito = estado.flAssociado ? creditoDaTaxa(orcamento, escolhido.qry["idServico"],
+    const CreditoDaLinha credito =
+        creditoAoIncluir(orcamento.decimal("vlCreditoTaxaDoExequor"),
+                         estado.flAssociado ? creditoDaTaxa(orcamento, escolhido.qry["idServico"],
                                                             "CadOrcamento_IncluirComponente_vlCredito.sql")
-                                            : std::nullopt;
-    if (credito)
-        somaAoCreditoDeTaxas(orcamento, *credito);
-    return credito.has_value();
+                                            : std::nullopt);
+    if (credito.pagaPelaTaxa)
+        gravaCreditoDeTaxas(orcamento, credito.vlCreditoTaxaDoExequor);
+    return credito;
 }
 
 void insereLinha(int idOrcamento, const ComponenteEscolhido& escolhido, const Params& proprios = {})
@@ -228,9 +231,10 @@ ComponenteEscolhido IncluiComponenteOrcamento(int idOrcamento, const EstadoDoOrc
     Transaction transaction(db);
     const Record orcamento = TravaOrcamento(idOrcamento);
     ConfirmaEscolha(escolhaDeInclusao(estado), escolhido);
-    if (creditaTaxa(orcamento, estado, escolhido))
+    const CreditoDaLinha taxa = creditaTaxa(orcamento, estado, escolhido);
+    if (taxa.pagaPelaTaxa)
         escolhido.vlDesconto = 0;
-    insereLinha(idOrcamento, escolhido);
+    insereLinha(idOrcamento, escolhido, {{"@vlCreditoTaxaConcedido", taxa.vlCreditoTaxaConcedido}});
     transaction.commit();
     return escolhido;
 }
@@ -241,13 +245,15 @@ void IncluiSegundoComponenteOrcamento(int idOrcamento, const EstadoDoOrcamento& 
     Transaction transaction(db);
     const Record orcamento = TravaOrcamento(idOrcamento);
     ConfirmaEscolha(escolhaDeSegundoComponente(estado, primeiro), segundo);
-    creditaTaxa(orcamento, estado, segundo);
+    const CreditoDaLinha taxa = creditaTaxa(orcamento, estado, segundo);
     const bool segueOPrimeiro = segundo.idComponente() == Componentes::CorpoPresente;
     const ValorDaLinha valor =
         valorDoSegundoComponente(segueOPrimeiro, primeiro, segundo, segundo.qry.decimal("vlComponente"));
-    insereLinha(
-        idOrcamento, segundo,
-        {{"@flUnirComponente", true}, {"@vlComponente", valor.vlComponente}, {"@vlDesconto", valor.vlDesconto}});
+    insereLinha(idOrcamento, segundo,
+                {{"@flUnirComponente", true},
+                 {"@vlComponente", valor.vlComponente},
+                 {"@vlDesconto", valor.vlDesconto},
+                 {"@vlCreditoTaxaConcedido", taxa.vlCreditoTaxaConcedido}});
     db.call("SPUfunComponenteOrcamentoUnir", {{"@idComponente", primeiro.idComponente()},
                                               {"@flAtualizaValor", segueOPrimeiro},
                                               {"@idOrcamento", idOrcamento},
@@ -259,20 +265,13 @@ void ExcluiComponenteOrcamento(int idOrcamento, int idComponenteOrcamento)
 {
     Transaction transaction(db);
     const Record orcamento = TravaOrcamento(idOrcamento);
-    Record excluida;
-    QList<int> keys;
-    for (const Record& linha : LeLinhasDoOrcamento(idOrcamento)) {
-        const int key = linha.integer("idComponenteOrcamento");
-        if (key == idComponenteOrcamento)
-            excluida = linha;
-        if (key == idComponenteOrcamento || linha.integer("Presente") == idComponenteOrcamento)
-            keys << key;
-    }
-    require(bool(excluida), "Este componente não está mais no orçamento.");
-    if (const auto credito =
-            creditoDaTaxa(orcamento, excluida["idServico"], "CadOrcamento_ExcluirComponente_vlCredito.sql"))
-        somaAoCreditoDeTaxas(orcamento, -*credito);
-    for (const int key : keys)
+    const LinhasDaExclusao saem =
+        linhasDaExclusao(LeLinhasDoOrcamento(idOrcamento), "idComponenteOrcamento", idComponenteOrcamento);
+    require(bool(saem.linha), "Este componente não está mais no orçamento.");
+    if (saem.vlCreditoTaxaConcedido > 0)
+        gravaCreditoDeTaxas(orcamento,
+                            creditoAoExcluir(orcamento.decimal("vlCreditoTaxaDoExequor"), saem.vlCreditoTaxaConcedido));
+    for (const int key : saem.keys)
         db.call("SPDfunComponenteOrcamento", {{"@idComponenteOrcamento", key}});
     transaction.commit();
 }

@@ -62,7 +62,7 @@ ComponenteEscolhido IncluiComponenteOrcamento(int idOrcamento, const EstadoDoOrc
 /// A second component 1751 takes half of the first's value and discount.
 void IncluiSegundoComponenteOrcamento(int idOrcamento, const EstadoDoOrcamento& estado,
                                       const ComponenteEscolhido& primeiro, const ComponenteEscolhido& segundo);
-/// The lines that came with it go too, and its fee's credit is given back.
+/// The lines that came with it go too, and the fee credit that their adding raised is given back.
 void ExcluiComponenteOrcamento(int idOrcamento, int idComponenteOrcamento);
 /// Only the auditors change a discount that has been given. Asked before the chooser opens, on the line as listed,
 /// and again as it is stored once the budget is locked.

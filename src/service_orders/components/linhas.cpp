@@ -35,21 +35,22 @@ TaxaDoFalecido taxaDe(const Record& os, CarenciaDaTaxa carencia)
     return {os.integer("idContrato"), os.integer("idPessoaFalecida"), os.flag("flNatural"), carencia};
 }
 
-void somaAoCreditoDeTaxas(const Record& os, Decimal credito)
+void gravaCreditoDeTaxas(const Record& os, Decimal vlCreditoTaxaDoExequor)
 {
     db.call("SPUfunOS_vlCreditoTaxaDoExequor",
-            {{"@idOS", os["idOS"]},
-             {"@vlCreditoTaxaDoExequor", creditoDeTaxasApos(os.decimal("vlCreditoTaxaDoExequor"), credito)}});
+            {{"@idOS", os["idOS"]}, {"@vlCreditoTaxaDoExequor", vlCreditoTaxaDoExequor}});
 }
 
-/// True when a fee pays for the component.
-bool creditaTaxa(const Record& os, const ComponenteEscolhido& escolhido, CarenciaDaTaxa carencia, const QString& trace)
+/// A fee pays only for the lines of a member's order.
+CreditoDaLinha creditaTaxa(const Record& os, const ComponenteEscolhido& escolhido, CarenciaDaTaxa carencia,
+                           const QString& trace)
 {
-    const auto credito =
-        os.flag("flAssociado") ? CreditoDaTaxa(taxaDe(os, carencia), escolhido.qry["idServico"], trace) : std::nullopt;
-    if (credito)
-        somaAoCreditoDeTaxas(os, *credito);
-    return credito.has_value();
+    const CreditoDaLinha credito = creditoAoIncluir(
+        os.decimal("vlCreditoTaxaDoExequor"),
+        os.flag("flAssociado") ? CreditoDaTaxa(taxaDe(os, carencia), escolhido.qry["idServico"], trace) : std::nullopt);
+    if (credito.pagaPelaTaxa)
+        gravaCreditoDeTaxas(os, credito.vlCreditoTaxaDoExequor);
+    return credito;
 }
 
 // Writing a line ---------------------------------------------------------------------------------
@@ -103,6 +104,21 @@ Sql pacoteDaLinha(const char* linhas, const char* chave, const char* dono)
         join funDescontoComponente D on D.idComponente = P.idComponente
         where P.? = L.? and D.idComponenteSala = L.idComponente))",
                Sql::name(chave), Sql::name(linhas), Sql::name(dono), Sql::name(dono));
+}
+
+LinhasDaExclusao linhasDaExclusao(const Rows& linhas, const char* chave, int id)
+{
+    LinhasDaExclusao saem;
+    for (const Record& linha : linhas) {
+        const int key = linha.integer(chave);
+        if (key == id)
+            saem.linha = linha;
+        if (key == id || linha.integer("Presente") == id) {
+            saem.keys << key;
+            saem.vlCreditoTaxaConcedido += linha.decimal("vlCreditoTaxaConcedido");
+        }
+    }
+    return saem;
 }
 
 Decimal creditoDoPacote(const QList<int>& idServicos)
@@ -185,9 +201,12 @@ ComponenteEscolhido IncluiComponenteOS(int idOS, ComponenteEscolhido escolhido)
     exigeInclusaoPermitida(os);
     ConfirmaEscolha(escolhaDeInclusao(os), escolhido);
 
-    if (creditaTaxa(os, escolhido, CarenciaDaTaxa::DaAdesao, "CadOS_IncluirComponente_vlCredito.sql"))
+    const CreditoDaLinha taxa =
+        creditaTaxa(os, escolhido, CarenciaDaTaxa::DaAdesao, "CadOS_IncluirComponente_vlCredito.sql");
+    if (taxa.pagaPelaTaxa)
         escolhido.vlDesconto = 0;
-    Params proprios{{"@idEmpresaParceira", escolhido.idEmpresaParceira}};
+    Params proprios{{"@idEmpresaParceira", escolhido.idEmpresaParceira},
+                    {"@vlCreditoTaxaConcedido", taxa.vlCreditoTaxaConcedido}};
     if (!escolhido.qry.isNull("idServico") && deOutroAno(os))
         proprios.set("@vlComponente", escolhido.qry["vlAntigo"]);
     InsereComponenteOS(idOS, escolhido, proprios);
@@ -202,13 +221,16 @@ void IncluiSegundoComponenteOS(int idOS, const ComponenteEscolhido& primeiro, co
     exigeInclusaoPermitida(os);
     ConfirmaEscolha(escolhaDeSegundoComponente(os, primeiro), segundo);
 
-    creditaTaxa(os, segundo, CarenciaDaTaxa::DoContrato, "CadOS_IncluirComponente_vlCreditoSegundoComponente.sql");
+    const CreditoDaLinha taxa =
+        creditaTaxa(os, segundo, CarenciaDaTaxa::DoContrato, "CadOS_IncluirComponente_vlCreditoSegundoComponente.sql");
     const bool segueOPrimeiro = segundo.qry.flag("flAtualizaValorComponente");
     const ValorDaLinha valor = valorDoSegundoComponente(
         segueOPrimeiro, primeiro, segundo, segundo.qry.decimal(deOutroAno(os) ? "vlAntigo" : "vlComponente"));
-    InsereComponenteOS(
-        idOS, segundo,
-        {{"@flUnirComponente", true}, {"@vlComponente", valor.vlComponente}, {"@vlDesconto", valor.vlDesconto}});
+    InsereComponenteOS(idOS, segundo,
+                       {{"@flUnirComponente", true},
+                        {"@vlComponente", valor.vlComponente},
+                        {"@vlDesconto", valor.vlDesconto},
+                        {"@vlCreditoTaxaConcedido", taxa.vlCreditoTaxaConcedido}});
     db.call("SPUfunComponenteOsUnir2", {{"@idComponente", primeiro.idComponente()},
                                         {"@flAtualizaValor", segueOPrimeiro},
                                         {"@idOS", idOS},
@@ -222,26 +244,17 @@ void ExcluiComponenteOS(int idOS, int idComponenteOS)
     const Record os = TravaOS(idOS);
     exigeExclusaoPermitida(os);
 
-    Record excluida;
-    QList<int> keys;
-    for (const Record& linha : LeLinhasDaOS(idOS)) {
-        const int key = linha.integer("idComponenteOS");
-        if (key == idComponenteOS)
-            excluida = linha;
-        if (key == idComponenteOS || linha.integer("Presente") == idComponenteOS)
-            keys << key;
-    }
-    require(bool(excluida), "Este componente não está mais na OS.");
+    const LinhasDaExclusao saem = linhasDaExclusao(LeLinhasDaOS(idOS), "idComponenteOS", idComponenteOS);
+    require(bool(saem.linha), "Este componente não está mais na OS.");
     require(
-        !db.exists("select from vwComponenteOS where idComponenteOS = any(?) and idMovimento is not null", keys),
+        !db.exists("select from vwComponenteOS where idComponenteOS = any(?) and idMovimento is not null", saem.keys),
         "Não é possível excluir o componente, pois já existe um movimento\rregistrada para o mesmo no sistema Tramonte.");
 
-    if (const auto credito = CreditoDaTaxa(taxaDe(os, CarenciaDaTaxa::DaAdesao), excluida["idServico"],
-                                           "CadOS_ExcluirComponente_vlCredito.sql"))
-        somaAoCreditoDeTaxas(os, -*credito);
-    for (const int key : keys)
+    if (saem.vlCreditoTaxaConcedido > 0)
+        gravaCreditoDeTaxas(os, creditoAoExcluir(os.decimal("vlCreditoTaxaDoExequor"), saem.vlCreditoTaxaConcedido));
+    for (const int key : saem.keys)
         db.call("SPDfunComponenteOs_AtualizaValor", {{"@idComponenteOs", key}});
-    InsereHistoricoOS(idOS, "EXCLUSÃO DE COMPONENTE: " + excluida.text("nmComponente"));
+    InsereHistoricoOS(idOS, "EXCLUSÃO DE COMPONENTE: " + saem.linha.text("nmComponente"));
     transaction.commit();
 }
 

@@ -11,6 +11,15 @@ Rows LeLinhasDaOS(int idOS);
 /// The key of the package line, among the lines of the same order or budget, whose discount brought the line `L`
 /// in; null when none did. Removing a package removes such lines too.
 Sql pacoteDaLinha(const char* linhas, const char* chave, const char* dono);
+/// A line, as a removal takes it: with the lines that came with it (`Presente`), and what their adding raised the fee
+/// credit by.
+struct LinhasDaExclusao {
+    /// The empty record when the line is no longer there.
+    Record linha;
+    QList<int> keys;
+    Decimal vlCreditoTaxaConcedido = 0;
+};
+LinhasDaExclusao linhasDaExclusao(const Rows& linhas, const char* chave, int id);
 /// The full credit of the single plan among the contract's services, which a package's commission base leaves out.
 Decimal creditoDoPacote(const QList<int>& idServicos);
 
@@ -27,6 +36,6 @@ EscolhaDeComponente escolhaDeDesconto(const Record& os, const Record& linha);
 /// Gives the choice as it was stored: what a fee of the contract pays for has no discount.
 ComponenteEscolhido IncluiComponenteOS(int idOS, ComponenteEscolhido escolhido);
 void IncluiSegundoComponenteOS(int idOS, const ComponenteEscolhido& primeiro, const ComponenteEscolhido& segundo);
-/// The lines that came with it go too.
+/// The lines that came with it go too, and the fee credit that their adding raised is given back.
 void ExcluiComponenteOS(int idOS, int idComponenteOS);
 void AlteraComponenteOSDesconto(int idOS, const Record& linha, Decimal vlDesconto);

@@ -30,7 +30,15 @@ std::optional<Decimal> CreditoDaTaxa(const TaxaDoFalecido& taxa, const Value& id
     return row ? std::optional(row.decimal("vlCredito")) : std::nullopt;
 }
 
-Decimal creditoDeTaxasApos(Decimal atual, Decimal mudanca)
+CreditoDaLinha creditoAoIncluir(Decimal atual, std::optional<Decimal> daTaxa)
 {
-    return std::max<Decimal>(atual + mudanca, 0);
+    if (!daTaxa)
+        return {.vlCreditoTaxaDoExequor = atual};
+    const Decimal novo = std::max<Decimal>(atual + *daTaxa, 0);
+    return {.pagaPelaTaxa = true, .vlCreditoTaxaDoExequor = novo, .vlCreditoTaxaConcedido = novo - atual};
+}
+
+Decimal creditoAoExcluir(Decimal atual, Decimal concedidoPelasLinhas)
+{
+    return std::max<Decimal>(atual - concedidoPelasLinhas, 0);
 }

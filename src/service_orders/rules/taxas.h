@@ -21,5 +21,20 @@ struct TaxaDoFalecido {
 /// service.
 std::optional<Decimal> CreditoDaTaxa(const TaxaDoFalecido& taxa, const Value& idServico, const QString& trace);
 
-/// A fee credit after a change, which never takes it below 0.
-Decimal creditoDeTaxasApos(Decimal atual, Decimal mudanca);
+/// What adding a line does to the fee credit of its order or budget.
+struct CreditoDaLinha {
+    /// A fee pays for the line, which then goes without discount.
+    bool pagaPelaTaxa = false;
+    /// The owner's fee credit after the adding.
+    Decimal vlCreditoTaxaDoExequor = 0;
+    /// What the adding raised it by, which the line keeps (`vlCreditoTaxaConcedido`).
+    Decimal vlCreditoTaxaConcedido = 0;
+};
+
+/// `daTaxa` is what a fee of the contract grants for the line's service (CreditoDaTaxa), or nothing when none pays
+/// for it or the deceased is not a member. Removing the line gives back exactly what it raised.
+CreditoDaLinha creditoAoIncluir(Decimal atual, std::optional<Decimal> daTaxa);
+
+/// Removing lines gives back what their adding raised, and nothing for a line that raised nothing, however the fees
+/// of the contract stand now. Never below 0: the credit may have been worked out anew since.
+Decimal creditoAoExcluir(Decimal atual, Decimal concedidoPelasLinhas);

@@ -327,3 +327,18 @@ TEST_F(Tickets, ARejectionComesFirstAtEachStartUntilItIsRead)
 }
 
 } // namespace
+
+/// The user's phone is laid out as the lists lay it out; the user may still type it otherwise.
+TEST_F(Tickets, PrefillThePhoneAsTheListsShowIt)
+{
+    const std::pair<Value, QString> cases[] = {{"85998765432", "(85) 99876-5432"}, {Null, "(85) 3222-1234"}};
+    auto& form = user.open<TfrmCadProtocolo>("Cadastro de Protocolo");
+    for (const auto& [mobile, shown] : cases) {
+        db.run("update tbgPessoa set cdFoneSMS = ?::text, cdTelefones = '8532221234' "
+               "where idPessoa = ?",
+               mobile, Geral.idUsuario);
+        user.click(form, "Inclui");
+        EXPECT_EQ(user.read(form, "Telefone"), shown);
+        user.click(form, "Cancela");
+    }
+}

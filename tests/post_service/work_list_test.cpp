@@ -103,3 +103,32 @@ TEST_F(WorkList, ACallMovesToTheMessagesAndIsAlteredAndPrintedThere)
     user.expect({info("Status Concluído Sem Permissão para Alterar!")});
     user.menu(form, "Alterar Solicitação");
 }
+
+/// The phones are laid out as every list lays them out, whatever was typed; a text with words stays as typed.
+TEST_F(WorkList, ShowsThePhonesAsTheListsDo)
+{
+    const struct {
+        const char *phones, *mobile, *row, *label;
+    } cases[] = {
+        {"8532221234", "85998765432", "(85) 99876-5432 | (85) 3222-1234", "Telefones: (85) 3222-1234"},
+        {"(85) 3222-1234", "998765432", "99876-5432 | (85) 3222-1234", "Telefones: (85) 3222-1234"},
+        {"neta 85 3222-1234", "", "| neta 85 3222-1234", "Telefones: neta 85 3222-1234"},
+    };
+    auto& form = user.open("Atendimento");
+    for (const auto& each : cases) {
+        db.run("update tbgPessoa set cdTelefones = ?, cdFoneSMS = nullif(?, '') where idPessoa = ?", each.phones,
+               each.mobile, order["idPessoaSolicitante"]);
+        user.click(form, "Atualizar Lista");
+        Grid& queue = user.grid(form, "LSV");
+        user.select(queue, "idOS", idOS);
+        const QModelIndex cell = queue.model()->index(queue.currentIndex().row(), 4);
+        EXPECT_EQ(cell.data().toString(), QString(each.row)) << each.phones;
+
+        attend([&](Call& call) {
+            EXPECT_TRUE(user.sees(call, QString(each.label))) << each.phones;
+            if (*each.mobile)
+                EXPECT_TRUE(user.sees(call, "Fone SMS: " + QString(each.row).section(" | ", 0, 0)));
+            user.press(call, Qt::Key_Escape);
+        });
+    }
+}

@@ -128,7 +128,7 @@ void TfrmCadProtocolo::tbtIncluiClick()
     edtSolicitante->setValue(Geral.Nome);
     edtStatus->setValue(usuario["nmStatus"]);
     edtEmail->setValue(usuario.text("dsEmail").trimmed());
-    edtTelefone->setValue(usuario.text("dsTelefone").trimmed());
+    edtTelefone->setValue(formatPhone(usuario.text("dsTelefone").trimmed()));
     MontaAssuntos();
 }
 

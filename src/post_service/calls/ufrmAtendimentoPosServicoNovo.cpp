@@ -83,7 +83,7 @@ void TfrmAtendimentoPosServicoNovo::MontaDadosCliente()
 {
     dados = db.first(R"(
         select OS.dtOS, OS.cdOS, OS.idFilialCadastro, T.nmTipoOS, P.nmPessoa as nmCliente, FA.nmPessoa as nmFalecido,
-               P.cdTelefones as cdTelefoneSolicitante, formatarCelular(P.cdFoneSMS) as cdFoneSMS,
+               P.cdTelefones as cdTelefoneSolicitante, P.cdFoneSMS,
                PO.idPosOS, PO.idPosOSStatus, PO.idTipoAssunto, PO.idUsuario
         from funOS OS
         join tbgPessoa P on P.idPessoa = OS.idPessoaSolicitante
@@ -97,8 +97,8 @@ void TfrmAtendimentoPosServicoNovo::MontaDadosCliente()
     lblSolicitante->setText("Solicitante: " + dados.text("nmCliente"));
     lblTipoOS->setText("Tipo OS: " + dados.text("nmTipoOS"));
     lblCodOS->setText("Cód OS: " + dados.text("cdOS"));
-    lblTelefones->setText("Telefones: " + dados.text("cdTelefoneSolicitante"));
-    lblFOneSMS->setText("Fone SMS: " + dados.text("cdFoneSMS"));
+    lblTelefones->setText("Telefones: " + formatPhone(dados.text("cdTelefoneSolicitante")));
+    lblFOneSMS->setText("Fone SMS: " + formatPhone(dados.text("cdFoneSMS")));
     cbbStatus->load(dados);
     cbbTipoReclamacao->load(dados);
 }

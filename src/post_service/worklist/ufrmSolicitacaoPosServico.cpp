@@ -30,7 +30,7 @@ RowStyle estiloDe(const Record& os)
 std::vector<GridColumn> colunas()
 {
     const auto telefones = [](const Record& os) {
-        return Value(os.text("dsFoneSMS") + " | " + os.text("cdTelefones"));
+        return Value(formatPhone(os.text("dsFoneSMS")) + " | " + formatPhone(os.text("cdTelefones")));
     };
     const auto constaOS = [](const Record& os) { return Value(os.integer("QtdInforOS") > 0 ? "SIM" : "NÃO"); };
     return {{"dtOS", "Data OS", 95, Format::date},

@@ -17,6 +17,13 @@ ValueFormat standard(Format format, const char* inSheet = nullptr)
     return {[=](const Value& value) { return formatValue(value, format); }, inSheet};
 }
 
+/// CPFs, CNPJs and phones are texts, laid out as every list lays them out.
+ValueFormat layout(Format format)
+{
+    return {[=](const Value& value) { return formatValue(Value(value.text().trimmed()), format); }, nullptr, false,
+            true};
+}
+
 QString longDate(const Value& value)
 {
     const QDate date = value.date();
@@ -42,6 +49,8 @@ const ValueFormat& ValueFormat::named(const QString& name)
         {"month", {[](const Value& value) { return formatMonth(value.date()); }, "mm/yyyy"}},
         {"longDate", {longDate}},
         {"yesNo", standard(Format::yesNo)},
+        {"document", layout(Format::document)},
+        {"phone", layout(Format::phone)},
     };
     const auto found = formats.find(name);
     if (found == formats.end())
@@ -51,7 +60,9 @@ const ValueFormat& ValueFormat::named(const QString& name)
 
 QString ValueFormat::text(const Value& value) const
 {
-    return value.isNull() || value.type() == Value::Type::text ? value.text().trimmed() : write(value);
+    if (value.isNull())
+        return {};
+    return value.type() == Value::Type::text && !ofText ? value.text().trimmed() : write(value);
 }
 
 } // namespace printing

@@ -193,3 +193,34 @@ TEST_F(AdvisoryReports, RequestingClientsListEachServiceOfTheOrder)
     for (const QString& service : services)
         EXPECT_THAT(text, HasText(service));
 }
+
+/// CPFs and phones are printed as the lists show them, whatever was typed.
+TEST_F(AdvisoryReports, PrintCpfsAndPhonesAsTheListsShowThem)
+{
+    const int order = db.value("select min(idOS) from funOS").integer();
+    const int cause = db.value("select min(idCausaMorte) from funCausaMorte where flDPVAT").integer();
+    db.run("update funOS set cdOS = 900001, dtOS = '2001-01-01 10:00', idCausaMorte = ? where idOS = ?", cause, order);
+    db.run("update tbgPessoaFisica set idTipoAposentadoria = 1 "
+           "where idPessoa = (select idPessoaFalecida from funOS where idOS = ?)",
+           order);
+    db.run("update tbgPessoa set cdTelefones = '8532221234', cdFoneSMS = '85998765432' "
+           "where idPessoa = (select idPessoaSolicitante from funOS where idOS = ?)",
+           order);
+    for (const char* report : {"Pensão por Morte", "Serviço DPVAT"}) {
+        auto& form = user.open(report);
+        user.type(form, "OS do dia:", "01012001");
+        user.type(form, "Até o dia:", "01012001");
+        EXPECT_THAT(run(form, QString(report) == "Serviço DPVAT" ? "ServicoDPVAT.fr3" : "Aposentadoria.fr3"),
+                    AllOf(HasText("(85) 3222-1234"), HasText("(85) 99876-5432"), Not(HasText("85998765432"))))
+            << report;
+    }
+
+    const int advice = db.value("select min(idAssessoriaCelvio) from comAssessoriaCelvio").integer();
+    db.run("update comAssessoriaCelvio set cdCPF = '52998224725', cdTelefone = '85998765432', "
+           "dtRegistro = '1995-05-05' where idAssessoriaCelvio = ?",
+           advice);
+    auto& form = user.open("Relatório de Assessoria Celvio");
+    user.type(form, "Registsros de:", "05051995");
+    user.type(form, "Até:", "05051995");
+    EXPECT_THAT(run(form, "AssessoriaCelvio.fr3"), AllOf(HasText("529.982.247-25"), HasText("(85) 99876-5432")));
+}

@@ -18,7 +18,8 @@ Report TfrmImpAposentadoria::MontaRelatorio() const
                formatarCPF(PF.cdCPF) as cdCPF,
                coalesce(P.cdTelefones, '') || '   ' || coalesce(P.cdFoneSMS, '') as Contato, TA.nmTipoAposentadoria,
                PS.nmPessoa as solicitante,
-               coalesce(PS.cdTelefones, '') || '   ' || coalesce(PS.cdFoneSMS, '') as ContatoSolic
+               coalesce(PS.cdTelefones, '') || '   ' || coalesce(PS.cdFoneSMS, '') as ContatoSolic,
+               PS.cdTelefones as cdTelefonesSolicitante, PS.cdFoneSMS as cdFoneSMSSolicitante
         from funOS O
         join tbgPessoa P on P.idPessoa = O.idPessoaFalecida
         join tbgPessoaFisica PF on PF.idPessoa = P.idPessoa

@@ -32,7 +32,7 @@ Rows TfrmImpServicoDpvat::MontaRelatorio() const
                case when T.flAssociado then 'ASSOCIADO' else upper(T.nmTipoOS) end as nmTipo,
                coalesce(C.cdContrato::text, '') as cdContrato, PF.nmPessoa, PS.nmPessoa as Solicitante,
                coalesce(PS.cdTelefones, '') || ' | ' || coalesce(PS.cdFoneSMS, '') as Contatos, CM.dsCausaMorte,
-               O.dsObsDPVAT, V.vlOS
+               O.dsObsDPVAT, V.vlOS, PS.cdTelefones as cdTelefonesSolicitante, PS.cdFoneSMS as cdFoneSMSSolicitante
         from funOS O
         left join cntContrato C on C.idContrato = O.idContrato
         join tbgPessoa PF on PF.idPessoa = O.idPessoaFalecida

@@ -28,7 +28,7 @@ TfrmCadVenda::TfrmCadVenda() : TfrmCad_SPMestreDetalhe("Venda de Componentes", "
 {
     setTable("funVenda");
     setRights(Direito::Inclui, Direito::Altera, Direito::SolicitaExclusao);
-    preferredSize = {1200, 540};
+    preferredSize = {1300, 540};
     montaLista();
     montaPaginas();
     montaBarra();

@@ -57,7 +57,7 @@ public:
     {
         if (orientation != Qt::Horizontal || section >= columnCount())
             return {};
-        const int side = alignment(recordAt(0), columns[section]);
+        const int side = alignment(firstFilled(columns[section]), columns[section]);
         if (role == Qt::TextAlignmentRole)
             return side;
         return role == Qt::DisplayRole ? padded(columns[section].title, side) : QVariant();
@@ -133,6 +133,16 @@ public:
     std::function<void(const Record&)> ticked;
 
 private:
+    /// The first row in view that has a value in the column, among the first few, or else the first row: it tells the
+    /// title which side its values stand on.
+    Record firstFilled(const GridColumn& column) const
+    {
+        for (int line = 0; line < std::min(rowCount(), 100); ++line)
+            if (const Record record = recordAt(line); !cell(record, column).isNull())
+                return record;
+        return recordAt(0);
+    }
+
     static Value cell(const Record& record, const GridColumn& column)
     {
         if (!record)
@@ -404,22 +414,55 @@ int Grid::wantedWidth(const GridColumn& column) const
                      metrics.horizontalAdvance('0') * usualLength(column.format) + 8 + box});
 }
 
-/// The wide text columns share the spare room, and give up to half of theirs when it is short.
+int Grid::titleWidth(const GridColumn& column) const
+{
+    const int box = table->withBoxes && &column == &table->columns.front() ? 20 : 0;
+    return fontMetrics().horizontalAdvance(column.title) + 22 + box;
+}
+
+/// The wide text columns share the spare room, and give up to half of theirs when it is short, but never so much that
+/// their titles are cut: those that reach their titles leave the rest to the others.
 void Grid::fitColumns()
 {
     const auto elastic = [](const GridColumn& column) { return column.format == Format::plain && column.width >= 150; };
+    const int count = table->columnCount();
+    std::vector<int> widths(count), least(count);
     int spare = viewport()->width(), elasticWidth = 0;
-    for (const GridColumn& column : table->columns) {
-        spare -= wantedWidth(column);
-        elasticWidth += elastic(column) ? wantedWidth(column) : 0;
+    for (int i = 0; i < count; ++i) {
+        const GridColumn& column = table->columns[i];
+        widths[i] = wantedWidth(column);
+        least[i] = elastic(column) ? std::min(widths[i], std::max(widths[i] / 2, titleWidth(column))) : widths[i];
+        spare -= widths[i];
+        elasticWidth += elastic(column) ? widths[i] : 0;
     }
     if (spare < -elasticWidth / 2)
         spare = 0;
-    for (int i = 0; i < table->columnCount(); ++i) {
-        const int width = wantedWidth(table->columns[i]);
-        setColumnWidth(i, elastic(table->columns[i]) ? width + int(std::floor(1.0 * spare * width / elasticWidth))
-                                                     : width);
+    std::vector<int> fitted = widths;
+    if (spare > 0) {
+        for (int i = 0; i < count; ++i)
+            if (elastic(table->columns[i]))
+                fitted[i] += int(std::floor(1.0 * spare * widths[i] / elasticWidth));
+    } else {
+        // Each pass shares the shortage among the columns that are still above their least width.
+        for (int shortage = -spare, sharing = elasticWidth; shortage > 0 && sharing > 0;) {
+            int given = 0, nextSharing = 0;
+            for (int i = 0; i < count; ++i) {
+                if (fitted[i] <= least[i])
+                    continue;
+                const int share = std::max(1, int(std::ceil(1.0 * shortage * widths[i] / sharing)));
+                const int cut = std::min({share, fitted[i] - least[i], shortage - given});
+                fitted[i] -= cut;
+                given += cut;
+                nextSharing += fitted[i] > least[i] ? widths[i] : 0;
+            }
+            if (given == 0)
+                break;
+            shortage -= given;
+            sharing = nextSharing;
+        }
     }
+    for (int i = 0; i < count; ++i)
+        setColumnWidth(i, fitted[i]);
     horizontalHeader()->setStretchLastSection(elasticWidth == 0);
 }
 

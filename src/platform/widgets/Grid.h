@@ -82,6 +82,7 @@ private:
     void takeRest(const Rows& all);
     void fitColumns();
     int wantedWidth(const GridColumn& column) const;
+    int titleWidth(const GridColumn& column) const;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -27,7 +27,7 @@ private:
     ContextoVenda& contexto;
 
     Grid* lsvServicos = named("lsvServicos", grid()->keyedBy("idServicoPrestadoVenda")->lines(5));
-    DisplayField* txtTransladoKgTotal1 = named("txtTransladoKgTotal1", sized(10, shown("Km Total Traslado:")));
+    DisplayField* txtTransladoKgTotal1 = named("txtTransladoKgTotal1", sized(14, shown("Km Total Traslado:")));
     Grid* lsvObsDetalhamento =
         named("lsvObsDetalhamento", grid()->keyedBy("idObsDetalhamentoVenda")->checkable()->lines(4));
 };

@@ -117,6 +117,32 @@ TEST_F(Widgets, GridSortsByTypeAndKeepsSelectionAndTicksWithTheirRows)
     EXPECT_THROW(list->setColumns({{"nmae", "Nome"}}), Error);
 }
 
+/// A column's title stands over its values, though the first rows are empty; and a list short of room squeezes its
+/// wide columns down to their titles, never into them.
+TEST_F(Widgets, GridTitlesStandOverTheirValuesAndAreReadWhole)
+{
+    Rows rows(QStringList{"service", "place", "km"});
+    rows.append({"Tanatopraxia", "Capela", Null});
+    rows.append({"Traslado", "Cidade natal", 300});
+    Grid* list = grid({{"service", "Serviço", 300},
+                       {"place", "Local do cerimonial", 160},
+                       {"km", "Km Tras.", 50},
+                       {"service", "Descrição do Cerimonial", 180}});
+    show(list);
+    list->setRows(rows);
+    EXPECT_EQ(list->model()->headerData(2, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignRight,
+              Qt::AlignRight);
+
+    form.resize(470, 200);
+    User::settle();
+    const QFontMetrics metrics = list->horizontalHeader()->fontMetrics();
+    for (const int column : {1, 3}) {
+        const QString title = list->model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_GE(list->columnWidth(column), metrics.horizontalAdvance(title) + 12) << title;
+    }
+    EXPECT_LT(list->columnWidth(0), 300) << "the widest still gives room";
+}
+
 TEST_F(Widgets, GridReadsOnlyTheRowsInView)
 {
     Rows rows(QStringList{"id"});

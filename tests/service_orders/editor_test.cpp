@@ -603,3 +603,34 @@ TEST_F(OrderEditor, TheValueReleasedOutOfAreaLapsesAfter181Days)
 }
 
 } // namespace
+
+/// With every page that an order may have, each tab's caption is read whole and none hides behind scroll arrows.
+TEST_F(OrderEditor, ShowsEveryTabWhole)
+{
+    const int idOS = db.value("select min(idOS) from funOS where flOSSinistro and not flOsForaAtuacao").integer();
+    db.run("update funOS set flComTrasladoAereo = true where idOS = ?", idOS);
+    TfrmCadOS& form = AbreOS(idOS);
+    user.page(form, "Dados");
+    User::settle();
+    const std::vector<QTabBar*> bars = descendants<QTabBar>(&form);
+    const auto pages = std::ranges::find_if(bars, [](const QTabBar* bar) {
+        for (int tab = 0; tab < bar->count(); ++tab)
+            if (bar->tabText(tab) == "Componentes")
+                return true;
+        return false;
+    });
+    ASSERT_NE(pages, bars.end());
+    QTabBar& tabs = **pages;
+    int shown = 0;
+    for (int tab = 0; tab < tabs.count(); ++tab) {
+        if (!tabs.isTabVisible(tab))
+            continue;
+        ++shown;
+        const QRect place = tabs.tabRect(tab);
+        EXPECT_GE(place.width(), tabs.fontMetrics().horizontalAdvance(tabs.tabText(tab)) + 6) << tabs.tabText(tab);
+        EXPECT_LE(place.right(), tabs.width()) << tabs.tabText(tab);
+    }
+    EXPECT_GE(shown, 14);
+    for (const QToolButton* arrow : descendants<QToolButton>(&tabs))
+        EXPECT_FALSE(arrow->isVisible());
+}

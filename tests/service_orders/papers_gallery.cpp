@@ -104,3 +104,11 @@ TEST_F(Gallery, OrderPapersDialogs)
     TfrmIncluirComponentesForaAtuacao component(true);
     show(component);
 }
+
+/// A claim that also flies: the most tabs that an order shows.
+TEST_F(Gallery, OrderWithEveryPage)
+{
+    db.run("update funOS set flComTrasladoAereo = true where idOS = ?",
+           demoOrder("flOSSinistro and not flOsForaAtuacao"));
+    photograph(openOrder(user, "flOSSinistro and not flOsForaAtuacao"), "todas");
+}

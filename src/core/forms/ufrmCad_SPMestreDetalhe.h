@@ -38,7 +38,7 @@ protected:
     void registroMostrado() override;
     void tbsDadosShow() override;
 
-    QTabWidget* pgcDados = new QTabWidget;
+    QTabWidget* pgcDados = new FittingTabs;
 
 private:
     void showDetailPages();

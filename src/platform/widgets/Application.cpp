@@ -65,6 +65,15 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
 
+    /// A tab bar that is short of room narrows the room round its captions (see FittingTabs).
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace && widget)
+            if (const QVariant space = widget->property("tabSpace"); space.isValid())
+                return space.toInt();
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
     /// Combo boxes are as tall as edits, so that the captions of a row line up.
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override

@@ -8,3 +8,4 @@
 #include "platform/widgets/events.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/messages.h"
+#include "platform/widgets/tabs.h"

@@ -1,5 +1,7 @@
 #include "core/uGeral.h"
 
+#include "platform/widgets/edits.h"
+
 namespace {
 
 /// Code that enables a button by the state of a record cannot hand it back to someone without the right.
@@ -66,6 +68,7 @@ std::vector<TConexao> TGeral::Conexoes() const
 void TGeral::Conecta(const TConexao& conexao)
 {
     db.open(conexao.Servidor, conexao.Database);
+    readNumberColumns(db);
     Conexao = conexao;
 }
 

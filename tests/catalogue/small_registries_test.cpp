@@ -63,6 +63,26 @@ TEST_F(SmallRegistries, EachSavesItsName)
     }
 }
 
+TEST_F(SmallRegistries, AnAmountBeyondItsColumnIsRefusedWithTheFieldsNameBeforeAnyStatement)
+{
+    auto& form = user.open<TfrmCad_SP>("Convênios");
+    user.click(form, "Inclui");
+    user.type(form, "Nome do Convênio", "Amplo");
+    user.type(form, "Valor do Desconto", "9999999999999,99");
+    QStringList sent;
+    db.observer = [&](const Sql& statement) { sent << statement.text(); };
+    user.expect({error("Valor acima do máximo de 999.999.999.999,99 em \"Valor do Desconto\".")});
+    user.click(form, "Grava");
+    db.observer = {};
+    EXPECT_EQ(sent, QStringList());
+    EXPECT_TRUE(form.editando());
+    EXPECT_EQ(user.read(form, "Valor do Desconto"), "9.999.999.999.999,99");
+
+    user.type(form, "Valor do Desconto", "999999999999,99");
+    user.click(form, "Grava");
+    EXPECT_EQ(count("funConvenio where nmConvenio = 'Amplo' and vlPercentualDesconto = 999999999999.99"), 1);
+}
+
 TEST_F(SmallRegistries, PaymentFormNeedsANameAndOneInstalment)
 {
     auto& form = user.open<TfrmCad_SP>("Formas de Pagamento");

@@ -81,6 +81,26 @@ TEST_F(OrderCosts, AFailedWriteKeepsTheCostDialogOpenWithWhatWasTyped)
     EXPECT_EQ(costs().size(), 0);
 }
 
+TEST_F(OrderCosts, ACostBeyondItsColumnIsRefusedWithTheFieldsNameBeforeAnyStatement)
+{
+    open("Custos com Terceiros");
+    click("Incluir Custo", {dialog<CostDialog>([this](CostDialog& dialog) {
+              user.choose(dialog, "cmbCusto", 2);
+              user.type(dialog, "edtVlCusto", "9999999999999,99");
+              QStringList sent;
+              db.observer = [&](const Sql& statement) { sent << statement.text(); };
+              user.expect({error("Valor acima do máximo de 999.999.999.999,99 em \"Valor\".")});
+              user.click(dialog, "OK");
+              db.observer = {};
+              EXPECT_EQ(sent, QStringList());
+              ASSERT_TRUE(dialog.isVisible());
+              user.type(dialog, "edtVlCusto", "999999999999,99");
+              user.click(dialog, "OK");
+          })});
+    ASSERT_EQ(costs().size(), 1);
+    EXPECT_EQ(costs()[0].decimal("vlCusto"), 999999999999.99_dec);
+}
+
 TEST_F(OrderCosts, AuxiliaryItemsComeAndGoWithALineOfHistoryEach)
 {
     open("Itens Auxiliares");

@@ -292,6 +292,9 @@ void TfrmCad_SP::tbtCancelaClick()
 void TfrmCad_SP::tbtGravaClick()
 {
     ValidaCampos();
+    // What a field cannot give, such as an amount beyond its column, is refused before anything is written.
+    for (const QWidget* fields : masterPanels)
+        parametersOf(fields);
     const bool including = Op == TOperacao::i;
     auto undoKey = qScopeGuard([this, before = ChaveID] { ChaveID = before; });
     if (including)

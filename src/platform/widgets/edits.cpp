@@ -8,8 +8,12 @@ namespace {
 /// Rewrites what is typed or pasted, and then lets through only what matches the pattern.
 class Filter : public QValidator {
 public:
-    Filter(QLineEdit* edit, const QString& pattern, std::function<QString(QString)> rewrite = {})
-        : QValidator(edit), pattern(QRegularExpression::anchoredPattern(pattern)), rewrite(std::move(rewrite))
+    Filter(QLineEdit* edit, const QString& pattern, std::function<QString(QString)> rewrite = {},
+           std::function<bool()> untouched = {})
+        : QValidator(edit),
+          pattern(QRegularExpression::anchoredPattern(pattern)),
+          rewrite(std::move(rewrite)),
+          untouched(std::move(untouched))
     {
         edit->setValidator(this);
     }
@@ -17,6 +21,8 @@ public:
 private:
     State validate(QString& text, int&) const override
     {
+        if (untouched && untouched())
+            return Acceptable;
         if (rewrite)
             text = rewrite(text);
         return pattern.match(text).hasMatch() ? Acceptable : Invalid;
@@ -24,10 +30,42 @@ private:
 
     QRegularExpression pattern;
     std::function<QString(QString)> rewrite;
+    /// True while code sets a text that is not typed, which is taken as it is.
+    std::function<bool()> untouched;
 };
 
-/// A point groups thousands, as in "1.234,56", and goes once the comma is there. The numeric keypad's point is the
-/// decimal comma (see TFloatEdt::keyPressEvent).
+/// How much a number column holds.
+struct NumberColumn {
+    Decimal maximum;
+    int scale = 0;
+};
+
+QHash<QString, NumberColumn>& numberColumns()
+{
+    static QHash<QString, NumberColumn> columns;
+    return columns;
+}
+
+std::optional<NumberColumn> numberColumn(const QString& type, int modifier)
+{
+    if (type == "int2")
+        return NumberColumn{32767};
+    if (type == "int4")
+        return NumberColumn{2147483647};
+    if (type == "int8")
+        return NumberColumn{std::numeric_limits<qint64>::max()};
+    // numeric(p, s) keeps p and s in its modifier; an unconstrained numeric has none, and no limit worth the name.
+    if (modifier < 4)
+        return {};
+    const int precision = ((modifier - 4) >> 16) & 0xffff, scale = (modifier - 4) & 0xffff;
+    if (precision - scale > 18 || scale > Decimal::places)
+        return {};
+    const QString nines = QString(precision - scale, '9') + '.' + QString(scale, '9');
+    return NumberColumn{Decimal::parse(nines.toStdString()).value_or(Decimal()), scale};
+}
+
+/// A typed point groups thousands, as in "1.234,56", and goes once the comma is there. The numeric keypad's point is
+/// the decimal comma (see TFloatEdt::keyPressEvent). What code shows keeps its thousands.
 QString withDecimalComma(QString text)
 {
     return text.contains(',') ? text.remove('.') : text;
@@ -148,7 +186,39 @@ QSize MemoEdit::sizeHint() const
     return {360, fontMetrics().lineSpacing() * lines + 14};
 }
 
-TIntegerEdt::TIntegerEdt(const QString& caption, const QString& column) : LineField(caption, column)
+void readNumberColumns(Database& db)
+{
+    const Rows rows = db.query(R"(
+        select distinct lower(A.attname) nmColuna, T.typname nmTipo, A.atttypmod nnModificador
+        from pg_attribute A
+        join pg_class C on C.oid = A.attrelid
+        join pg_namespace N on N.oid = C.relnamespace
+        join pg_type T on T.oid = A.atttypid
+        where C.relkind in ('r', 'p') and A.attnum > 0 and not A.attisdropped
+          and N.nspname <> 'information_schema' and N.nspname not like 'pg\_%'
+          and T.typname in ('numeric', 'int2', 'int4', 'int8'))");
+    QHash<QString, NumberColumn> columns;
+    for (const Record& row : rows) {
+        const std::optional<NumberColumn> column = numberColumn(row.text("nmTipo"), row.integer("nnModificador"));
+        const QString name = row.text("nmColuna");
+        if (column && (!columns.contains(name) || column->maximum < columns[name].maximum))
+            columns[name] = *column;
+    }
+    numberColumns() = columns;
+}
+
+Decimal NumberField::checked(Decimal number) const
+{
+    const auto found = numberColumns().constFind(limitColumn.toLower());
+    if (found == numberColumns().constEnd())
+        return number;
+    // The database rounds to the column's places before it checks the size.
+    if (number.rounded(found->scale, Rounding::halfAway).abs() > found->maximum)
+        refuseAs("Valor acima do máximo de " + formatNumber(found->maximum, found->scale, true));
+    return number;
+}
+
+TIntegerEdt::TIntegerEdt(const QString& caption, const QString& column) : NumberField(caption, column)
 {
     new Filter(this, R"(-?\d{0,9})");
     setAlignment(Qt::AlignRight);
@@ -157,10 +227,23 @@ TIntegerEdt::TIntegerEdt(const QString& caption, const QString& column) : LineFi
     setValor(0);
 }
 
-TFloatEdt::TFloatEdt(const QString& caption, const QString& column, int decimals)
-    : LineField(caption, column), decimals(decimals)
+TIntegerEdt* TIntegerEdt::limitedAs(const QString& column)
 {
-    new Filter(this, QString(R"(-?[\d.]{0,13}(,\d{0,%1})?)").arg(decimals), withDecimalComma);
+    limitColumn = column;
+    return this;
+}
+
+Value TIntegerEdt::value() const
+{
+    checked(Valor());
+    return Valor();
+}
+
+TFloatEdt::TFloatEdt(const QString& caption, const QString& column, int decimals)
+    : NumberField(caption, column), decimals(decimals)
+{
+    new Filter(this, QString(R"(-?[\d.]{0,13}(,\d{0,%1})?)").arg(decimals), withDecimalComma,
+               [this] { return showing; });
     setAlignment(Qt::AlignRight);
     setWidthInCharacters(this, 13);
     selectAllOnFocus(this);
@@ -168,9 +251,15 @@ TFloatEdt::TFloatEdt(const QString& caption, const QString& column, int decimals
     // before the selection of the whole text on focus, which is installed earlier.
     onEvent(this, QEvent::FocusIn, [this] {
         if (!isModified() && text() == formatNumber(exact, this->decimals, true))
-            setText(formatNumber(exact, this->decimals));
+            display(formatNumber(exact, this->decimals));
     });
     setValor(0);
+}
+
+TFloatEdt* TFloatEdt::limitedAs(const QString& column)
+{
+    limitColumn = column;
+    return this;
 }
 
 Decimal TFloatEdt::Valor() const
@@ -199,7 +288,13 @@ void TFloatEdt::setValor(Decimal number)
 {
     exact = number;
     setModified(false);
-    setText(formatNumber(number, decimals, !hasFocus()));
+    display(formatNumber(number, decimals, !hasFocus()));
+}
+
+void TFloatEdt::display(const QString& text)
+{
+    const QScopedValueRollback byCode(showing, true);
+    setText(text);
 }
 
 void TFloatEdt::focusOutEvent(QFocusEvent* event)

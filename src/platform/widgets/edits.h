@@ -60,35 +60,62 @@ private:
     bool loading = false;
 };
 
+/// Learns how much each number column of the database holds ("vlServico numeric(14,2)"), so that a number edit can
+/// refuse what its column cannot take before anything is written. Read once, after connecting. Where tables give one
+/// name different sizes, the smallest holds.
+void readNumberColumns(Database& db);
+
+/// A number that goes to a column. Its value is refused, in words that name the field, when the column cannot hold it.
+class NumberField : public LineField {
+protected:
+    NumberField(const QString& caption, const QString& column) : LineField(caption, column), limitColumn(column) {}
+
+    /// The number, as the database would store it, when its column can hold it.
+    Decimal checked(Decimal number) const;
+
+    /// The column whose size limits the value: the field's own, or the one its value goes to.
+    QString limitColumn;
+};
+
 /// Blank reads as 0.
-class TIntegerEdt : public LineField {
+class TIntegerEdt : public NumberField {
 public:
     TIntegerEdt(const QString& caption, const QString& column);
+
+    /// For an edit bound to no column: takes at most what this column holds.
+    TIntegerEdt* limitedAs(const QString& column);
 
     int Valor() const { return text().toInt(); }
     void setValor(int number) { setText(QString::number(number)); }
 
-    Value value() const override { return Valor(); }
+    Value value() const override;
     void setValue(const Value& value) override { setValor(value.integer()); }
 };
 
-/// Blank reads as 0. A value set by code keeps all its places until the user types over it.
-class TFloatEdt : public LineField {
+/// Blank reads as 0. A value set by code keeps all its places until the user types over it. It is shown with its
+/// thousands, as a list shows it ("5.400,00"), and typed without them.
+class TFloatEdt : public NumberField {
 public:
     TFloatEdt(const QString& caption, const QString& column, int decimals);
+
+    /// For an edit bound to no column, such as a dialog's: takes at most what this column holds.
+    TFloatEdt* limitedAs(const QString& column);
 
     Decimal Valor() const;
     void setValor(Decimal number);
 
-    Value value() const override { return Valor(); }
+    Value value() const override { return checked(Valor()); }
     void setValue(const Value& value) override { setValor(value.decimal()); }
 
 private:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    /// Sets a text that code wrote, which the rewriting of what is typed leaves alone.
+    void display(const QString& text);
 
     int decimals;
     Decimal exact;
+    bool showing = false;
 };
 
 /// Digits in a mask such as "99999-999". Its value is the digits alone, or null.

@@ -9,7 +9,7 @@ public:
     explicit TfrmEditaCustoComTerceiros(int idCusto = 0, Decimal vlCusto = 0);
 
     int idCusto() const { return cmbCusto->key(); }
-    Decimal vlCusto() const { return edtVlCusto->Valor(); }
+    Decimal vlCusto() const { return edtVlCusto->value().decimal(); }
     /// Writes the cost, as the last step of "OK". If it raises, the dialog stays open with what was typed.
     std::function<void(int idCusto, Decimal vlCusto)> aoSalvar;
 
@@ -21,5 +21,5 @@ private:
 
     const int idCustoInicial;
     KeyedCombo* cmbCusto = named("cmbCusto", choice("Custo"));
-    TFloatEdt* edtVlCusto = named("edtVlCusto", money("Valor"));
+    TFloatEdt* edtVlCusto = named("edtVlCusto", money("Valor")->limitedAs("vlCusto"));
 };

@@ -71,6 +71,36 @@ TEST_F(Widgets, MoneyKeepsHiddenPlacesUntilItIsTypedOver)
     EXPECT_EQ(price->Valor(), 1234.5_dec) << price->text();
 }
 
+TEST_F(Widgets, MoneyIsShownWithItsThousandsAsInAListAndTypedWithout)
+{
+    TFloatEdt* price = money("price");
+    TextEdit* other = text("other");
+    show(Column{price, other});
+    form.activateWindow();
+    other->setFocus();
+    User::settle();
+
+    price->setValor(5400);
+    EXPECT_EQ(price->text(), "5.400,00");
+    user.type(form, "price", "5400,00");
+    EXPECT_EQ(price->text(), "5.400,00");
+    EXPECT_EQ(price->Valor(), 5400);
+    // Typing starts from the bare number, and whatever is typed means what it meant before.
+    price->setFocus();
+    EXPECT_EQ(price->text(), "5400,00");
+    for (const auto& [typed, shown] : {std::pair{"5400", "5.400,00"},
+                                       {"5.400", "5.400,00"},
+                                       {"5.400,5", "5.400,50"},
+                                       {"1234567,891", "1.234.567,89"},
+                                       {"-12,5", "-12,50"}}) {
+        user.type(form, "price", typed);
+        EXPECT_EQ(price->text(), shown) << typed;
+    }
+    price->setValor(-1234567.8_dec);
+    EXPECT_EQ(price->text(), "-1.234.567,80");
+    EXPECT_EQ(price->Valor(), -1234567.8_dec);
+}
+
 TEST_F(Widgets, TabFollowsReadingOrderAndCaptionsFollowTheirFields)
 {
     TextEdit *last = text("last"), *second = text("second"), *first = text("first"), *hidden = text("hidden");
@@ -233,6 +263,63 @@ TEST_F(LoadingGrid, ANewLoadDropsTheRestOfTheLastOneAndSoDoesClosing)
     list.reset();
     QCoreApplication::processEvents();
     EXPECT_EQ(db.value("select 1"), 1);
+}
+
+/// A number edit takes what its column holds, as the database's catalogue gives it, and refuses one beyond with its
+/// name before anything is written; an edit bound to no column takes the limit of the column that its value goes to.
+class NumberLimits : public DatabaseTest {
+protected:
+    NumberLimits()
+    {
+        db.run("create table tmpLimite (vlLimite numeric(14,2), prLimite numeric(9,4), qtLimite smallint, "
+               "nnLimite integer, vlLivre numeric)");
+        readNumberColumns(db);
+        form.show();
+    }
+
+    User user;
+    QWidget form;
+};
+
+TEST_F(NumberLimits, ANumberBeyondItsColumnIsRefusedWithTheFieldsName)
+{
+    Column{money("Valor", "vlLimite"),
+           number("Percentual", "prLimite", 2),
+           integer("Quantidade", "qtLimite"),
+           integer("Número", "nnLimite"),
+           money("Livre", "vlLivre"),
+           money("Custo")->limitedAs("vlLimite"),
+           integer("Dias")->limitedAs("qtLimite")}
+        .fill(&form, 8);
+    const struct {
+        const char *field, *typed;
+        const char* refused;
+    } cases[] = {{"Valor", "999999999999,99", nullptr},
+                 {"Valor", "-999999999999,99", nullptr},
+                 {"Valor", "9999999999999,99", "Valor acima do máximo de 999.999.999.999,99 em \"Valor\"."},
+                 {"Valor", "-1000000000000", "Valor acima do máximo de 999.999.999.999,99 em \"Valor\"."},
+                 {"Percentual", "99999,99", nullptr},
+                 {"Percentual", "100000", "Valor acima do máximo de 99.999,9999 em \"Percentual\"."},
+                 {"Quantidade", "32767", nullptr},
+                 {"Quantidade", "40000", "Valor acima do máximo de 32.767 em \"Quantidade\"."},
+                 {"Número", "999999999", nullptr},
+                 {"Livre", "9999999999999,99", nullptr},
+                 {"Custo", "9999999999999,99", "Valor acima do máximo de 999.999.999.999,99 em \"Custo\"."},
+                 {"Dias", "99999", "Valor acima do máximo de 32.767 em \"Dias\"."}};
+    for (const auto& [field, typed, refused] : cases) {
+        user.type(form, field, typed);
+        Field& edit = user.find<Field>(form, field);
+        if (!refused) {
+            EXPECT_NO_THROW(edit.value()) << field << ' ' << typed;
+            continue;
+        }
+        try {
+            edit.value();
+            ADD_FAILURE() << field << ' ' << typed << " was taken";
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(messageOf(refusal), QString(refused)) << typed;
+        }
+    }
 }
 
 TEST_F(Widgets, AnExceptionOutsideAnyHandlerEndsInTheErrorBox)

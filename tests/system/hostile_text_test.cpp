@@ -7,9 +7,13 @@ const QString nasty = R"('; drop table funOS; -- "100%_\ ação 😀 <b>$1?\)";
 const QStringList texts = {nasty, "\\", "99999999999999999999", QString("Ç").repeated(1100)};
 /// Empty, impossible, half typed, and the ends of the calendar.
 const QStringList dates = {"", "31022024", "0101", "01011000", "31129999"};
+/// More than a column holds, either way, and more places than the edit takes.
+const QStringList numbers = {"9999999999999,99", "-9999999999999,99", "99999999999", "0,999999"};
 
 QStringList hostileFor(const LineField& field)
 {
+    if (dynamic_cast<const NumberField*>(&field))
+        return numbers;
     return field.inputMask().isEmpty() ? texts : dates;
 }
 
@@ -65,12 +69,21 @@ class HostileRecord : public Sweep {
                 std::ranges::copy(inView<TextEdit>(*form), std::back_inserter(fields));
                 std::ranges::copy(inView<MemoEdit>(*form), std::back_inserter(fields));
                 std::ranges::copy(inView<MaskedEdit>(*form), std::back_inserter(fields));
+                std::ranges::copy(inView<NumberField>(*form), std::back_inserter(fields));
             });
             for (Field* field : fields)
-                for (const QString& text : dynamic_cast<MaskedEdit*>(field) ? QStringList{"", "31022024", "99999999"}
-                                                                            : QStringList{nasty, texts.last()})
+                for (const QString& text : typedInto(*field))
                     save(*form, *field, text);
         });
+    }
+
+    static QStringList typedInto(const Field& field)
+    {
+        if (dynamic_cast<const NumberField*>(&field))
+            return numbers;
+        if (dynamic_cast<const MaskedEdit*>(&field))
+            return {"", "31022024", "99999999"};
+        return {nasty, texts.last()};
     }
 
     bool alterSomeRecord(TfrmCad_SP& form)
@@ -93,13 +106,25 @@ class HostileRecord : public Sweep {
         if (!field.widget()->isVisible() || !field.widget()->isEnabled())
             return;
         type(field, text);
-        const QString typed = field.displayText().trimmed();
+        const QString typed = shown(field);
         user.click(form, "Grava");
         if (form.editando()) {
             user.click(form, "Cancela");
         } else if (field.saved && !field.column.isEmpty() && !dynamic_cast<MaskedEdit*>(&field)) {
             form.mostraDados();
-            EXPECT_EQ(field.displayText().trimmed().toUpper(), typed.toUpper()) << trying;
+            EXPECT_EQ(shown(field), typed) << trying;
+        }
+    }
+
+    /// A text as it reads, a number as the value it stands for ("0999999" is 999999).
+    static QString shown(const Field& field)
+    {
+        if (!dynamic_cast<const NumberField*>(&field))
+            return field.displayText().trimmed().toUpper();
+        try {
+            return field.value().text();
+        } catch (const Refusal& refusal) {
+            return messageOf(refusal);
         }
     }
 };

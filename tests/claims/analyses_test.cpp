@@ -161,6 +161,9 @@ TEST_F(Analyses, TheAnalystSeesTheTotalsAndEveryFile)
         user.page(details, "Histórico Faturas");
         EXPECT_EQ(user.read(details, "Total Pago Carteirinhas:"), "R$ 10,00");
         EXPECT_EQ(user.read(details, "Total Pago Plano:"), "R$ 50,00");
+        EXPECT_EQ(user.read(details, "Total Pago Geral:"), "R$ 60,00");
+        for (const char* each : {"Total Pago Carteirinhas:", "Total Pago Plano:", "Total Pago Geral:"})
+            EXPECT_TRUE(user.find<QLineEdit>(details, each).alignment() & Qt::AlignRight) << each;
         user.expect({dialog<TfrmVerArquivosNaNuvem>([&](auto& viewer) {
             EXPECT_EQ(user.grid(viewer).rows().texts("nmArquivo"), (QStringList{"a.pdf", "b.pdf"}));
             viewer.reject();

@@ -133,9 +133,9 @@ void TfrmInformacoesAdicionaisAnalise::MontaFaturas()
         order by F.dtVencimento, F.cdReferencia, F.idFatura)",
                                    faturaDeCarteirinha, idContrato);
     LsvParcelas->setRows(invoices);
-    pagoCarteirinhas->setValue(formatReais(invoices.sum("vlCarteirinha")));
-    pagoPlano->setValue(formatReais(invoices.sum("vlPago") - invoices.sum("vlCarteirinha")));
-    pagoGeral->setValue(formatReais(invoices.sum("vlPago")));
+    pagoCarteirinhas->setValue(invoices.sum("vlCarteirinha"));
+    pagoPlano->setValue(invoices.sum("vlPago") - invoices.sum("vlCarteirinha"));
+    pagoGeral->setValue(invoices.sum("vlPago"));
 }
 
 void TfrmInformacoesAdicionaisAnalise::MontaArquivosAnexos()

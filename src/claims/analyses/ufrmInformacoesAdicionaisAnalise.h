@@ -38,8 +38,8 @@ private:
                               {"dtPago", "Pagamento", 90, Format::date},
                               {"vlPago", "vl. pago", 90, Format::money},
                               {"nmLogin", "Usuário", 150}});
-    DisplayField* pagoCarteirinhas = shown("Total Pago Carteirinhas:");
-    DisplayField* pagoPlano = shown("Total Pago Plano:");
-    DisplayField* pagoGeral = shown("Total Pago Geral:");
+    DisplayField* pagoCarteirinhas = shown("Total Pago Carteirinhas:", {}, Format::money)->inReais();
+    DisplayField* pagoPlano = shown("Total Pago Plano:", {}, Format::money)->inReais();
+    DisplayField* pagoGeral = shown("Total Pago Geral:", {}, Format::money)->inReais();
     Grid* lvAnexos = grid();
 };

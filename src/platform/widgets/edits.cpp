@@ -408,10 +408,18 @@ DisplayField::DisplayField(const QString& caption, const QString& column, Format
         setWidthInCharacters(this, usualLength(format));
 }
 
+DisplayField* DisplayField::inReais()
+{
+    reais = true;
+    setWidthInCharacters(this, usualLength(format) + 3);
+    setValue(Decimal());
+    return this;
+}
+
 void DisplayField::setValue(const Value& value)
 {
     held = value;
-    put(formatValue(value, format).trimmed());
+    put(reais && !value.isNull() ? formatReais(value.decimal()) : formatValue(value, format).trimmed());
 }
 
 TextEdit* text(const QString& caption, const QString& column, int maxLength)

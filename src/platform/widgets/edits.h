@@ -209,12 +209,16 @@ class DisplayField : public LineField {
 public:
     DisplayField(const QString& caption, const QString& column, Format format);
 
+    /// Money shown as "R$ 1.234,56", from "R$ 0,00" at first.
+    DisplayField* inReais();
+
     Value value() const override { return held; }
     void setValue(const Value& value) override;
 
 private:
     Format format;
     Value held;
+    bool reais = false;
 };
 
 TextEdit* text(const QString& caption, const QString& column = {}, int maxLength = 0);

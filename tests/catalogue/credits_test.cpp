@@ -75,9 +75,9 @@ TEST(CreditFraction, FollowsTheLastMarkInTheName)
 TEST_F(Credits, OnlyTypingDerivesTheReducedOnes)
 {
     db.run(R"(insert into funServicoTipoOS (idServico, idTipoOS, vlNovoCredito)
-              values (9000, 1, 1), (9000, 2, null), (9000, 6, 100), (9000, 4, 7))");
+              values (9000, 1, 1), (9000, 2, null), (9000, 6, 5400), (9000, 4, 7))");
     openGrid();
-    EXPECT_EQ(line(), "1,00|0,00|100,00|7,00||");
+    EXPECT_EQ(line(), "1,00|0,00|5.400,00|7,00||");
     type(2, "1.925,5");
     EXPECT_EQ(line(), "1,00|0,00|1.925,5|1540,4||1925,5");
     type(2, "");

@@ -95,7 +95,7 @@ void TfrmDefinirCreditos::MontaValores()
     QHash<std::pair<int, int>, QString> textos;
     for (const Record& credito : creditos)
         textos[{credito.integer("idServico"), credito.integer("idTipoOS")}] =
-            formatNumber(credito.decimal("vlCredito"), 2);
+            formatNumber(credito.decimal("vlCredito"), 2, true);
 
     for (const Record& servico : servicos) {
         for (const Record& tipo : tipos) {

@@ -68,7 +68,7 @@ std::vector<TConexao> TGeral::Conexoes() const
 void TGeral::Conecta(const TConexao& conexao)
 {
     db.open(conexao.Servidor, conexao.Database);
-    readNumberColumns(db);
+    numberColumnsFrom(db);
     Conexao = conexao;
 }
 

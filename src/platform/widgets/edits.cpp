@@ -40,10 +40,24 @@ struct NumberColumn {
     int scale = 0;
 };
 
-QHash<QString, NumberColumn>& numberColumns()
+struct NumberCatalogue {
+    Database* source = nullptr;
+    bool read = false;
+    QHash<QString, NumberColumn> columns;
+};
+
+NumberCatalogue& numberCatalogue()
 {
-    static QHash<QString, NumberColumn> columns;
-    return columns;
+    static NumberCatalogue catalogue;
+    return catalogue;
+}
+
+const QHash<QString, NumberColumn>& numberColumns()
+{
+    NumberCatalogue& catalogue = numberCatalogue();
+    if (!catalogue.read && catalogue.source)
+        readNumberColumns(*catalogue.source);
+    return catalogue.columns;
 }
 
 std::optional<NumberColumn> numberColumn(const QString& type, int modifier)
@@ -204,13 +218,22 @@ void readNumberColumns(Database& db)
         if (column && (!columns.contains(name) || column->maximum < columns[name].maximum))
             columns[name] = *column;
     }
-    numberColumns() = columns;
+    numberCatalogue().columns = columns;
+    numberCatalogue().read = true;
+}
+
+void numberColumnsFrom(Database& db)
+{
+    numberCatalogue() = {&db};
 }
 
 Decimal NumberField::checked(Decimal number) const
 {
-    const auto found = numberColumns().constFind(limitColumn.toLower());
-    if (found == numberColumns().constEnd())
+    if (limitColumn.isEmpty())
+        return number;
+    const QHash<QString, NumberColumn>& columns = numberColumns();
+    const auto found = columns.constFind(limitColumn.toLower());
+    if (found == columns.constEnd())
         return number;
     // The database rounds to the column's places before it checks the size.
     if (number.rounded(found->scale, Rounding::halfAway).abs() > found->maximum)

@@ -60,9 +60,11 @@ private:
     bool loading = false;
 };
 
-/// Learns how much each number column of the database holds ("vlServico numeric(14,2)"), so that a number edit can
-/// refuse what its column cannot take before anything is written. Read once, after connecting. Where tables give one
-/// name different sizes, the smallest holds.
+/// Number edits learn from this database how much each number column holds ("vlServico numeric(14,2)"), so that they
+/// can refuse what their column cannot take before anything is written. The catalogue is read once, when a number is
+/// first checked; where tables give one name different sizes, the smallest holds.
+void numberColumnsFrom(Database& db);
+/// Reads the catalogue now.
 void readNumberColumns(Database& db);
 
 /// A number that goes to a column. Its value is refused, in words that name the field, when the column cannot hold it.

@@ -2,6 +2,7 @@
 #include "core/ufrmLogin.h"
 #include "core/ufrmPrincipal.h"
 #include "platform/widgets/Application.h"
+#include "platform/widgets/edits.h"
 
 int main(int argc, char** argv)
 {
@@ -18,7 +19,11 @@ int main(int argc, char** argv)
     // The checks ask the server, and the user should not wait for them in front of an empty frame.
     onEvent(&window, QEvent::Paint, [&, painted = false]() mutable {
         if (!std::exchange(painted, true))
-            later(&window, [&] { window.FormActivate(); });
+            later(&window, [&] {
+                // Read now, so that no save of the day waits for it.
+                guarded([] { readNumberColumns(db); });
+                window.FormActivate();
+            });
     });
     return application.exec();
 }

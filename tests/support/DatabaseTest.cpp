@@ -1,5 +1,7 @@
 #include "support/DatabaseTest.h"
 
+#include "platform/widgets/edits.h"
+
 namespace {
 
 void onServer(const Sql& statement)
@@ -21,6 +23,8 @@ DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplicat
     Geral.Ini.WriteString("Armazenamento", "Bucket", "arquivos");
     Geral.Conecta(Geral.Conexoes().front());
     Geral.Autentica("admin", "demo", 1);
+    // As the program does once its window is shown.
+    readNumberColumns(db);
 }
 
 DatabaseTest::~DatabaseTest()

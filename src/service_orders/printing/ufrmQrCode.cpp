@@ -24,8 +24,8 @@ constexpr int larguraMaxima = 18;
 
 } // namespace
 
-/// The code stands at the top left corner, as wide as typed, and the lines under it are twice as wide, as far as the
-/// page allows, wrapping when they are longer.
+/// The code stands at the top left corner, as wide as typed, and the lines under it, centred, are twice as wide, as
+/// far as the page allows, wrapping when they are longer.
 void TfrmQrCode::btnImprimirClick()
 {
     require(edtLargura->Valor() > 0, "Informe a Largura!", edtLargura);

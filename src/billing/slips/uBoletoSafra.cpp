@@ -66,6 +66,11 @@ void gravaPix(const Boleto& boleto)
     const QString servidor = configuracaoDoPix("ServidorPix", "pix.safra.com.br");
     require(!servidor.isEmpty(), "A configuração \"ServidorPix\" na seção [Safra] está vazia.");
     const QString localizacao = servidor + "/qr/c/cobv/0" + *boleto.campos.campoLivre;
+    // An object's length has two digits, 99 at most: the PIX object holds 22 characters besides the location, and
+    // the location 37 besides the host.
+    constexpr qsizetype maximo = 99 - 22 - 37;
+    require(servidor.size() <= maximo,
+            QString("A configuração \"ServidorPix\" na seção [Safra] deve ter no máximo %1 caracteres.").arg(maximo));
     db.call("SPUsafraBoleto_Pix",
             {{"@idBoleto", boleto.idBoleto}, {"@codQrCode", brCode(localizacao)}, {"@codUrlQrCode", localizacao}});
 }

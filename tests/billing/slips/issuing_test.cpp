@@ -239,6 +239,13 @@ TEST_F(SlipIssue, SafrasReceiverComesFromTheSettingsAndItsNameHasTenCharacters)
         EXPECT_EQ(pixObjects(objects.value("26")).value("25"), slipOf(request).text("codUrlQrCode"));
         EXPECT_TRUE(hasItsCrc(code));
     }
+    // The longest host whose location still fits the two digits of the PIX object's length.
+    Geral.Ini.WriteString("Safra", "ServidorPix", "cobranca-com-vencimento.pix.safra.com.br");
+    const PedidoDeBoleto longest = newRequest();
+    ASSERT_TRUE(issue(BancoBoleto::Safra, longest).emitido);
+    EXPECT_EQ(pixObjects(pixObjects(slipOf(longest).text("codQrCode")).value("26")).value("25"),
+              slipOf(longest).text("codUrlQrCode"));
+    Geral.Ini.WriteString("Safra", "ServidorPix", "pix.safra.com.br");
 
     Geral.Ini.WriteString("Safra", "NomeDoRecebedor", "FLORES LTD");
     Geral.Ini.WriteString("Safra", "CidadeDoRecebedor", "FORTALEZA");
@@ -250,6 +257,8 @@ TEST_F(SlipIssue, SafrasReceiverComesFromTheSettingsAndItsNameHasTenCharacters)
         {"CidadeDoRecebedor", "MACEIÓ", "\"Ó\""},
         {"CidadeDoRecebedor", "SAO\tPAULO", "caractere"},
         {"ServidorPix", "pix.safrá.com.br", "\"á\""},
+        // The location object's length has two digits.
+        {"ServidorPix", "pix-cobrancas-com-vencimento.safra.com.br", "no máximo 40 caracteres"},
     };
     for (const auto& [setting, value, why] : refusals) {
         const QString before = Geral.Ini.ReadString("Safra", setting, "");

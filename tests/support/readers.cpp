@@ -1,17 +1,23 @@
 #include "support/readers.h"
 
-namespace {
+#include <csignal>
+#include <unistd.h>
 
-QByteArray outputOf(const QString& program, const QStringList& arguments)
+QByteArray outputOf(const QString& program, const QStringList& arguments, std::chrono::milliseconds timeout)
 {
     QProcess process;
+    // A group of its own, which a hang stops whole: LibreOffice's starter leaves the converter running otherwise.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.start(program, arguments);
-    if (!process.waitForFinished(120'000) || process.exitCode() != 0)
+    const bool finished = process.waitForFinished(int(timeout.count()));
+    if (!finished && process.processId() > 0) {
+        ::kill(-pid_t(process.processId()), SIGKILL);
+        process.waitForFinished();
+    }
+    if (!finished || process.exitCode() != 0)
         ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
     return process.readAllStandardOutput();
 }
-
-} // namespace
 
 QStringList pdfPages(const QString& path)
 {

@@ -2,6 +2,13 @@
 
 // Our files as other programs read them.
 
+#include <chrono>
+
+/// What a program writes to its standard output. The test fails if the program fails or is still running after the
+/// time-out; then it is stopped, with every process that it started.
+QByteArray outputOf(const QString& program, const QStringList& arguments,
+                    std::chrono::milliseconds timeout = std::chrono::minutes(2));
+
 /// The text of each page, by poppler, with each run of blanks as one.
 QStringList pdfPages(const QString& path);
 /// What zbar decodes on the pages at 300 dpi: "I2/5:0123", "QR-Code:text".

@@ -8,6 +8,7 @@
 
 #include <QtPrintSupport/QPageSetupDialog>
 #include <QtPrintSupport/QPrinter>
+#include <gtest/gtest-spi.h>
 
 using testing::AllOf;
 using testing::Not;
@@ -299,6 +300,27 @@ TEST_F(Reports, AWordProcessorReadsTheAccentsInsideWords)
     EXPECT_EQ(rtfLines(file("a.rtf")),
               QStringList({"Ação de cobrança em São João, à vista: \"ÊXITO\" & coração.", "Descrição|Previsão",
                            "Conceição nº 1|1,25", "Conceição nº 2|2,50", "Total|3,75"}));
+}
+
+TEST_F(Reports, AReaderThatHangsIsStoppedWithAllThatItStarted)
+{
+    // Like LibreOffice's starter, the program hands its work to a child of its own and waits for it.
+    const QString started = file("pid");
+    const auto hang = [&] {
+        outputOf("sh", {"-c", "sleep 300 & echo $! > " + started + "; wait"}, std::chrono::milliseconds(1500));
+    };
+    EXPECT_NONFATAL_FAILURE(hang(), "sh failed");
+
+    const QString pid = QString::fromUtf8(readFile(started)).trimmed();
+    ASSERT_FALSE(pid.isEmpty());
+    QDeadlineTimer deadline(5000);
+    const auto running = [&] {
+        QFile stat("/proc/" + pid + "/stat");
+        return stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z ");
+    };
+    while (running() && !deadline.hasExpired())
+        QThread::msleep(50);
+    EXPECT_FALSE(running()) << "process " << pid.toStdString() << " is still running";
 }
 
 TEST_F(Reports, ThePreviewFindsTurnsPagesAndPrintsARange)

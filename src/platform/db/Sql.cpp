@@ -7,9 +7,26 @@ namespace {
 /// Stands in the text where a value goes. It is a character that SQL cannot contain.
 constexpr QChar slot = QChar(0);
 
+/// Whether the server reads this character as part of a name: it takes every character beyond ASCII as a letter.
 bool inWord(QChar c)
 {
-    return c.isLetterOrNumber() || c == '_' || c == '$';
+    return c.unicode() >= 0x80 || (c.isLetterOrNumber() || c == '_' || c == '$');
+}
+
+/// A block comment, which ends where as many `*/` as `/*` have come.
+qsizetype commentLength(const QString& text, qsizetype at)
+{
+    qsizetype end = at + 2;
+    for (int depth = 1; depth > 0 && end < text.size();) {
+        const QStringView pair = QStringView(text).mid(end, 2);
+        if (pair == u"/*")
+            ++depth, end += 2;
+        else if (pair == u"*/")
+            --depth, end += 2;
+        else
+            ++end;
+    }
+    return std::min(end, text.size()) - at;
 }
 
 /// An `E'...'` text, in which a backslash escapes the next character.
@@ -39,8 +56,9 @@ qsizetype tokenLength(const QString& text, qsizetype at)
     if (startsWord && rest.size() > 1 && (rest.front() == 'E' || rest.front() == 'e') && rest[1] == '\'')
         return escapedTextLength(text, at);
     if (startsWord && rest.front() == '$') {
-        // A dollar-quoted text: $$...$$ or $tag$...$tag$. A tag does not begin with a digit, so $1 is no quote.
-        static const QRegularExpression opener(R"(\G\$([A-Za-z_][A-Za-z0-9_]*)?\$)");
+        // A dollar-quoted text: $$...$$ or $tag$...$tag$. A tag is spelt as a name without a dollar, so it takes
+        // accented letters, and does not begin with a digit, so $1 is no quote.
+        static const QRegularExpression opener(R"(\G\$([A-Za-z_\x{80}-\x{10FFFF}][A-Za-z0-9_\x{80}-\x{10FFFF}]*)?\$)");
         if (const auto match = opener.match(text, at); match.hasMatch())
             return through(match.captured(0), at + match.capturedLength());
     }
@@ -49,7 +67,7 @@ qsizetype tokenLength(const QString& text, qsizetype at)
     if (rest.startsWith(u"--"))
         return through(u"\n", at);
     if (rest.startsWith(u"/*"))
-        return through(u"*/", at + 2);
+        return commentLength(text, at);
     return rest.startsWith(u"::") ? 2 : 1;
 }
 

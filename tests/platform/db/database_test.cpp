@@ -31,6 +31,24 @@ TEST(Sql, SkipsDollarQuotesAndEscapedTexts)
         EXPECT_EQ(Sql::stored("select " + quoted + ", :b", named).values().size(), 1u) << quoted;
     }
     EXPECT_EQ(Sql::stored("select a$b, :x, $1", named).text(), "select a$b, $1, $1");
+}
+
+TEST(Sql, ReadsCommentsAndDollarQuotesAsTheServerDoes)
+{
+    const auto named = [](const QString& name) { return name; };
+    // Block comments nest, and a tag takes any letter that an identifier takes.
+    for (const QString& skipped :
+         {QString("/* a /* ? */ :a ? */"), QString("/*/* :a */*/"), QString("$ação$ :a $ação$"),
+          QString("$_é1$ :a ? $_é1$"), QString("$Ω$ :a $$ $Ω$")}) {
+        const Sql query = Sql::stored("select " + skipped + " :b", named);
+        EXPECT_EQ(query.text(), "select " + skipped + " $1") << skipped;
+        ASSERT_EQ(query.values().size(), 1u) << skipped;
+        EXPECT_EQ(query.values()[0].value, Value("b")) << skipped;
+        EXPECT_EQ(Sql(("select " + skipped + " ?").toUtf8().constData(), 1).text(), "select " + skipped + " $1")
+            << skipped;
+    }
+    // An identifier that ends in an accented letter and a dollar is no quote, as `a$b` is none.
+    EXPECT_EQ(Sql::stored("select ção$x$, :a", named).text(), "select ção$x$, $1");
     EXPECT_EQ(Sql("select $$?$$, E'\\'?', ?", 1).text(), "select $$?$$, E'\\'?', $1");
 }
 

@@ -126,7 +126,9 @@ try {
                      servicosACobrar(idContrato, primeira, ultima)))
         return AtualizacaoDeFaturas::Falhou;
     return abertas.flag("flGeraBoleto") ? AtualizacaoDeFaturas::FeitaComBoletos : AtualizacaoDeFaturas::Feita;
-} catch (const DatabaseError&) {
+} catch (const Error&) {
+    // The waiver is committed by now: whatever stops the refresh, a trace that cannot be written included, is told
+    // as the refresh failing, and the waiver as done.
     return AtualizacaoDeFaturas::Falhou;
 }
 

@@ -69,6 +69,17 @@ TEST_F(ExemptionForm, ExecutesAtOnceWhenEveryCheckPasses)
             << table;
 }
 
+TEST_F(ExemptionForm, ATraceThatCannotBeWrittenAfterTheWaiverFailsOnlyTheRefresh)
+{
+    db.run("update audMotivo set flAtualizarFaturas = true where idMotivo = ?", Courtesy);
+    Geral.Ini.WriteString("VORUX", "CaminhoSalvarTextoSQL", folder.path());
+    // A folder where the refresh's trace goes keeps it from being written, for any user.
+    ASSERT_TRUE(QDir(folder.path()).mkpath(Geral.nmSistema + "_Dispensa_AtualizaFaturaAbertaA.SQL/x"));
+    click(typing(Courtesy), "Grava", {toFile, error("Não foi possível atualizar as faturas do contrato."), executed});
+    EXPECT_EQ(feeStates(), "ww....");
+    EXPECT_EQ(status(), 2);
+}
+
 TEST_F(ExemptionForm, DeniesAtOnceWhenACheckFails)
 {
     addCheck(AlwaysFails, 14);

@@ -161,6 +161,19 @@ TEST_F(Budgets, AMembersBudgetFollowsItsDeceasedAndItsLines)
     EXPECT_EQ(totals(), QStringList({"1.650,00", "4.450,00", "850,00", "-3.650,00"}));
 }
 
+TEST_F(Budgets, EveryLabelOfTheFormIsInIt)
+{
+    const auto loose = [] {
+        QList<QWidget*> labels = QApplication::allWidgets();
+        labels.removeIf([](const QWidget* widget) { return widget->parent() || !qobject_cast<const QLabel*>(widget); });
+        return labels.size();
+    };
+    const qsizetype before = loose();
+    std::make_unique<TfrmCadOrcamento>().reset();
+    // A label that nothing holds is never freed.
+    EXPECT_EQ(loose(), before);
+}
+
 TEST_F(Budgets, TheWaitCountsWholeDays)
 {
     // 70 days and 19 hours since three months before the end of the wait: type 3, whose window ends at 70 days.

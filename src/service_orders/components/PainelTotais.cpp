@@ -11,7 +11,7 @@ PainelTotais::PainelTotais(const std::vector<std::pair<QString, QLabel*>>& antes
     if (comDesconto)
         valores.emplace_back(label("Desconto:"), lblVlDesconto);
     else
-        lblVlDesconto->hide();
+        delete std::exchange(lblVlDesconto, nullptr);
     valores.emplace_back(heading("TOTAL:"), LblTotal);
 
     auto* linhas = new QFormLayout;
@@ -32,6 +32,7 @@ void PainelTotais::mostra(const TotaisOS& totais)
     LblSubTotal->setText(formatMoney(exibidos.vlSubTotal));
     LblCredito->setText(formatMoney(exibidos.vlCredito));
     lblCreditoDeTaxas->setText(formatMoney(exibidos.vlCreditoTaxaDoExequor));
-    lblVlDesconto->setText(formatMoney(exibidos.vlDesconto));
+    if (lblVlDesconto)
+        lblVlDesconto->setText(formatMoney(exibidos.vlDesconto));
     LblTotal->setText(formatMoney(exibidos.vlTotal()));
 }

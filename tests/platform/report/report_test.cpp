@@ -354,7 +354,8 @@ TEST_F(Reports, ThePreviewShowsTheFirstPageWhileTheRestIsLaidOutAndNumbersThemAf
     Report report = reportOf(R"(<report title="Nomes"><table data="N"><group by="grupo" label="Grupo [grupo]"/>
                                   <column field="n"/><column field="nome"/><column field="valor" total="sum"/>
                                 </table></report>)");
-    report.data("N", numbered(40'000));
+    // Both layouts print the minute of issue, which may turn between them.
+    report.data("N", numbered(40'000)).set("Emissao", QDateTime(QDate(2031, 6, 20), QTime(4, 19)));
     ReportPreview preview(report, {Export::pdf}, nullptr);
     preview.show();
     auto* page = preview.findChild<QSpinBox*>();

@@ -152,9 +152,10 @@ Sql snapshotQuery(Database& connection)
     return Sql(text.toUtf8().constData());
 }
 
-/// What an action has changed so far, as another workstation sees it: per table, each row that came (with the
-/// columns that it filled), went, or changed (with the columns that changed). The values themselves differ from one
-/// case to the next, but a row written half-way has other columns filled or changed than one written whole.
+/// What an action has changed so far, as another workstation sees it: per table, each row that came (with what it
+/// holds), went (with what it held), or changed (with what changed, from what to what). Rows are told apart by what
+/// they hold, never by their keys, which differ from one case to the next; so a row written with a wrong amount, or
+/// half-way, differs from one written whole. The clock must stand still, or the dates would differ too.
 using Ledger = std::vector<std::string>;
 
 /// Keeps what the tables hold now in the connection's session, to compare with.
@@ -179,14 +180,19 @@ Ledger changesSince(Database& connection)
         const QString table = row.text("t");
         const Seen& seen = *std::ranges::find(tables, table, &Seen::table);
         const QStringList before = row.text("before").split(QChar(31)), now = row.text("now").split(QChar(31));
-        QStringList columns;
+        QStringList values;
         for (qsizetype at = 0; at < seen.columns.size(); ++at) {
-            const bool filled = !now.value(at).isEmpty();
-            if (row.flag("isNew") ? filled : before.value(at) != now.value(at))
-                columns << seen.columns[at];
+            const QString& column = seen.columns[at];
+            if (row.flag("isNew")    ? !now.value(at).isEmpty()
+                : row.flag("isGone") ? !before.value(at).isEmpty()
+                                     : before.value(at) != now.value(at))
+                values << column + '=' +
+                              (row.flag("isNew")    ? now.value(at)
+                               : row.flag("isGone") ? before.value(at)
+                                                    : before.value(at) + "→" + now.value(at));
         }
-        const QString change = row.flag("isNew") ? "nova, com " : row.flag("isGone") ? "excluída" : "mudou ";
-        ledger.push_back((table + ": " + change + columns.join(',')).toStdString());
+        const QString change = row.flag("isNew") ? "nova, com " : row.flag("isGone") ? "excluída, com " : "mudou ";
+        ledger.push_back((table + ": " + change + values.join(", ")).toStdString());
     }
     std::ranges::sort(ledger);
     return ledger;
@@ -201,6 +207,8 @@ protected:
     /// as the business prescribes. Broken, it must stop at one of those steps, and tell the user unless it is the last.
     void sweep(int transactions, const std::function<Handler()>& prepare)
     {
+        // Each case is made anew, and must hold the same dates as the last.
+        this->setClock(Geral.DataServidor());
         this->user.otherwise = [this](QDialog& window) {
             if (auto* box = qobject_cast<QMessageBox*>(&window); box && box->icon() == QMessageBox::Question)
                 box->button(QMessageBox::Yes)->click();
@@ -343,6 +351,45 @@ const auto byFault = [](const auto& test) {
 INSTANTIATE_TEST_SUITE_P(, AllOrNothing, faults, byFault);
 INSTANTIATE_TEST_SUITE_P(, AllOrNothingInTheEditor, faults, byFault);
 INSTANTIATE_TEST_SUITE_P(, AllOrNothingOfAContract, faults, byFault);
+
+using Ledgers = DatabaseTest;
+
+TEST_F(Ledgers, TellWhatTheRowsHoldAndNotWhichRowsTheyAre)
+{
+    setClock(QDateTime(QDate(2031, 6, 20), QTime(10, 0)));
+    const std::unique_ptr<Database> onlooker = otherWorkstation();
+    const auto after = [&](const Sql& statement) {
+        remember(*onlooker);
+        db.run(statement);
+        return changesSince(*onlooker);
+    };
+    const int idFatura = db.value("select min(idFatura) from funFaturaOS").integer();
+    const auto paying = [&](const char* amount) {
+        db.run("update cntFatura set vlPago = null where idFatura = ?", idFatura);
+        return after(Sql("update cntFatura set vlPago = ?::numeric where idFatura = ?", amount, idFatura));
+    };
+    const auto payingBy = [&](int idFormaPagamento) {
+        db.run("update funFaturaOS set idFormaPagamento = 1 where idFatura = ?", idFatura);
+        return after(Sql("update funFaturaOS set idFormaPagamento = ? where idFatura = ?", idFormaPagamento, idFatura));
+    };
+    const auto billing = [&](const char* amount) {
+        return after(Sql(R"(insert into cntFatura (idTipoFatura, cdReferencia, dtVencimento, vlFatura)
+                            values (2, '001', '2031-06-10', ?::numeric))",
+                         amount));
+    };
+    constexpr int cheque = 21, notaPromissoria = 6;
+
+    EXPECT_NE(paying("499"), paying("500"));
+    EXPECT_EQ(paying("500"), paying("500.00"));
+    EXPECT_NE(payingBy(cheque), payingBy(notaPromissoria));
+    // Two new rows differ only by their keys.
+    EXPECT_EQ(billing("50"), billing("50"));
+    EXPECT_NE(billing("50"), billing("50.01"));
+    EXPECT_THAT(
+        billing("50"),
+        testing::Contains("cntFatura: nova, com idtipofatura=2, dtvencimento=2031-06-10 00:00:00, vlfatura=50.00, "
+                          "flplano=false, flexcluida=false"));
+}
 
 constexpr int bySlips = 13;
 
@@ -833,10 +880,14 @@ TEST_P(AllOrNothing, DeletingTheLastInstalmentsOfARedemption)
 
 TEST_P(AllOrNothingOfAContract, MonthlyGeneration)
 {
-    sweep(1, [this, first = QDate(2032, 1, 1)]() mutable {
-        first = first.addMonths(3);
-        return [this, first] {
-            told = !GeraFaturas(contract, TipoFatura::Mensalidade, first, first.addMonths(2), false, {{1}});
+    sweep(1, [this] {
+        // Each case generates the same months anew.
+        const Sql generated("select idFatura from cntFatura where idContrato = ? and dtVencimento >= '2032-04-01'",
+                            contract);
+        db.run("delete from cntServicoFatura where idFatura in (?)", generated);
+        db.run("delete from cntFatura where idFatura in (?)", generated);
+        return [this] {
+            told = !GeraFaturas(contract, TipoFatura::Mensalidade, QDate(2032, 4, 1), QDate(2032, 6, 1), false, {{1}});
         };
     });
 }

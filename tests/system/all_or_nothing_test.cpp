@@ -431,7 +431,7 @@ ServicoPrestadoEscolhido twoVehiclesInPlaceOf(int replaced, int career)
 
 } // namespace
 
-/// The ledger sees which columns a write filled, so a payment written half-way is not one written whole.
+/// The ledger sees what a write filled, so a payment written half-way is not one written whole.
 TEST_F(FormTest, TheLedgerTellsAHalfWrittenPaymentFromAWholeOne)
 {
     const std::unique_ptr<Database> onlooker = otherWorkstation();
@@ -442,8 +442,9 @@ TEST_F(FormTest, TheLedgerTellsAHalfWrittenPaymentFromAWholeOne)
     db.run("update cntFatura set vlPago = 500 where idFatura = ?", idFatura);
     const Ledger whole = changesSince(*onlooker);
 
-    EXPECT_THAT(half, testing::Contains("cntFatura: mudou dtpago"));
-    EXPECT_THAT(whole, testing::Contains("cntFatura: mudou dtpago,vlpago"));
+    EXPECT_THAT(half, testing::Contains(testing::StartsWith("cntFatura: mudou dtpago=→")));
+    EXPECT_THAT(whole, testing::Contains(testing::AllOf(testing::StartsWith("cntFatura: mudou dtpago=→"),
+                                                        testing::EndsWith(", vlpago=→500.00"))));
     EXPECT_NE(half, whole);
 }
 

@@ -366,6 +366,25 @@ TEST_F(Budgets, AReopenedBudgetGivesBackWhatItsLinesRaised)
     EXPECT_EQ(feeCredit(id), 850);
 }
 
+TEST_F(Budgets, PickingTheDeceasedAgainKeepsWhatTheLinesRaised)
+{
+    includeForTheHolder();
+    const int id = save();
+    include(tanatopraxia);
+    EXPECT_EQ(feeCredit(id), 1700);
+
+    // Reopened, the budget knows the member again only by a new pick, which works out the contract's fees anew.
+    form.Localiza(id);
+    click("Altera");
+    beside("Nome do Falecido", {picksMember(titular), info(automatic.arg(3).arg("R$ 5.340,00"))});
+    click("Grava");
+    EXPECT_EQ(feeCredit(id), 1700) << "the contract's fees and what the line raised";
+    EXPECT_EQ(totals()[2], "1.700,00");
+    remove(tanatopraxia);
+    EXPECT_EQ(feeCredit(id), 850);
+    EXPECT_EQ(totals(), QStringList({"0,00", "0,00", "0,00", "0,00"}));
+}
+
 TEST_F(Budgets, TwoWorkstationsAddingLinesKeepTheFeeCreditExact)
 {
     includeForTheHolder();

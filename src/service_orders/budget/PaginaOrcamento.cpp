@@ -121,8 +121,10 @@ void PaginaOrcamento::falecidoDoContrato()
         showInformation("O falecido registrou os seus Últimos Desejos\r\rPara imprimir, termine de cadastrar a OS e "
                         "salve-a,\rdepois clique no botão 'Imprimir' e depois em 'Últimos Desejos'");
     MontaFalecido();
-    estado.vlCreditoTaxaDoExequor = CalculaCreditoTaxa(estado.idContrato);
-    estado.creditoDeTaxasRefeito = true;
+    estado.creditoDeTaxasDoContrato = CalculaCreditoTaxa(estado.idContrato);
+    const bool mesmoContrato = contexto.orcamento().integer("idContrato") == estado.idContrato;
+    estado.vlCreditoTaxaDoExequor = *estado.creditoDeTaxasDoContrato +
+                                    (mesmoContrato ? contexto.linhas().sum("vlCreditoTaxaConcedido") : Decimal(0));
 }
 
 void PaginaOrcamento::btnSolicitanteClick()

@@ -115,7 +115,7 @@ void EstadoDoOrcamento::trocaContrato(int contrato, const QString& numero)
     cdContrato = numero;
     idServicos = ServicosDoContrato(contrato);
     vlCredito = vlCreditoTaxaDoExequor = 0;
-    creditoDeTaxasRefeito = true;
+    creditoDeTaxasDoContrato = 0;
     idTipoOS = 0;
     titularFalecido = flAssociado = false;
 }
@@ -167,6 +167,14 @@ Decimal CalculaCreditoTaxa(int idContrato)
         .decimal();
 }
 
+Decimal CreditoConcedidoPelasLinhas(int idOrcamento)
+{
+    return db
+        .value("select coalesce(sum(vlCreditoTaxaConcedido), 0) from funComponenteOrcamento where idOrcamento = ?",
+               idOrcamento)
+        .decimal();
+}
+
 int GravaOrcamento(int idOrcamento, const EstadoDoOrcamento& estado)
 {
     const Params dados{{"@idContrato", estado.idContrato},
@@ -176,16 +184,21 @@ int GravaOrcamento(int idOrcamento, const EstadoDoOrcamento& estado)
                        {"@idFilial", Geral.idFilialUsuario}};
     Transaction transaction(db);
     const bool novo = idOrcamento <= 0;
+    Decimal concedidoPelasLinhas = 0;
     if (novo) {
         idOrcamento = db.call("SPIfunOrcamento3", dados).integer("@idOrcamento");
     } else {
-        TravaOrcamento(idOrcamento);
+        const Record antes = TravaOrcamento(idOrcamento);
+        if (antes.integer("idContrato") == estado.idContrato)
+            concedidoPelasLinhas = CreditoConcedidoPelasLinhas(idOrcamento);
         db.call("SPUfunOrcamento3", Params(dados).set("@idOrcamento", idOrcamento));
     }
     db.call("SPUfunOrcamento_vlCredito", {{"@idOrcamento", idOrcamento}, {"@vlCredito", estado.vlCredito}});
-    if (novo || estado.creditoDeTaxasRefeito)
+    if (novo || estado.creditoDeTaxasDoContrato)
         db.call("SPUfunOrcamento_vlCreditoTaxaDoExequor",
-                {{"@idOrcamento", idOrcamento}, {"@vlCreditoTaxaDoExequor", estado.vlCreditoTaxaDoExequor}});
+                {{"@idOrcamento", idOrcamento},
+                 {"@vlCreditoTaxaDoExequor",
+                  estado.creditoDeTaxasDoContrato.value_or(estado.vlCreditoTaxaDoExequor) + concedidoPelasLinhas}});
     transaction.commit();
     return idOrcamento;
 }

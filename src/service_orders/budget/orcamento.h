@@ -26,9 +26,10 @@ struct EstadoDoOrcamento {
     int idTipoOS = 0;
     bool titularFalecido = false, flAssociado = false;
     Decimal vlCredito = 0, vlCreditoTaxaDoExequor = 0;
-    /// The fee credit was worked out anew since the budget was read: by a pick of the deceased or a change of
-    /// contract. Else the stored one stands, as the writes of the lines have moved it.
-    bool creditoDeTaxasRefeito = false;
+    /// What the contract's fees grant, when worked out anew since the budget was read: by a pick of the deceased or a
+    /// change of contract. The budget's fee credit is then that and what its lines raised under the same contract.
+    /// Else the stored one stands, as the writes of the lines have moved it.
+    std::optional<Decimal> creditoDeTaxasDoContrato;
 
     /// Another contract, or none: its credits and the type that they were worked out for go.
     void trocaContrato(int idContrato, const QString& cdContrato);
@@ -46,7 +47,11 @@ Decimal CreditoDoOrcamento(const Beneficiario& falecido, int idTipoOS);
 /// What the contract's fees joined more than 30 days ago grant.
 Decimal CalculaCreditoTaxa(int idContrato);
 
-/// Writes the budget with its credit, and with its fee credit when new or worked out anew, and gives its key.
+/// What the adding of the budget's lines raised its fee credit by.
+Decimal CreditoConcedidoPelasLinhas(int idOrcamento);
+
+/// Writes the budget with its credit, and with its fee credit when new or worked out anew, and gives its key. A fee
+/// credit worked out anew keeps what the lines raised, which their removal gives back, unless the contract changed.
 int GravaOrcamento(int idOrcamento, const EstadoDoOrcamento& estado);
 
 TotaisOS totaisDoOrcamento(const Rows& linhas, const EstadoDoOrcamento& estado);

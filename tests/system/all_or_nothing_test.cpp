@@ -26,6 +26,7 @@
 #include "sales/requests/solicitacoesVenda.h"
 #include "service_orders/OrderEditor.h"
 #include "service_orders/StoredOrder.h"
+#include "service_orders/budget/ufrmCadOrcamento.h"
 #include "service_orders/components/ufrmEscolherComponente.h"
 #include "service_orders/components/usoFuturo.h"
 #include "service_orders/instalments/faturamento.h"
@@ -69,6 +70,8 @@ const char* const watched[] = {"funOS",
                                "tbgPagamentoDoc",
                                "funVenda",
                                "funComponenteOs",
+                               "funOrcamento",
+                               "funComponenteOrcamento",
                                "funComponenteVenda",
                                "funSubComponenteOs",
                                "funSubComponenteVenda",
@@ -671,6 +674,29 @@ TEST_P(AllOrNothing, RemovingAPackageFromAnOrder)
         include(page, "Incluir Comp.", {{pacoteDiamante}});
         include(page, "Incluir Comp.", {{salaEsperanca}});
         include(page, "Incluir Comp.", {{embalming}});
+        user.select(user.grid(page, "lsvComponentes"), "idComponente", pacoteDiamante);
+        return [this, &page] { user.click(page, "Excluir Comp."); };
+    });
+}
+
+/// A budget's package goes with the lines that came with it, and gives back the fee credit that they raised.
+TEST_P(AllOrNothing, RemovingAPackageFromABudget)
+{
+    db.run("insert into funDescontoComponente (idComponente, idComponenteSala, pcrDesconto) values (?, ?, 0)",
+           pacoteDiamante, embalming);
+    sweep(1, [this] {
+        const int id = db.value(R"(insert into funOrcamento (idFalecido, idUsuario, idFilial, idContrato,
+                                                             vlCreditoTaxaDoExequor)
+                                   select idPessoa, 1, 1, idContrato, 1700 from cntContrato where idContrato = ?
+                                   returning idOrcamento)",
+                                StoredOrder::idContrato)
+                           .integer();
+        db.run(R"(insert into funComponenteOrcamento (idOrcamento, idComponente, vlComponente, vlCreditoTaxaConcedido)
+                  values (?, ?, 5000, 0), (?, ?, 100, 0), (?, ?, 850, 850))",
+               id, pacoteDiamante, id, salaEsperanca, id, embalming);
+        auto& form = Geral.CriaForm<TfrmCadOrcamento>();
+        form.Localiza(id);
+        QWidget& page = user.page(form, "Componentes");
         user.select(user.grid(page, "lsvComponentes"), "idComponente", pacoteDiamante);
         return [this, &page] { user.click(page, "Excluir Comp."); };
     });

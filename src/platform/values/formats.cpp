@@ -7,6 +7,12 @@ QString twoDigits(int number)
     return QString::number(100 + number).mid(1);
 }
 
+/// Digits and these marks only.
+bool onlyNumber(const QString& text, const QString& marks)
+{
+    return std::ranges::all_of(text, [&](QChar c) { return c.isDigit() || marks.contains(c); });
+}
+
 } // namespace
 
 QString formatMoney(Decimal amount)
@@ -56,6 +62,9 @@ QString monthName(int month)
 
 QString formatDocument(const QString& text)
 {
+    // A text with a word beside the number stays as it was written.
+    if (!onlyNumber(text, "./- "))
+        return text;
     const QString digits = digitsOf(text);
     if (digits.size() == 11 && digits.size() >= text.trimmed().size() - 3)
         return digits.left(3) + '.' + digits.mid(3, 3) + '.' + digits.mid(6, 3) + '-' + digits.right(2);
@@ -67,12 +76,26 @@ QString formatDocument(const QString& text)
 
 QString formatPhone(const QString& text)
 {
-    const QString digits = digitsOf(text);
     // Only a single number is laid out; a text with several, or with words, stays as it was written.
-    if (digits.size() < 8 || digits.size() > 11 || digits.size() < text.trimmed().size() - 5)
+    if (!onlyNumber(text, "()+-. "))
+        return text;
+    QString digits = digitsOf(text);
+    const QString trimmed = text.trimmed();
+    const qsizetype marks = trimmed.size() - digits.size();
+    // The country code of Brazil goes; another country's number stays as it was written.
+    if (trimmed.startsWith('+')) {
+        if (!digits.startsWith("55"))
+            return text;
+        digits = digits.mid(2);
+    }
+    // "0 85 ..." dials the area from another one; "0800 ..." and the like have no area and stay as written.
+    if (digits.startsWith('0') && (digits.size() == 11 || digits.size() == 12))
+        digits = digits.mid(1);
+    if (digits.size() < 8 || digits.size() > 11 || marks > 6)
         return text;
     const int local = digits.size() == 9 || digits.size() == 11 ? 9 : 8, area = int(digits.size()) - local;
-    if (area != 0 && area != 2)
+    // No area code has a 0 in it.
+    if ((area != 0 && area != 2) || digits.left(area).contains('0'))
         return text;
     const QString number = digits.right(local).left(local - 4) + '-' + digits.right(4);
     return area ? '(' + digits.left(2) + ") " + number : number;

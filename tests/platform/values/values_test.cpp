@@ -54,7 +54,8 @@ TEST(Formats, LayOutDocumentsAndPhonesOfEveryList)
                                                              {"11222333000181", "11.222.333/0001-81"},
                                                              {" 11.222.333/0001-81", "11.222.333/0001-81"},
                                                              {"1234", "1234"},
-                                                             {"CPF 52998224725 e mais", "CPF 52998224725 e mais"}};
+                                                             {"CPF 52998224725 e mais", "CPF 52998224725 e mais"},
+                                                             {"cpf52998224725", "cpf52998224725"}};
     for (const auto& [stored, shown] : documents)
         EXPECT_EQ(formatValue(stored, Format::document), shown) << stored;
     const std::pair<const char*, const char*> phones[] = {{"8532221234", "(85) 3222-1234"},
@@ -63,7 +64,17 @@ TEST(Formats, LayOutDocumentsAndPhonesOfEveryList)
                                                           {"998765432", "99876-5432"},
                                                           {"32221234", "3222-1234"},
                                                           {"123", "123"},
-                                                          {"8532221234 / 85998765432", "8532221234 / 85998765432"}};
+                                                          {"8532221234 / 85998765432", "8532221234 / 85998765432"},
+                                                          // the trunk prefix and the country code are not an area
+                                                          {"085 3222-1234", "(85) 3222-1234"},
+                                                          {"085998765432", "(85) 99876-5432"},
+                                                          {"+55 85 99876-5432", "(85) 99876-5432"},
+                                                          {"+55 (85) 3222-1234", "(85) 3222-1234"},
+                                                          {"0800 123 4567", "0800 123 4567"},
+                                                          {"+1 305 555 1234", "+1 305 555 1234"},
+                                                          // a word beside the number stays
+                                                          {"Ana 8532221234", "Ana 8532221234"},
+                                                          {"tel 85998765432", "tel 85998765432"}};
     for (const auto& [stored, shown] : phones)
         EXPECT_EQ(formatValue(stored, Format::phone), shown) << stored;
     EXPECT_EQ(formatValue(Null, Format::phone), "");

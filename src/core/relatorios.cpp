@@ -81,7 +81,7 @@ int AddTabelaExcel(Sheet& Planilha, int Linha, const Rows& rows, const std::vect
     }
     for (int row = 0; row < rows.size(); ++row) {
         for (int column = 0; column < std::ssize(colunas); ++column) {
-            const Value value = rows.at(row, fields[column]);
+            const Value value = colunas[column].valor ? colunas[column].valor(rows[row]) : rows.at(row, fields[column]);
             AddConteudoExcel(Planilha, Linha + 1 + row, Coluna + column,
                              value.type() == Value::Type::text ? aparado(value.text()) : value,
                              colunas[column].formato);

@@ -25,6 +25,8 @@ void AddRodapeExcel(Sheet& Planilha, int Linha, int Coluna, const CellContent& C
 
 struct ColunaExcel {
     QString campo, titulo, formato = {};
+    /// The cell's value made from its row, in place of the field's, as when a text is laid out.
+    std::function<Value(const Record&)> valor = {};
 };
 
 /// Column titles on `Linha` from `Coluna` and, under them, the rows with their texts trimmed. Gives the last line

@@ -71,6 +71,11 @@ Report TfrmImpServicoDpvat::MontaRelatorioPreview() const
 Workbook TfrmImpServicoDpvat::MontaExcel() const
 {
     const Rows rows = MontaRelatorio();
+    // The phones as the lists lay them out, joined as the report joins them.
+    const auto contatos = [](const Record& os) {
+        return Value(formatPhone(os.text("cdTelefonesSolicitante")) + " | " +
+                     formatPhone(os.text("cdFoneSMSSolicitante")));
+    };
     Workbook pasta;
     Sheet& planilha = CriaPlanilha(pasta, "Dpvat", "Serviços DPVAT");
     AddLegendaExcel(planilha, 2, 1, "Filial: " + cbbFilial->currentText());
@@ -85,7 +90,7 @@ Workbook TfrmImpServicoDpvat::MontaExcel() const
                                        {"cdContrato", "Cód. Contrato"},
                                        {"nmPessoa", "Falecido"},
                                        {"Solicitante", "Solicitante"},
-                                       {"Contatos", "Telefones"},
+                                       {"Contatos", "Telefones", {}, contatos},
                                        {"vlOS", "Valor OS", SheetFormat::money},
                                        {"dsCausaMorte", "Causa Morte"},
                                        {"dsObsDPVAT", "Observação"}},

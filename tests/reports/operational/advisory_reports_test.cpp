@@ -211,9 +211,32 @@ TEST_F(AdvisoryReports, PrintCpfsAndPhonesAsTheListsShowThem)
         user.type(form, "OS do dia:", "01012001");
         user.type(form, "Até o dia:", "01012001");
         EXPECT_THAT(run(form, QString(report) == "Serviço DPVAT" ? "ServicoDPVAT.fr3" : "Aposentadoria.fr3"),
-                    AllOf(HasText("(85) 3222-1234"), HasText("(85) 99876-5432"), Not(HasText("85998765432"))))
+                    AllOf(HasText("(85) 3222-1234 | (85) 99876-5432"), Not(HasText("85998765432"))))
             << report;
     }
+    auto& dpvat = user.open("Serviço DPVAT");
+    user.type(dpvat, "OS do dia:", "01012001");
+    user.type(dpvat, "Até o dia:", "01012001");
+    user.click(dpvat, "Excel");
+    EXPECT_EQ(readSheet(user.openedUrls.value(0).toLocalFile())["I8"].value, "(85) 3222-1234 | (85) 99876-5432");
+
+    // The people of the retirement leads, holders whose phones are typed in full.
+    const Record titular = holder("1901-03-03");
+    db.run("update tbgPessoa set cdTelefones = '8532221234', cdFoneSMS = '85998765432' where idPessoa = ?",
+           titular.integer("idPessoa"));
+    auto& idade = user.open("Por Idade");
+    user.type(idade, "Nascido do dia:", "01011901");
+    user.type(idade, "Até o dia:", "31121901");
+    user.check(idade, "Remove Aposentados/Pensionistas (Cadastro de Profissão)", false);
+    EXPECT_THAT(run(idade, "AposentadoriaIdade.fr3"),
+                AllOf(HasText("(85) 3222-1234 | (85) 99876-5432"), Not(HasText("8532221234"))));
+    db.run("update tbgPessoaFisica set "
+           "dtNascimento = date_trunc('day', getdate() + interval '2 months' - interval '65 years') where idPessoa = ?",
+           titular.integer("idPessoa"));
+    auto& bpc = user.open("BPC Pop-up");
+    user.type(bpc, "Pessoas que completam 65 anos de Hoje até", "2");
+    EXPECT_THAT(run(bpc, "BPCPop-up.fr3"),
+                AllOf(HasText("(85) 3222-1234 | (85) 99876-5432"), Not(HasText("8532221234"))));
 
     const int advice = db.value("select min(idAssessoriaCelvio) from comAssessoriaCelvio").integer();
     db.run("update comAssessoriaCelvio set cdCPF = '52998224725', cdTelefone = '85998765432', "

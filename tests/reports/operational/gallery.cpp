@@ -29,3 +29,23 @@ TEST_F(Gallery, OrdersWithItemsNotWrittenOff)
     user.expect({photographed()});
     user.click(form, "Imprimir");
 }
+
+TEST_F(Gallery, RetirementLeadsWithPeople)
+{
+    auto& idade = user.open("Por Idade");
+    user.type(idade, "Nascido do dia:", "01011900");
+    user.type(idade, "Até o dia:", "31121960");
+    user.check(idade, "Remove Aposentados/Pensionistas (Cadastro de Profissão)", false);
+    user.expect({photographed("pessoas")});
+    user.click(idade, "Visualizar");
+
+    // A few holders with overdue invoices turn 65 two months from now.
+    db.run(R"(update tbgPessoaFisica set dtFalecimento = null,
+                     dtNascimento = date_trunc('day', getdate() + interval '2 months' - interval '65 years')
+              where idPessoa in (select C.idPessoa from cntContrato C join vwFaturasVencidas using (idContrato)
+                                 order by 1 limit 5))");
+    auto& bpc = user.open("BPC Pop-up");
+    user.type(bpc, "Pessoas que completam 65 anos de Hoje até", "2");
+    user.expect({photographed("pessoas")});
+    user.click(bpc, "Visualizar");
+}

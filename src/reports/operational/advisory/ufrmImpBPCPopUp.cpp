@@ -59,6 +59,7 @@ Report TfrmImpBPCPopUp::MontaRelatorio() const
                            then 1 else 0 end)::integer as Idade,
                    R.nmRegional, FA.nmFilialAdministrativa, F.nmFilial, C.cdContrato,
                    coalesce(P.cdTelefones, '') || coalesce(' | ' || formatarCelular(P.cdFoneSMS), '') as cdTelefones,
+                   P.cdTelefones as cdTelefonesPessoa, P.cdFoneSMS as cdFoneSMSPessoa,
                    coalesce(PRF.nmProfissao, 'NÃO INFORMADO') as nmProfissao,
                    case when C.flCobraEmCasa then 'Cobra em Casa' else 'Não Cobra em Casa' end as flCobraEmCasa,
                    E.nmLogradouro, C.nnEnderecoReside, E.nmBairro as nmBairroReside, E.nmCidade as nmCidadeReside,

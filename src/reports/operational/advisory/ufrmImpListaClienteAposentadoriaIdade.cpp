@@ -47,7 +47,8 @@ Report TfrmImpListaClienteAposentadoriaIdade::MontaRelatorio() const
         return Sql(R"(
         select F.nmFilial, to_char(P.dtNascimento, 'DD/MM/YYYY') as dtNascimento,
                fnCalculaIdade(P.dtNascimento, getdate()) as Idade, C.cdContrato, PP.nmPessoa,
-               coalesce(PP.cdTelefones, '') || '   ' || coalesce(PP.cdFoneSMS, '') as Contato, ?::text as Tipo,
+               coalesce(PP.cdTelefones, '') || '   ' || coalesce(PP.cdFoneSMS, '') as Contato,
+               PP.cdTelefones, PP.cdFoneSMS, ?::text as Tipo,
                PR.nmProfissao, E.nmCidade, E.nmBairro, E.nmLogradouro, C.nnEnderecoCobra, C.dsComplementoCobra)",
                    tipo);
     };

@@ -101,6 +101,48 @@ TEST_F(ComponentDiscounts, APartnerIsOfferedOnceAndAFailedRemovalLeavesNoLine)
                                               "EXCLUSÃO DESCONTO PARCEIRO: " + partner + " | 7"));
 }
 
+TEST_F(ComponentDiscounts, ADiscountBeyondItsColumnIsRefusedWithItsNameBeforeAnyStatement)
+{
+    const QString beyond = "9999999999999,99", refused = "Valor acima do máximo de 999.999.999.999,99 em ";
+    QStringList sent;
+    const auto watch = [&] {
+        sent.clear();
+        db.observer = [&](const Sql& statement) { sent << statement.text(); };
+    };
+    db.run("insert into funEmpresaParceira (nmEmpresaParceira, cdCNPJ) values ('Acácia', '11222333000181')");
+    QWidget& page = openPage(cortejo, "Desconto parceiros");
+    const int partners = user.grid(page).count();
+    user.expect({dialog<TfrmEscolherParceiroDesconto>([&](auto& chooser) {
+        user.tick(chooser, "Empresas Parceiras", "Acácia | 11.222.333/0001-81");
+        user.type(chooser, "Desconto ( % )", beyond);
+        watch();
+        user.expect({error(refused + "\"Desconto ( % )\".")});
+        user.click(chooser, "Gravar");
+        db.observer = {};
+        EXPECT_EQ(sent, QStringList());
+        EXPECT_TRUE(chooser.isVisible());
+        chooser.reject();
+    })});
+    user.click(page, "Incluir");
+    EXPECT_EQ(user.grid(page).count(), partners);
+
+    const int discounts = count("funDescontoComponente");
+    user.expect({dialog<TfrmCadDescontoPlanoMultiplo>([&](auto& many) {
+        user.choose(many, "Serviço", "Plano Ouro");
+        user.check(many, "Marcar / Desmarcar Todos");
+        user.type(many, "Desconto ( % )", beyond);
+        watch();
+        user.expect({error(refused + "\"Desconto ( % )\".")});
+        user.click(many, "Gravar");
+        db.observer = {};
+        EXPECT_EQ(sent, QStringList());
+        EXPECT_TRUE(many.isVisible());
+        many.reject();
+    })});
+    user.menu(form, "Desconto Plano Por Componentes");
+    EXPECT_EQ(count("funDescontoComponente"), discounts);
+}
+
 TEST_F(ComponentDiscounts, AreImportedOnlyByComponentsOfTheSameKindThatHaveNone)
 {
     db.run("update funComponente set flDescontoValor = true where idComponente in (41, 43, 46)");

@@ -28,6 +28,7 @@ void TfrmCadDescontoPlanoMultiplo::grava()
     require(cbbPlano->key() > 0, "Escolha um Serviço", cbbPlano);
     require(!chaves.isEmpty(), "Escolha O(s) Componentes(s)", clbComponentes);
     require(edtDesconto->Valor() > 0, "Informe o Desconto", edtDesconto);
+    edtDesconto->requireFits();
 
     gravaTudo([&] {
         for (qsizetype i = 0; i < chaves.size(); ++i)

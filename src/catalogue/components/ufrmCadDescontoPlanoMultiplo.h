@@ -15,5 +15,5 @@ private:
     KeyedCombo* cbbPlano = choice("Serviço");
     CheckList* clbComponentes =
         checkList("Componentes que Irão receber o desconto do Serviço Selecionado", "Marcar / Desmarcar Todos");
-    TFloatEdt* edtDesconto = money("Desconto ( % )");
+    TFloatEdt* edtDesconto = money("Desconto ( % )")->limitedAs("pcrDesconto");
 };

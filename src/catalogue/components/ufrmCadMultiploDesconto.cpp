@@ -40,6 +40,7 @@ void TfrmCadMultiploDesconto::grava()
     require(cbbTipo->key() > 0, "Escolha um Tipo!", cbbTipo, Refusal::information);
     exigeLimiteDeDescontoValido(edtDesconto);
     require(!marcados.isEmpty(), "Nenhum Registro foi selecionado na Lista !", clbLista, Refusal::information);
+    edtDesconto->requireFits();
 
     const auto incluiTodos = [&] {
         for (const int marcado : marcados)

@@ -18,6 +18,6 @@ private:
 
     RadioGroup* rdgTipo = radio("Tipo", {}, {"Grupo", "Componente"});
     KeyedCombo* cbbTipo = named("cbbTipo", choice("Componente"));
-    TFloatEdt* edtDesconto = money("Desconto(%)");
+    TFloatEdt* edtDesconto = money("Desconto(%)")->limitedAs("prDesconto");
     CheckList* clbLista = named("clbLista", checkList({}, "Marcar / Desmar Todos"));
 };

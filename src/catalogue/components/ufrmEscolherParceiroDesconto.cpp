@@ -31,5 +31,6 @@ void TfrmEscolherParceiroDesconto::grava()
 {
     require(!escolhidos().empty(), "Selecione um dos parceiros antes de Salvar.", clbParceiros);
     require(edtDesconto->Valor() > 0, "Informe o Campo do Desconto.", edtDesconto);
+    edtDesconto->requireFits();
     accept();
 }

@@ -13,7 +13,7 @@ public:
     /// Each with `idParceira` and `nmParceira`.
     std::vector<Record> escolhidos() const;
 
-    TFloatEdt* const edtDesconto = money("Desconto ( % )");
+    TFloatEdt* const edtDesconto = money("Desconto ( % )")->limitedAs("prDesconto");
 
 private:
     void grava();

@@ -4,13 +4,18 @@
 
 TfrmEscolherServicoDesconto::TfrmEscolherServicoDesconto(int idComponente, bool flValor)
     : TfrmSimples("Escolher Serviço"),
-      edtDesconto(money(flValor ? "Desconto ( R$ )" : "Desconto ( % )")),
+      edtDesconto(money(flValor ? "Desconto ( R$ )" : "Desconto ( % )")->limitedAs("pcrDesconto")),
       idComponente(idComponente)
 {
     rdgTipo->onChosen([this] { MontaLista(); });
     chbMarcarTodos->onClicked([this] { lsvServicos->checkAll(chbMarcarTodos->isChecked()); });
     setContents(Column{rdgTipo, lblLista, lsvServicos, chbMarcarTodos,
-                       Row{edtDesconto, okCancel([this] { accept(); }, "Gravar")}});
+                       Row{edtDesconto, okCancel(
+                                            [this] {
+                                                edtDesconto->requireFits();
+                                                accept();
+                                            },
+                                            "Gravar")}});
     MontaLista();
 }
 

@@ -69,6 +69,11 @@ void readNumberColumns(Database& db);
 
 /// A number that goes to a column. Its value is refused, in words that name the field, when the column cannot hold it.
 class NumberField : public LineField {
+public:
+    /// Refuses, in words that name the field, a number that its column cannot hold; for a dialog whose caller writes
+    /// what it reads.
+    void requireFits() const { value(); }
+
 protected:
     NumberField(const QString& caption, const QString& column) : LineField(caption, column), limitColumn(column) {}
 

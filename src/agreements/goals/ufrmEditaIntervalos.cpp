@@ -6,7 +6,7 @@ TfrmEditaIntervalos::TfrmEditaIntervalos(bool flRegional, int idChave, const QSt
     lblNome->setText(titulo);
     std::vector<Item> faixas;
     for (int faixa = qtdFaixas - 1; faixa >= 0; --faixa) {
-        edits[faixa] = money(tituloDaFaixa(faixa));
+        edits[faixa] = money(tituloDaFaixa(faixa))->limitedAs(colunaDaFaixa(faixa));
         edits[faixa]->setValor(valores[faixa]);
         faixas.push_back(edits[faixa]);
     }
@@ -18,7 +18,7 @@ void TfrmEditaIntervalos::btnConfirmarClick()
 {
     Correcao correcao{flRegional, idChave, {}};
     for (int faixa = 0; faixa < qtdFaixas; ++faixa)
-        correcao.valores[faixa] = edits[faixa]->Valor();
+        correcao.valores[faixa] = edits[faixa]->value().decimal();
     try {
         CorrigeFaixas(correcao);
     } catch (const Refusal&) {

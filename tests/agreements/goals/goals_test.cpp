@@ -101,6 +101,35 @@ TEST_F(Goal, IsGeneratedOncePerMonthWithTheDebtThenInDefault)
     EXPECT_EQ(count("funCompetenciaComissaoInadimplencia where dtCompetencia = ?", month), 1);
 }
 
+TEST_F(Goal, ABandBeyondItsColumnIsRefusedWithItsNameBeforeAnyStatement)
+{
+    generate(QDate(today().year(), today().month(), 1), {info("Dados Gerados Com Sucesso!")});
+    user.page(form, "Meta");
+    user.type(form, "Meta (%)", "10");
+    click("Calcular Valor", {info("Dados Atualizados com sucesso!")});
+    const Record regional = db.first(
+        "select * from funComissaoInadimplenciaRegional where idCompetencia = ? order by idRegional", newest());
+    user.select(user.grid(form, "lvPeriodoRegionais"), "idCompetenciaRegional",
+                regional.integer("idCompetenciaRegional"));
+    user.expect({dialog<TfrmEditaIntervalos>([&](auto& editor) {
+        // Far below the goal, and so within it, but more than the column holds.
+        user.type(editor, "> 5 Anos", "-9999999999999,99");
+        QStringList sent;
+        db.observer = [&](const Sql& statement) { sent << statement.text(); };
+        user.expect({error("Valor acima do máximo de 999.999.999.999,99 em \"> 5 Anos\".")});
+        user.click(editor, "Confirmar");
+        db.observer = {};
+        EXPECT_EQ(sent, QStringList());
+        EXPECT_TRUE(editor.isVisible());
+        editor.reject();
+    })});
+    user.doubleClick(user.grid(form, "lvPeriodoRegionais"));
+    EXPECT_EQ(db.first("select * from funComissaoInadimplenciaRegional where idCompetenciaRegional = ?",
+                       regional.integer("idCompetenciaRegional"))
+                  .decimal("vlnn5Anos"),
+              regional.decimal("vlnn5Anos"));
+}
+
 TEST_F(Goal, IsSplitByBandRegionalAndBranchAndCorrectedWithinTheGoalAbove)
 {
     const QDate month = QDate(today().year(), today().month(), 1);

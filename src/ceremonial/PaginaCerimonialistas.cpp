@@ -69,6 +69,7 @@ void PaginaCerimonialistas::btnAdicionarClick()
 {
     if (!escolhido)
         return;
+    vlComissao->requireFits();
     Transaction transaction(db);
     const Value idComponente =
         db.value("select idComponente from cerCerimonial where idCerimonial = ? for update", cadastro.ChaveID);

@@ -21,7 +21,7 @@ private:
     Record escolhido;
 
     LookupEdit* EdtPessoa = lookup("Nome: ", {}, {}, [this] { escolhe(); });
-    TFloatEdt* vlComissao = money("Comissão:");
+    TFloatEdt* vlComissao = money("Comissão:")->limitedAs("vlComissao");
     CheckBox* chkNaoComissionado = flag("Cerimonialista Não Comissionado")->onClicked([this] { mostraComissao(); });
     Grid* lsvCerimonialistas = grid({{"nmPessoa", "Nome", 250},
                                      {"nmTipoFuncao", "Função", 200},

@@ -135,6 +135,8 @@ void TfrmEscolherComponente::btnOKClick()
         QWidget* const campos[] = {cmbComponente, edtQuantidade, EdtVlDesconto, cmbUsuario};
         require(false, recusa->mensagem, campos[recusa->campo]);
     }
+    for (const TFloatEdt* edit : {EdtValorLivre, EdtVlDesconto})
+        edit->requireFits();
     accept();
 }
 

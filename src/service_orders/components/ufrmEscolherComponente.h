@@ -37,8 +37,8 @@ private:
     KeyedCombo* cbbEmpresaParceira = named("cbbEmpresaParceira", choice("Empresa"));
     KeyedCombo* cmbComponente = named("cmbComponente", choice("Componente"));
     TIntegerEdt* edtQuantidade = named("edtQuantidade", integer("Quantidade"));
-    TFloatEdt* EdtValorLivre = named("EdtValorLivre", money("Valor Livre"));
-    TFloatEdt* EdtVlDesconto = named("EdtVlDesconto", money("Desconto"));
+    TFloatEdt* EdtValorLivre = named("EdtValorLivre", money("Valor Livre")->limitedAs("vlComponente"));
+    TFloatEdt* EdtVlDesconto = named("EdtVlDesconto", money("Desconto")->limitedAs("vlDesconto"));
     KeyedCombo* cmbUsuario = named("cmbUsuario", choice("Vendido Por:"));
 };
 

@@ -17,6 +17,17 @@ TEST_F(Gallery, OrderWithLinesAndCredit)
     photograph(form, "-com-credito");
 }
 
+/// Money of four digits and more, as its edits show it beside the totals.
+TEST_F(Gallery, OrderWithThousands)
+{
+    const int idOS = db.value("select idOS from funOS where idContrato is not null order by idOS limit 1").integer();
+    db.run("update funOS set vlCredito = 1500, vlCreditoTaxaDoExequor = 1100, vlDesconto = 1234.56 where idOS = ?",
+           idOS);
+    TfrmCadOS& form = AbreOS(idOS);
+    user.page(form, "Dados");
+    photograph(form, "-milhares");
+}
+
 TEST_F(Gallery, OrderLineDialogs)
 {
     const Record line = db.first("select * from funComponenteOs where idComponente = 24 order by idComponenteOS");

@@ -199,6 +199,37 @@ TEST_F(OrderPrinting, APackagesPriceStandsOnItsOwnLine)
     }
 }
 
+/// The papers lay out the phones and documents that the registry keeps as plain digits, as every list does.
+TEST_F(OrderPrinting, PhonesAndDocumentsAsTheListsShowThem)
+{
+    db.run("update tbgPessoa set cdTelefones = '85999998888' "
+           "where idPessoa = (select idPessoaSolicitante from funOS where idOS = ?)",
+           idOS);
+    db.run("update tbgPessoaFisica set cdCPF = '52998224725' "
+           "where idPessoa = (select idPessoaSolicitante from funOS where idOS = ?)",
+           idOS);
+    db.run("update tbgFilial set cdCNPJ = '11222333000181' where idFilial = 1");
+    change("nmContato1 = 'Ana', cdTelefoneContato1 = '8532221234'");
+    const struct {
+        const char *entry, *templateName;
+        QStringList shown;
+    } papers[] = {
+        {"Imprimir Ordem de Serviço",
+         "OS.fr3",
+         {"(85) 99999-8888", "529.982.247-25", "11.222.333/0001-81", "Ana · (85) 3222-1234"}},
+        {"Imprimir Ficha de Atendimento",
+         "FichaDeAtendimento.fr3",
+         {"(85) 99999-8888", "529.982.247-25", "11.222.333/0001-81"}},
+    };
+    for (const auto& [entry, templateName, shown] : papers) {
+        const QString text = print(entry, templateName);
+        for (const QString& value : shown)
+            EXPECT_THAT(text, HasText(value)) << templateName;
+        for (const char* raw : {"85999998888", "52998224725", "11222333000181", "8532221234"})
+            EXPECT_THAT(text, testing::Not(HasText(raw))) << templateName;
+    }
+}
+
 /// A line whose date is missing is left out, and the age without both dates.
 TEST_F(OrderPrinting, TheBraceletLeavesOutWhatItsDatesCannotTell)
 {

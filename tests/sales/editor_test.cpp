@@ -100,8 +100,12 @@ TEST_F(SaleEditor, ANewClientBuysIsBilledPaysAndIsMailed)
             logo = readFile(folder.filePath("a.pdf")).contains("/Subtype /Image");
         });
     };
+    // Phones kept as plain digits are printed as the lists show them.
+    db.run("update tbgPessoa set cdTelefones = '85999998888' where idPessoa = ?", newest()["idPessoa"]);
+    db.run("update tbgFilial set cdTelefones = '8532221234'");
     print("Imprimir Ficha de Venda", paper("FichaDeVenda.fr3"));
     EXPECT_THAT(text, AllOf(HasText("529.982.247-25"), HasText(total), HasText("123,45"), HasText(firm),
+                            HasText("(85) 99999-8888"), HasText("(85) 3222-1234"), Not(HasText("8532221234")),
                             Not(HasText(Geral.Copyright)), Not(HasText("Versão"))));
     EXPECT_TRUE(logo);
     print("Imprimir Ficha de Venda ( Sem Valores)", paper("FichaDeVenda.fr3"));
@@ -118,7 +122,7 @@ TEST_F(SaleEditor, ANewClientBuysIsBilledPaysAndIsMailed)
     user.click(writeOff, "Baixar");
     open("Parcelas", {"001"});
     print("Imprimir Recibo", paper("ReciboDePagamentoComponentes.fr3"));
-    EXPECT_THAT(text, AllOf(HasText("R$ 123,45"), HasText(firm),
+    EXPECT_THAT(text, AllOf(HasText("R$ 123,45"), HasText(firm), HasText("(85) 3222-1234"),
                             HasText(db.value("select formatarCNPJ(cdCNPJ) from tbgFilial where idFilial = 1").text())));
     EXPECT_TRUE(logo);
 

@@ -120,10 +120,16 @@ TEST_F(OrderBilling, APlanIsBilledPrintedPaidAndReceipted)
     order.pay(order.instalments().first().integer("idFatura"));
     open({"001"});
     print("Boleto Bancário", info("alguma parcela paga"));
+    // Phones kept as plain digits are printed as the lists show them.
+    db.run("update tbgFilial set cdTelefones = '8532221234'");
+    db.run("update tbgPessoa set cdTelefones = '85999998888' "
+           "where idPessoa = (select idPessoaSolicitante from funOS where idOS = ?)",
+           order.id);
     print("Recibo", preview("ReciboDePagamentoOS.fr3", text));
-    EXPECT_THAT(text, HasText("333,34"));
+    EXPECT_THAT(text, AllOf(HasText("333,34"), HasText("(85) 3222-1234")));
     print("Duplicata", preview("Duplicata.fr3", text));
-    EXPECT_THAT(text, AllOf(HasText("mil reais"), HasText(formatDate(order.instalments()[2].date("dtVencimento")))));
+    EXPECT_THAT(text, AllOf(HasText("mil reais"), HasText(formatDate(order.instalments()[2].date("dtVencimento"))),
+                            HasText("(85) 99999-8888")));
     print("Recibo Ajuda de Custo para Familiares", dialog<TfrmImpAjudaCustoFamilia>([&](auto& aid) {
               EXPECT_EQ(user.read(aid, "Familiar Recebedor*"), form->contexto.os().text("nmSolicitante"));
               aid.reject();

@@ -173,3 +173,13 @@ TEST_F(DefaultReport, TheSheetHasTheLayoutOfTheCollectionService)
     EXPECT_EQ((QStringList{read["A13"].type, read["C13"].type, read["D13"].type, read["E13"].type, read["M13"].value}),
               (QStringList{"text", "number", "date", "text", "120"}));
 }
+
+/// Both models print the requester's phone, kept as plain digits, as the lists show it.
+TEST_F(DefaultReport, ThePhonesAreLaidOutAsTheListsShowThem)
+{
+    order.bill(10, -61);
+    setRequester("cdTelefones = '85999998888'");
+    auto& form = openReport();
+    for (const char* model : {"Sintético", "Analítico"})
+        EXPECT_THAT(report(form, model), AllOf(HasText("(85) 99999-8888"), Not(HasText("85999998888")))) << model;
+}

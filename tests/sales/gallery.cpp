@@ -23,6 +23,11 @@ TEST_F(Gallery, BilledSale)
     const int line = sale.sell(Sale::package, 4200, 200);
     sale.sell(44, 350);
     LancaParcelasDaVenda(sale.id, {3, 350, today().addDays(30), {Sale::bySlips, "BOLETO"}});
+    // Phones as a registry that kept them as plain digits holds them.
+    db.run("update tbgPessoa set cdTelefones = '85999998888' where idPessoa = (select idPessoa from funVenda "
+           "where idVenda = ?)",
+           sale.id);
+    db.run("update tbgFilial set cdTelefones = '8532221234'");
     auto& form = AbreVenda(sale.id);
     photograph(form, "Faturada");
 

@@ -57,6 +57,11 @@ TEST_F(Gallery, OrderPrintouts)
     Geral.Ini.WriteString("Sites", "AreaDoCliente", "https://cliente.example");
     db.run("update tbgFilial set flLiberaPulseiraOS = true");
     TfrmCadOS& form = openOrder(user, "exists (select from funComponenteOs L where L.idOS = funOS.idOS)");
+    // Phones as a registry that kept them as plain digits holds them.
+    db.run("update tbgPessoa set cdTelefones = '85999998888' where idPessoa = ?",
+           form.contexto.os()["idPessoaSolicitante"]);
+    db.run("update funOS set nmContato1 = 'Ana Lúcia', cdTelefoneContato1 = '8532221234' where idOS = ?",
+           form.contexto.os()["idOS"]);
     for (const auto& [entry, suffix] : {std::pair{"Imprimir Ordem de Serviço", ""},
                                         {"Imprimir Ordem de Serviço Sem Valores", "sem-valores"},
                                         {"Imprimir Ficha de Atendimento", ""},

@@ -47,8 +47,10 @@ TEST(Sql, ReadsCommentsAndDollarQuotesAsTheServerDoes)
         EXPECT_EQ(Sql(("select " + skipped + " ?").toUtf8().constData(), 1).text(), "select " + skipped + " $1")
             << skipped;
     }
-    // An identifier that ends in an accented letter and a dollar is no quote, as `a$b` is none.
-    EXPECT_EQ(Sql::stored("select ção$x$, :a", named).text(), "select ção$x$, $1");
+    // A dollar within a name opens no quote, as in `a$b`; the server takes every character beyond ASCII into a name,
+    // a sign or a decomposed accent as much as a letter.
+    for (const QString& name : {QString("maçã$x$"), QString("a×$x$"), QString("na\u0303$x$")})
+        EXPECT_EQ(Sql::stored("select 1 as " + name + ", :a", named).text(), "select 1 as " + name + ", $1") << name;
     EXPECT_EQ(Sql("select $$?$$, E'\\'?', ?", 1).text(), "select $$?$$, E'\\'?', $1");
 }
 

@@ -8,6 +8,7 @@
 #include "billing/invoices/Billed.h"
 #include "billing/invoices/GeraFaturas.h"
 #include "billing/slips/SlipTest.h"
+#include "billing/slips/gerador.h"
 #include "billing/slips/impressao.h"
 #include "billing/writeoffs/ufrmBaixaParcelas.h"
 #include "billing/writeoffs/ufrmBaixaRetroativa.h"
@@ -94,7 +95,7 @@ const char* const watched[] = {"funOS",
                                "cerComissaoComponente"};
 
 /// What the ledger sees of the rows of a table: its numbers, dates, times, flags, and the keys of kinds (statuses,
-/// types, payment forms, banks).
+/// types, payment forms, banks, and the codes of a slip's movement or of an audit copy's operation).
 struct Seen {
     QString table;
     QStringList columns;
@@ -118,7 +119,7 @@ const std::vector<Seen>& seenColumns(Database& connection, QString& query)
                                                   QString(table).toLower());
             if (columns.isEmpty())
                 continue;
-            static const QRegularExpression kind("^id(formapagamento|status|tipo|banco)",
+            static const QRegularExpression kind("^(id(formapagamento|status|tipo|banco)|cd(movimento|operacao)$)",
                                                  QRegularExpression::CaseInsensitiveOption);
             QStringList key, values;
             Seen seen{table, {}};
@@ -380,11 +381,24 @@ TEST_F(Ledgers, TellWhatTheRowsHoldAndNotWhichRowsTheyAre)
                             values (2, '001', '2031-06-10', ?::numeric))",
                          amount));
     };
+    const int idBoleto = db.value("select min(idBoleto) from braBoleto").integer();
+    const auto moving = [&](const QString& cdMovimento) {
+        return after(Sql(R"(insert into braBoletoArquivoRemessa (idBoleto, cdMovimento, dtMovimento)
+                            values (?, ?, getdate()))",
+                         idBoleto, cdMovimento));
+    };
+    const auto copying = [&](const char* cdOperacao) {
+        return after(Sql(R"(insert into cntFaturaBAK (cdOperacao, nmUsuarioSeguranca, idFatura, vlFatura)
+                            values (?, 'exequor', ?, 50))",
+                         cdOperacao, idFatura));
+    };
     constexpr int cheque = 21, notaPromissoria = 6;
 
     EXPECT_NE(paying("499"), paying("500"));
     EXPECT_EQ(paying("500"), paying("500.00"));
     EXPECT_NE(payingBy(cheque), payingBy(notaPromissoria));
+    EXPECT_NE(moving(MovimentoDeBoleto::Entrada), moving(MovimentoDeBoleto::Cancelamento));
+    EXPECT_NE(copying("U"), copying("D"));
     // Two new rows differ only by their keys.
     EXPECT_EQ(billing("50"), billing("50"));
     EXPECT_NE(billing("50"), billing("50.01"));

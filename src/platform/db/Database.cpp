@@ -243,16 +243,40 @@ Rows Database::query(const Sql& sql)
     return send(sql);
 }
 
+namespace {
+
+void askToCancel(pg_conn* connection)
+{
+    if (PGcancel* request = PQgetCancel(connection)) {
+        char error[256];
+        PQcancel(request, error, sizeof error);
+        PQfreeCancel(request);
+    }
+}
+
+/// A cancel that reaches the server while it is still reading the query is dropped there, and the query then runs
+/// to its end: so it is asked for again, every tenth of a second, until the answer has come.
+void awaitCancelled(pg_conn* connection)
+{
+    QElapsedTimer sinceAsked;
+    sinceAsked.start();
+    while (PQconsumeInput(connection) && PQisBusy(connection)) {
+        if (sinceAsked.hasExpired(100)) {
+            askToCancel(connection);
+            sinceAsked.restart();
+        }
+        QThread::msleep(2);
+    }
+}
+
+} // namespace
+
 void PendingQuery::cancel()
 {
     if (std::exchange(state->cancelled, true) || !state->connection)
         return;
     // The answer is still read, by the next statement or the event loop; the server only stops sooner.
-    if (PGcancel* request = PQgetCancel(state->connection)) {
-        char error[256];
-        PQcancel(request, error, sizeof error);
-        PQfreeCancel(request);
-    }
+    askToCancel(state->connection);
 }
 
 std::unique_ptr<PendingQuery> Database::queryInBackground(const Sql& sql, std::function<void(const Rows&)> done,
@@ -291,6 +315,8 @@ void Database::awaitBackground()
     if (!state)
         return;
     state->forget();
+    if (state->cancelled)
+        awaitCancelled(connection);
     PGresult* first = nullptr;
     while (PGresult* result = PQgetResult(connection))
         first ? PQclear(result) : void(first = result);

@@ -1,6 +1,7 @@
 #include "support/DatabaseTest.h"
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -238,6 +239,22 @@ TEST_F(Connection, AQueryInTheBackgroundIsHandedOverByTheEventLoopAndAwaitedByAn
     QCoreApplication::processEvents();
     EXPECT_TRUE(heard.isEmpty());
     EXPECT_EQ(db.value("select 4"), 4);
+}
+
+/// A cancel that reaches the server while it is still reading the query is lost there: the query is stopped all the
+/// same. The server's process is held still until the cancel has reached it.
+TEST_F(Connection, AQueryDroppedBeforeTheServerHasReadItIsStoppedAllTheSame)
+{
+    const pid_t server = db.value("select pg_backend_pid()").integer();
+    ASSERT_EQ(kill(server, SIGSTOP), 0);
+    auto pending = db.queryInBackground(
+        Sql("select 'nunca' a from pg_sleep(60)"), [](const Rows&) {}, [](std::exception_ptr) {});
+    QElapsedTimer watch;
+    watch.start();
+    pending.reset();
+    ASSERT_EQ(kill(server, SIGCONT), 0);
+    EXPECT_EQ(db.value("select 3"), 3);
+    EXPECT_LT(watch.elapsed(), 10'000);
 }
 
 namespace {

@@ -152,7 +152,7 @@ void TfrmCadResgatePromissoria::MontaCliente(const Record& pessoa)
     EdtCliente->set(fisica.integer("idPessoa"), fisica.text("nmPessoa"));
     edtCPF->setValue(fisica["documento"]);
     edtRG->setValue(fisica["cdRG"]);
-    edtTelefone->setValue(fisica["cdTelefones"]);
+    edtTelefone->setValue(formatPhone(fisica.text("cdTelefones")));
 
     const Record firma = fisica ? Record() : pessoa;
     EdtPessoaJuridica->set(firma.integer("idPessoa"), firma.text("nmPessoa"));

@@ -105,7 +105,7 @@ void PaginaRegistroDeVenda::MontaCliente(const Record& pessoa)
     EdtCliente->set(fisica.integer("idPessoa"), fisica.text("nmPessoa"));
     edtRG->setValue(fisica["cdRG"]);
     edtCPF->setValue(fisica["documento"]);
-    edtTelefone->setValue(fisica["cdTelefones"]);
+    edtTelefone->setValue(formatPhone(fisica.text("cdTelefones")));
 
     const Record firma = fisica ? Record() : pessoa;
     EdtPessoaJuridica->set(firma.integer("idPessoa"), firma.text("nmPessoa"));

@@ -161,3 +161,14 @@ TEST_F(Redemption, InstalmentsNeedTheirRights)
     click("Incluir Parcela", {error("Usuário sem permissão para incluir parcelas.")});
     click("Excluir Parcela", {error("Usuário sem permissão para excluir parcelas.")});
 }
+
+TEST_F(Redemption, ShowsTheClientsPhoneLaidOutAsTheListsDo)
+{
+    const int idResgate = include();
+    db.run("update tbgPessoa set cdTelefones = '85 32221234' where idPessoa = "
+           "(select idPessoa from funResgatePromissoria where idResgate = ?)",
+           idResgate);
+    user.page(form, "Lista");
+    user.page(form, "Dados");
+    EXPECT_EQ(user.read(form, "Telefone"), "(85) 3222-1234");
+}

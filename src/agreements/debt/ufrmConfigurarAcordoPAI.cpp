@@ -107,14 +107,16 @@ void TfrmConfigurarAcordoPAI::MontaCabecalho()
 {
     LblOS->setText("OS: " + QString::number(divida.idOS()));
     lblContrato->setText(divida.associado() ? "Associado" : "Não associado");
-    loadFields(pnlCliente, db.first(R"(
+    const Record cliente = db.first(R"(
         select P.nmPessoa, P.cdTelefones, concat_ws(', ', E.nmLogradouro, OS.nnEnderecoSolicitante) as dsEndereco,
                E.nmBairro || ', ' || E.nmCidade || '/' || E.sgEstado as dsBairroCidade, E.cdCEP
         from funOS OS
         join tbgPessoa P on P.idPessoa = OS.idPessoaSolicitante
         left join vwEndereco E on E.idLogradouro = OS.idLogradouroSolicitante
         where OS.idOS = ?)",
-                                    divida.idOS()));
+                                    divida.idOS());
+    loadFields(pnlCliente, cliente);
+    LblTelefone->setValue(formatPhone(cliente.text("cdTelefones")));
 }
 
 void TfrmConfigurarAcordoPAI::PreparaJanela()

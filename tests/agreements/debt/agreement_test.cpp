@@ -265,6 +265,14 @@ TEST_F(Agreement, AFailedSaveKeepsThePlanAndTheOldSlips)
     EXPECT_EQ(order.open().sum("vlFatura"), 1000);
 }
 
+TEST_F(Agreement, ShowsTheRequestersPhoneLaidOutAsTheListsDo)
+{
+    db.run("update tbgPessoa set cdTelefones = '85 32221234' where idPessoa = ?",
+           LeOS(order.id)["idPessoaSolicitante"]);
+    open();
+    EXPECT_EQ(user.read(*form, "Telefone:"), "(85) 3222-1234");
+}
+
 TEST_F(Agreement, IsRefusedWhenAnotherWorkstationChangedTheDebt)
 {
     open();

@@ -247,6 +247,10 @@ TEST_F(Connection, AQueryDroppedBeforeTheServerHasReadItIsStoppedAllTheSame)
 {
     const pid_t server = db.value("select pg_backend_pid()").integer();
     ASSERT_EQ(kill(server, SIGSTOP), 0);
+    const struct Resume {
+        pid_t server;
+        ~Resume() { kill(server, SIGCONT); }
+    } resume{server};
     auto pending = db.queryInBackground(
         Sql("select 'nunca' a from pg_sleep(60)"), [](const Rows&) {}, [](std::exception_ptr) {});
     QElapsedTimer watch;

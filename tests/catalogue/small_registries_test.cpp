@@ -69,12 +69,8 @@ TEST_F(SmallRegistries, AnAmountBeyondItsColumnIsRefusedWithTheFieldsNameBeforeA
     user.click(form, "Inclui");
     user.type(form, "Nome do Convênio", "Amplo");
     user.type(form, "Valor do Desconto", "9999999999999,99");
-    QStringList sent;
-    db.observer = [&](const Sql& statement) { sent << statement.text(); };
     user.expect({error("Valor acima do máximo de 999.999.999.999,99 em \"Valor do Desconto\".")});
-    user.click(form, "Grava");
-    db.observer = {};
-    EXPECT_EQ(sent, QStringList());
+    EXPECT_EQ(statementsSentBy([&] { user.click(form, "Grava"); }), QStringList());
     EXPECT_TRUE(form.editando());
     EXPECT_EQ(user.read(form, "Valor do Desconto"), "9.999.999.999.999,99");
 

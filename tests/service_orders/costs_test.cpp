@@ -87,12 +87,8 @@ TEST_F(OrderCosts, ACostBeyondItsColumnIsRefusedWithTheFieldsNameBeforeAnyStatem
     click("Incluir Custo", {dialog<CostDialog>([this](CostDialog& dialog) {
               user.choose(dialog, "cmbCusto", 2);
               user.type(dialog, "edtVlCusto", "9999999999999,99");
-              QStringList sent;
-              db.observer = [&](const Sql& statement) { sent << statement.text(); };
               user.expect({error("Valor acima do máximo de 999.999.999.999,99 em \"Valor\".")});
-              user.click(dialog, "OK");
-              db.observer = {};
-              EXPECT_EQ(sent, QStringList());
+              EXPECT_EQ(statementsSentBy([&] { user.click(dialog, "OK"); }), QStringList());
               ASSERT_TRUE(dialog.isVisible());
               user.type(dialog, "edtVlCusto", "999999999999,99");
               user.click(dialog, "OK");

@@ -23,6 +23,17 @@ protected:
         open("Componentes");
     }
 
+    /// The branch lets its bracelets be printed, and the print menu is made as when it is opened.
+    void releaseTheBracelet()
+    {
+        db.run("update tbgFilial set flLiberaPulseiraOS = true where idFilial = 1");
+        QMenu* models = user.find<QToolButton>(*form, "Imprimir").menu();
+        emit models->aboutToShow();
+        for (QAction* action : models->actions())
+            if (action->menu())
+                emit action->menu()->aboutToShow();
+    }
+
     QString print(const QString& entry, const QString& templateName)
     {
         QString text;
@@ -151,12 +162,7 @@ TEST_F(OrderPrinting, TheWakesQRCodeOpensTheOrdersPage)
 TEST_F(OrderPrinting, ThePrintedBraceletLiftsTheBlock)
 {
     change("flBloqueiaImpressao = true");
-    db.run("update tbgFilial set flLiberaPulseiraOS = true where idFilial = 1");
-    QMenu* models = user.find<QToolButton>(*form, "Imprimir").menu();
-    emit models->aboutToShow();
-    for (QAction* action : models->actions())
-        if (action->menu())
-            emit action->menu()->aboutToShow();
+    releaseTheBracelet();
 
     user.expect({preview("PulseiraFalecido.fr3", [&](ReportPreview& shown) {
         EXPECT_EQ(shown.pageCount(), 1);
@@ -233,12 +239,7 @@ TEST_F(OrderPrinting, PhonesAndDocumentsAsTheListsShowThem)
 /// A line whose date is missing is left out, and the age without both dates.
 TEST_F(OrderPrinting, TheBraceletLeavesOutWhatItsDatesCannotTell)
 {
-    db.run("update tbgFilial set flLiberaPulseiraOS = true where idFilial = 1");
-    QMenu* models = user.find<QToolButton>(*form, "Imprimir").menu();
-    emit models->aboutToShow();
-    for (QAction* action : models->actions())
-        if (action->menu())
-            emit action->menu()->aboutToShow();
+    releaseTheBracelet();
 
     const struct {
         const char *birth, *death;

@@ -77,6 +77,17 @@ void DatabaseTest::cutConnection()
     otherWorkstation()->run("select pg_terminate_backend(?, 5000)", db.value("select pg_backend_pid()"));
 }
 
+QStringList DatabaseTest::statementsSentBy(const std::function<void()>& action)
+{
+    QStringList sent;
+    db.observer = [&](const Sql& statement) { sent << statement.text(); };
+    const struct Forget {
+        ~Forget() { db.observer = {}; }
+    } forget;
+    action();
+    return sent;
+}
+
 std::unique_ptr<Database> DatabaseTest::otherWorkstation() const
 {
     auto other = std::make_unique<Database>();

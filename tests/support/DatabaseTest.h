@@ -30,6 +30,8 @@ protected:
     /// The server drops the program's connection.
     void cutConnection();
 
+    /// The statements that the program sends while the action runs.
+    static QStringList statementsSentBy(const std::function<void()>& action);
     /// A second connection, as another workstation has.
     std::unique_ptr<Database> otherWorkstation() const;
     /// Writes a file in the test's own folder and gives its path.

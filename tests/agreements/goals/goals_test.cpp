@@ -114,12 +114,8 @@ TEST_F(Goal, ABandBeyondItsColumnIsRefusedWithItsNameBeforeAnyStatement)
     user.expect({dialog<TfrmEditaIntervalos>([&](auto& editor) {
         // Far below the goal, and so within it, but more than the column holds.
         user.type(editor, "> 5 Anos", "-9999999999999,99");
-        QStringList sent;
-        db.observer = [&](const Sql& statement) { sent << statement.text(); };
         user.expect({error("Valor acima do máximo de 999.999.999.999,99 em \"> 5 Anos\".")});
-        user.click(editor, "Confirmar");
-        db.observer = {};
-        EXPECT_EQ(sent, QStringList());
+        EXPECT_EQ(statementsSentBy([&] { user.click(editor, "Confirmar"); }), QStringList());
         EXPECT_TRUE(editor.isVisible());
         editor.reject();
     })});

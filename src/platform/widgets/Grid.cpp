@@ -275,6 +275,7 @@ void Grid::setRows(const Rows& rows)
     rest.reset();
     const Record before = current();
     table->replace(rows, table->columns);
+    fitColumns();
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     const bool kept = before && !keyColumn.isEmpty() && selectKey(before.integer(keyColumn));
     if (before && !kept && selection)
@@ -414,6 +415,16 @@ int Grid::wantedWidth(const GridColumn& column) const
                      metrics.horizontalAdvance('0') * usualLength(column.format) + 8 + box});
 }
 
+int Grid::contentWidth(int column) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int box = table->withBoxes && column == 0 ? 20 : 0;
+    int widest = 0;
+    for (int line = 0, lines = std::min(table->rowCount(), measuredLines); line < lines; ++line)
+        widest = std::max(widest, metrics.horizontalAdvance(table->index(line, column).data().toString()));
+    return widest > 0 ? widest + 14 + box : 0;
+}
+
 int Grid::titleWidth(const GridColumn& column) const
 {
     const int box = table->withBoxes && &column == &table->columns.front() ? 20 : 0;
@@ -439,6 +450,18 @@ void Grid::fitColumns()
         spare = 0;
     std::vector<int> fitted = widths;
     if (spare > 0) {
+        // The room goes first to the columns whose values would be cut, and the rest is shared as they were drawn.
+        std::vector<int> wanting(count);
+        int wanted = 0;
+        for (int i = 0; i < count; ++i)
+            if (elastic(table->columns[i]))
+                wanted += wanting[i] = std::max(0, contentWidth(i) - widths[i]);
+        const int given = std::min(spare, wanted);
+        for (int i = 0; i < count && given > 0; ++i) {
+            const int share = int(std::floor(1.0 * given * wanting[i] / wanted));
+            fitted[i] += share;
+            spare -= share;
+        }
         for (int i = 0; i < count; ++i)
             if (elastic(table->columns[i]))
                 fitted[i] += int(std::floor(1.0 * spare * widths[i] / elasticWidth));

@@ -83,6 +83,8 @@ private:
     void fitColumns();
     int wantedWidth(const GridColumn& column) const;
     int titleWidth(const GridColumn& column) const;
+    /// What the widest value among the first lines of a column takes, or 0 when they are empty.
+    int contentWidth(int column) const;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -91,6 +93,7 @@ private:
     Model* table;
     QString keyColumn;
     int wantedLines = 8;
+    static constexpr int measuredLines = 50;
     Handler activation, selection;
     std::unique_ptr<PendingQuery> rest;
 };

@@ -173,6 +173,21 @@ TEST_F(Widgets, GridTitlesStandOverTheirValuesAndAreReadWhole)
     EXPECT_LT(list->columnWidth(0), 300) << "the widest still gives room";
 }
 
+/// The spare room of a wide list goes first to the column whose values would be cut, though it was drawn narrower.
+TEST_F(Widgets, GridGivesItsSpareRoomFirstToTheValuesThatWouldBeCut)
+{
+    Rows rows(QStringList{"name", "branch"});
+    rows.append({"MARIA DAS GRAÇAS CAMPOS BRANDÃO DE ALBUQUERQUE", "SOBRAL"});
+    Grid* list = grid({{"name", "Solicitante", 150}, {"branch", "Filial", 230}});
+    show(list);
+    form.resize(760, 200);
+    list->setRows(rows);
+    User::settle();
+    const int needed = list->fontMetrics().horizontalAdvance(rows.first().text("name")) + 12;
+    EXPECT_GE(list->columnWidth(0), needed);
+    EXPECT_GT(list->columnWidth(1), 230) << "what is left still goes to the others";
+}
+
 TEST_F(Widgets, GridReadsOnlyTheRowsInView)
 {
     Rows rows(QStringList{"id"});

@@ -110,6 +110,7 @@ void TfrmCadProtocolo::SetFields()
     TfrmCad_SPMestreDetalhe::SetFields();
     const QDateTime dtProtocolo = QRY().dateTime("dtProtocolo");
     edtHora->setValue(dtProtocolo.isValid() ? dtProtocolo.toString("HH:mm:ss") : "");
+    edtTelefone->setValue(formatPhone(QRY().text("dsTelefone").trimmed()));
 }
 
 void TfrmCadProtocolo::tbtIncluiClick()

@@ -24,7 +24,7 @@ private:
     void SetUpdate() override;
 
     const bool flPessoaFisica;
-    MaskedEdit* edtFoneSMS = masked("Celular (SMS)", "cdFoneSMS", "(99)99999-9999");
+    MaskedEdit* edtFoneSMS = masked("Celular (SMS)", "cdFoneSMS", "(99) 99999-9999");
     TextEdit* edtEmail = text("E-mail", "dsEmail", 150)->nullWhenBlank();
     QWidget* pnlNomes = nullptr;
     QWidget* pnlProprios = nullptr;

@@ -44,7 +44,7 @@ private:
     TextEdit* edtDsLocalCerimonial = named("edtDsLocalCerimonial", text("Local", {}, 250));
     TextEdit* edtNmCelebrante = named("edtNmCelebrante", text("Celebrante", {}, 50));
     TextEdit* edtNmSolicitante = named("edtNmSolicitante", text("Solicitante", {}, 50));
-    MaskedEdit* edtDsTelefone = named("edtDsTelefone", masked("Telefone", {}, "(99)99999-9999"));
+    MaskedEdit* edtDsTelefone = named("edtDsTelefone", masked("Telefone", {}, "(99) 99999-9999"));
     TextEdit* edtNmCerimonialista = named("edtNmCerimonialista", text("Cerimonialista", {}, 50));
     TextEdit* edtNmReceptivo = named("edtNmReceptivo", text("Receptivo", {}, 50));
     MemoEdit* mmoDsCerimonial = named("mmoDsCerimonial", memo("Descrição", {}, 250, 4));

@@ -36,7 +36,7 @@ private:
     LookupEdit* edtNmMaeSolicitante =
         lookup("Nome da Mãe do Solicitante", "idMaeSolicitante", {}, [this] { btnMaeSolicitanteClick(); });
     TextEdit* edtTelefone = textoDaOS("Telefone", "cdTelefoneSolicitante", 200);
-    MaskedEdit* medtFoneSMS = masked("Celular Contato", "cdFoneSMS", "(99)99999-9999");
+    MaskedEdit* medtFoneSMS = masked("Celular Contato", "cdFoneSMS", "(99) 99999-9999");
 
     LookupEdit* EdtPessoaJuridica =
         lookup("Nome da Empresa", "idPessoaSolicitante", {}, [this] { BtnPessoaJuridicaClick(); });

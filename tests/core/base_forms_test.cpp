@@ -49,6 +49,28 @@ private:
     Alteracoes alteracoes;
 };
 
+/// Banks under as many columns of their name as asked, as a registry sets them when it is made.
+template <int Columns>
+class TfrmListaLarga : public TfrmCad_SP {
+public:
+    TfrmListaLarga() : TfrmCad_SP("Cadastro de Listas", "idBanco")
+    {
+        setTable("funBanco");
+        addSearch(contem("Nome", "nmBanco"));
+        std::vector<GridColumn> columns;
+        for (int i = 1; i <= Columns; ++i)
+            columns.push_back({"nmBanco", QString("Nome %1").arg(i), 150});
+        dbg->setColumns(std::move(columns));
+        setFields(text("Nome", "nmBanco", 50));
+    }
+
+private:
+    Sql MontaQry(bool PreencherCampos) const override
+    {
+        return lista(Sql("select * from funBanco where true"), PreencherCampos, "idBanco", "nmBanco");
+    }
+};
+
 struct BaseForms : FormTest {
     TfrmProva& typingNew(const QString& name)
     {
@@ -181,4 +203,29 @@ TEST_F(BaseForms, StartupChecksRunOnceInOrderPastAFailure)
     mainWindow->FormActivate();
     mainWindow->FormActivate();
     EXPECT_EQ(ran, QList({10, 30}));
+}
+
+/// A registry opens as wide as its list wants, and no wider than the main window has room for.
+TEST_F(BaseForms, ARegistryOpensAsWideAsItsListWithinTheRoom)
+{
+    const auto shown = [&](TfrmSimples& form) {
+        User::settle();
+        const QWidget* frame = form.parentWidget();
+        EXPECT_TRUE(QRect({}, frame->parentWidget()->size()).contains(frame->geometry()))
+            << frame->width() << "x" << frame->height();
+        return frame->width();
+    };
+    auto& five = Geral.CriaForm<TfrmListaLarga<5>>();
+    const Grid& list = user.grid(five);
+    EXPECT_GT(shown(five), 800);
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+    int columns = 0;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_GE(list.columnWidth(i), 150) << i;
+        columns += list.columnWidth(i);
+    }
+    EXPECT_LE(columns, list.viewport()->width());
+
+    auto& twelve = Geral.CriaForm<TfrmListaLarga<12>>();
+    EXPECT_GT(shown(twelve), 1100);
 }

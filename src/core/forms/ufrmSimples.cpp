@@ -38,8 +38,15 @@ void TfrmSimples::prepare()
     FormShow();
 }
 
+/// Asked before the form is first shown, when the hints that its widgets gave their layouts may be stale: a widget
+/// not yet shown tells no layout that its hint has changed, as a list does when it is given its columns. So every
+/// widget and layout measures again.
 QSize TfrmSimples::wantedSize() const
 {
+    for (QWidget* child : findChildren<QWidget*>())
+        child->updateGeometry();
+    for (QLayout* each : findChildren<QLayout*>())
+        each->invalidate();
     QSize size = sizeHint().expandedTo(minimumSizeHint()).expandedTo(minimumSize()).expandedTo(preferredSize);
     size.setWidth(std::max(size.width(), fontMetrics().horizontalAdvance(windowTitle()) + 150));
     if (hasHeightForWidth())

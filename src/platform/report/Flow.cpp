@@ -1,5 +1,7 @@
 #include "platform/report/Flow.h"
 
+#include <limits>
+
 namespace printing {
 namespace {
 
@@ -135,14 +137,16 @@ Flow::Flow(const QRectF& body, std::function<void(Drawing)> pageDone)
 
 Flow::~Flow() = default;
 
-Flow::Mark::Mark(Flow& flow) : index(flow.count()), flow(flow)
+Flow::Mark::Mark(Flow& flow) : Mark(flow, std::numeric_limits<double>::infinity()) {}
+
+Flow::Mark::Mark(Flow& flow, double height) : index(flow.count()), flow(flow), height(height)
 {
-    flow.marks.push_back(index);
+    flow.marks.push_back(this);
 }
 
 Flow::Mark::~Mark()
 {
-    flow.marks.erase(std::ranges::find(flow.marks, index));
+    flow.marks.erase(std::ranges::find(flow.marks, this));
 }
 
 void Flow::add(Strip strip)
@@ -155,12 +159,19 @@ void Flow::add(Strip strip)
         entries.push_back({std::move(space), repeated, std::exchange(breakPending, false)});
         ++added;
     }
+    const double height = strip.height + (gapPending > 0 && added > 0 ? gapPending : 0);
     entries.push_back({std::move(strip), repeated, std::exchange(breakPending, false)});
     ++added;
     gapPending = 0;
     hasBody = true;
     // The last strip may still be told to keep with the next, and those after a mark to keep together.
-    place(std::min(added - 1, marks.empty() ? added : std::ranges::min(marks)), false);
+    size_t held = added;
+    for (Mark* mark : marks) {
+        mark->grown += height;
+        if (!mark->lapsed())
+            held = std::min(held, mark->index);
+    }
+    place(std::min(added - 1, held), false);
 }
 
 void Flow::gap(double height)
@@ -174,6 +185,11 @@ void Flow::keepTogether(const Mark& mark)
         entry(index).strip.breakable = false;
         entry(index).strip.keepWithNext |= index + 1 < added;
     }
+}
+
+double Flow::pageHeight() const
+{
+    return pager->height();
 }
 
 void Flow::keepWithNext()

@@ -49,18 +49,27 @@ public:
     class Mark {
     public:
         explicit Mark(Flow& flow);
+        /// One that lets the strips go once they are taller than that, so that a long run is not held back.
+        Mark(Flow& flow, double height);
         ~Mark();
         Mark(const Mark&) = delete;
         Mark& operator=(const Mark&) = delete;
 
         const size_t index;
+        /// The strips since it grew past its height, and may be on pages already.
+        bool lapsed() const { return grown > height; }
 
     private:
+        friend class Flow;
         Flow& flow;
+        const double height;
+        double grown = 0;
     };
 
     /// The strips since the mark go on one page, if one can hold them.
     void keepTogether(const Mark& mark);
+    /// The height of a page's body.
+    double pageHeight() const;
     /// The last strip does not end a page.
     void keepWithNext();
     Strip stackedSince(const Mark& mark) const;
@@ -107,7 +116,7 @@ private:
     /// The strips before the first entry, which are on pages already.
     size_t placed = 0;
     size_t added = 0;
-    std::vector<size_t> marks;
+    std::vector<Mark*> marks;
     std::vector<Line> lines;
     std::vector<Heading> outline;
     std::unique_ptr<Pager> pager;

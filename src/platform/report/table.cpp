@@ -101,6 +101,9 @@ public:
             if (table.has("empty") && table.get("empty").isEmpty())
                 return;
         }
+        // A short table, such as a summary, is read at one glance: it is not cut, so that no page holds only its last
+        // rows and its total.
+        const Flow::Mark start(flow, flow.pageHeight() / 3);
         addTitle(table, rows, flow);
         const Strip titles = table.flag("titles", true) ? titleRow() : Strip();
         flow.add(titles);
@@ -111,6 +114,8 @@ public:
         addLevel(0, rows);
         const QString label = Phrase(table, "totalLabel", groups.empty() ? "Total" : "Total geral")(rows);
         addTotals(table, label, rows, {palette::tint, 1.2 * mm, Stroke{palette::accent, 0.3 * mm}});
+        if (!start.lapsed())
+            flow.keepTogether(start);
     }
 
 private:

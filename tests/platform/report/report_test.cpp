@@ -193,6 +193,31 @@ TEST_F(Reports, EveryPageTellsAllTheFilters)
                     AllOf(HasText("FILIAL ADM · Filial: -- SEM FILTRO POR FILIAL Nome Conceição"), Not(HasText("…"))));
 }
 
+TEST_F(Reports, AShortTableIsNotCutWhereverTheListBeforeItEnds)
+{
+    const Rows summary = rowsOf({"forma", "valor"}, {{"À VISTA", 1277.5_dec},
+                                                     {"BOLETO PARCELADO", 0},
+                                                     {"CARTÃO DE DÉBITO", 1895},
+                                                     {"ESPÉCIE", 3820},
+                                                     {"NOTA PROMISSÓRIA", 430}});
+    // However long the list, some of these lengths end it near the foot of a page.
+    for (int length = 30; length <= 60; length += 2) {
+        Report report = reportOf(R"(<report title="Lista"><table data="N"><column field="nome" title="Nome"/></table>
+                                      <table data="Resumo" title="Pago por forma" totalLabel="Total pago">
+                                        <column field="forma" title="Forma"/>
+                                        <column field="valor" title="Pago" format="money" total="sum"/>
+                                      </table></report>)");
+        report.data("N", numbered(length)).data("Resumo", summary);
+        const QStringList pages = pagesOf(report);
+        const QStringList holding = pages.filter("Pago por forma");
+        ASSERT_EQ(holding.size(), 1) << length;
+        EXPECT_THAT(holding.first().simplified(), AllOf(HasText("À VISTA 1.277,50"), HasText("NOTA PROMISSÓRIA 430,00"),
+                                                        HasText("Total pago 7.422,50")))
+            << length << " rows: " << pages.join(" | ");
+        EXPECT_EQ(pages.join("").count("Conceição nº"), length);
+    }
+}
+
 TEST_F(Reports, ALetterheadReadsTheFirmsNameOnOneLine)
 {
     QImage picture(300, 120, QImage::Format_RGB32);

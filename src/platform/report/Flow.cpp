@@ -61,6 +61,11 @@ public:
 
     bool isFresh() const { return fresh; }
     double height() const { return body.height(); }
+    /// The room of a new page under what it repeats.
+    double freshRoom(const Strip* repeated) const
+    {
+        return body.height() - (repeated && repeated->height < body.height() / 2 ? repeated->height : 0);
+    }
     /// The page being filled, from 0, and where the next strip goes on it.
     int pageIndex() const { return turned; }
     double top() const { return y; }
@@ -183,7 +188,7 @@ void Flow::keepTogether(const Mark& mark)
 {
     for (size_t index = mark.index; index < added; ++index) {
         entry(index).strip.breakable = false;
-        entry(index).strip.keepWithNext |= index + 1 < added;
+        entry(index).strip.together |= index + 1 < added;
     }
 }
 
@@ -206,21 +211,22 @@ Strip Flow::stackedSince(const Mark& mark) const
     return stacked;
 }
 
-/// The height of the strip and of those that must share its page; none while that depends on strips to come.
-std::optional<double> Flow::heightNeededAt(size_t index, size_t limit, bool ending) const
+/// The height of the strip and of those that must share its page, and where they end; none while that depends on
+/// strips to come.
+std::optional<Flow::Run> Flow::runAt(size_t index, size_t limit, bool ending, bool together) const
 {
     double height = 0;
     for (size_t at = index;; ++at) {
         if (at == limit)
-            return ending ? std::optional(height) : std::nullopt;
+            return ending ? std::optional(Run{height, at}) : std::nullopt;
         if (at > index && entry(at).startsPage)
-            return height;
+            return Run{height, at};
         const Strip& strip = entry(at).strip;
         if (strip.breakable && strip.height > 3 * shortestPiece)
-            return height + 2 * shortestPiece;
+            return Run{height + 2 * shortestPiece, at + 1};
         height += strip.height;
-        if (!strip.keepWithNext)
-            return height;
+        if (!strip.keepWithNext && !(together && strip.together))
+            return Run{height, at + 1};
     }
 }
 
@@ -229,13 +235,20 @@ void Flow::place(size_t limit, bool ending)
     while (placed < limit) {
         Entry& next = entries.front();
         double needed = 0;
-        if (!lastPlacedKeepsWithNext) {
-            const std::optional<double> height = heightNeededAt(placed, limit, ending);
-            if (!height)
+        const bool together = placed >= looseUntil;
+        if (!lastPlacedKeepsWithNext && !(lastPlacedTogether && together)) {
+            std::optional<Run> run = runAt(placed, limit, ending, together);
+            if (run && together && run->height > pager->freshRoom(next.repeated.get())) {
+                // No page holds them all: they break as they would if they were not kept together, and what they
+                // keep together inside still holds.
+                looseUntil = run->end;
+                run = runAt(placed, limit, ending, false);
+            }
+            if (!run)
                 return;
-            needed = *height;
+            needed = run->height;
         }
-        const bool betterOnNextPage = !pager->fits(needed) && needed <= pager->height();
+        const bool betterOnNextPage = !pager->fits(needed) && needed <= pager->freshRoom(next.repeated.get());
         if (!pager->isFresh() && (next.startsPage || betterOnNextPage))
             pager->turn(next.repeated.get());
 
@@ -245,6 +258,7 @@ void Flow::place(size_t limit, bool ending)
             lines.emplace_back();
         std::ranges::move(next.strip.lines, std::back_inserter(lines));
         lastPlacedKeepsWithNext = next.strip.keepWithNext;
+        lastPlacedTogether = next.strip.together;
         if (!next.strip.isGap || (!pager->isFresh() && pager->fits(next.strip.height)))
             pager->place(std::move(next.strip), next.repeated.get());
         entries.pop_front();

@@ -11,6 +11,8 @@ struct Strip : Drawing {
     double height = 0;
     std::vector<Line> lines;
     bool keepWithNext = false;
+    /// It is kept on the page of the next, as a part of a run that a page may hold whole.
+    bool together = false;
     /// It may be cut between two lines of text. One taller than a page is cut regardless.
     bool breakable = false;
     /// Blank space, which is dropped at the top of a page.
@@ -110,7 +112,11 @@ private:
     const Entry& entry(size_t index) const { return entries[index - placed]; }
     /// Places the strips that nothing can change any more, up to the limit.
     void place(size_t limit, bool ending);
-    std::optional<double> heightNeededAt(size_t index, size_t limit, bool ending) const;
+    struct Run {
+        double height;
+        size_t end;
+    };
+    std::optional<Run> runAt(size_t index, size_t limit, bool ending, bool together) const;
 
     std::deque<Entry> entries;
     /// The strips before the first entry, which are on pages already.
@@ -121,6 +127,9 @@ private:
     std::vector<Heading> outline;
     std::unique_ptr<Pager> pager;
     bool lastPlacedKeepsWithNext = false;
+    bool lastPlacedTogether = false;
+    /// The strips before it belong to a run that is kept together and that no page holds.
+    size_t looseUntil = 0;
     std::shared_ptr<const Strip> repeated;
     double gapPending = 0;
     bool breakPending = false;

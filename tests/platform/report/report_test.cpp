@@ -176,6 +176,28 @@ TEST_F(Reports, EveryPageHasItsTitlesAndEndsInNoHeading)
     EXPECT_EQ(pages.join("").count("Conceição nº"), 700);
 }
 
+TEST_F(Reports, ASectionKeptTogetherThatNoPageHoldsStillEndsNoPageInAHeading)
+{
+    // Some of these lengths of what comes before bring a group's heading to the foot of a page.
+    for (int before = 1; before <= 12; ++before) {
+        Report report =
+            reportOf(R"(<report title="Lista"><table data="Antes"><column field="nome" title="Nome"/></table>
+                                    <section keep="true"><table data="N" title="Resumo">
+                                      <group by="grupo" label="Grupo [grupo]"/>
+                                      <column field="nome" title="Nome"/>
+                                      <column field="valor" title="Valor" format="money" total="sum"/>
+                                    </table></section></report>)");
+        report.data("Antes", numbered(before)).data("N", numbered(60)).set("Aplicacao", "Exequor");
+        const QStringList pages = pagesOf(report);
+
+        ASSERT_GT(pages.size(), 1) << before;
+        for (const QString& page : pages)
+            EXPECT_FALSE(page.simplified().contains(QRegularExpression(R"(Grupo \d+ Exequor)")))
+                << before << ": " << page;
+        EXPECT_EQ(pages.join("").count("Conceição nº"), before + 60);
+    }
+}
+
 TEST_F(Reports, EveryPageTellsAllTheFilters)
 {
     Report report = reportOf(R"(<report title="Lista" orientation="landscape" captions="Periodo">

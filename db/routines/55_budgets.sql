@@ -16,6 +16,9 @@ end $$;
 call plain_insert('SPIfunComponenteOrcamento', 'funComponenteOrcamento');
 call plain_delete('SPDfunComponenteOrcamento', 'funComponenteOrcamento');
 call plain_update('SPUfunComponenteOrcamentoDesconto', 'funComponenteOrcamento', '{vlDesconto}');
+-- What all the lines of a budget raised its fee credit by, as when another contract takes it over.
+call plain_update('SPUfunComponenteOrcamento_vlCreditoTaxaConcedido', 'funComponenteOrcamento',
+                  '{vlCreditoTaxaConcedido}', key => '{idOrcamento}');
 
 -- Marks the budget's newest line of the component as the first of a pair, as an order's. Its value stays as it is.
 create procedure SPUfunComponenteOrcamentoUnir("@idComponente" integer default null,

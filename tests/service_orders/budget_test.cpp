@@ -46,11 +46,11 @@ protected:
         user.expect(std::move(answers));
         user.click(form, button);
     }
-    Answer picksContract()
+    Answer picksContract(const QString& number = "100004")
     {
-        return dialog<TfrmLocalizaContrato>([this](TfrmLocalizaContrato& finder) {
+        return dialog<TfrmLocalizaContrato>([this, number](TfrmLocalizaContrato& finder) {
             user.choose(finder, "cmbLocalizaPor", "Contrato");
-            user.type(finder, "edtLocaliza", "100004");
+            user.type(finder, "edtLocaliza", number);
             user.press(user.find<QLineEdit>(finder, "edtLocaliza"), Qt::Key_Return);
             user.doubleClick(user.grid(finder));
         });
@@ -383,6 +383,25 @@ TEST_F(Budgets, PickingTheDeceasedAgainKeepsWhatTheLinesRaised)
     remove(tanatopraxia);
     EXPECT_EQ(feeCredit(id), 850);
     EXPECT_EQ(totals(), QStringList({"0,00", "0,00", "0,00", "0,00"}));
+}
+
+TEST_F(Budgets, AnotherContractTakesNoCreditThatTheLinesRaisedUnderTheFirst)
+{
+    includeForTheHolder();
+    const int id = save();
+    include(tanatopraxia);
+    EXPECT_EQ(feeCredit(id), 1700);
+
+    // Contract 9 holds the same fee, which its holder 45 has long paid: 850 of its own.
+    click("Altera");
+    beside("Contrato", {picksContract("100009")});
+    beside("Nome do Falecido", {picksMember(45), info("Informações definidas automaticamente")});
+    click("Grava");
+    EXPECT_EQ(feeCredit(id), 850) << "the new contract's part, and nothing of what the line raised under the first";
+    EXPECT_EQ(line(id, tanatopraxia).decimal("vlCreditoTaxaConcedido"), 0);
+    EXPECT_EQ(totals()[2], "850,00");
+    remove(tanatopraxia);
+    EXPECT_EQ(feeCredit(id), 850);
 }
 
 TEST_F(Budgets, TwoWorkstationsAddingLinesKeepTheFeeCreditExact)

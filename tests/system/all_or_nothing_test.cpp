@@ -716,6 +716,30 @@ TEST_P(AllOrNothing, RemovingAPackageFromABudget)
     });
 }
 
+/// A budget taken off its contract takes back, with the contract's own part, what its lines raised under it.
+TEST_P(AllOrNothing, ABudgetLeavingItsContract)
+{
+    sweep(1, [this] {
+        const int id = db.value(R"(insert into funOrcamento (idFalecido, idUsuario, idFilial, idContrato,
+                                                             vlCreditoTaxaDoExequor)
+                                   select idPessoa, 1, 1, idContrato, 1700 from cntContrato where idContrato = ?
+                                   returning idOrcamento)",
+                                StoredOrder::idContrato)
+                           .integer();
+        db.run(R"(insert into funComponenteOrcamento (idOrcamento, idComponente, vlComponente, vlCreditoTaxaConcedido)
+                  values (?, ?, 850, 850))",
+               id, embalming);
+        // A save that has failed leaves the last budget in the form.
+        auto& form = Geral.CriaForm<TfrmCadOrcamento>();
+        if (form.editando())
+            user.click(form, "Cancela");
+        form.Localiza(id);
+        user.click(form, "Altera");
+        user.clickBeside(form, "Contrato", 1);
+        return [this, &form] { user.click(form, "Grava"); };
+    });
+}
+
 TEST_P(AllOrNothing, ADiscountOnALineOfAnOrder)
 {
     dialogs = [this](QDialog& window) { chooseComponent(window); };

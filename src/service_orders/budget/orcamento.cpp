@@ -59,6 +59,18 @@ CreditoDaLinha creditaTaxa(const Record& orcamento, const EstadoDoOrcamento& est
     return credito;
 }
 
+/// What the lines raised was granted by the fees of the contract that they were added under. Another contract takes
+/// that back, as removing them would: the fee credit is then that contract's part alone, however it is worked out.
+void devolveCreditoDasLinhas(const Record& orcamento)
+{
+    const Decimal concedido = CreditoConcedidoPelasLinhas(orcamento.integer("idOrcamento"));
+    if (concedido <= 0)
+        return;
+    gravaCreditoDeTaxas(orcamento, creditoAoExcluir(orcamento.decimal("vlCreditoTaxaDoExequor"), concedido));
+    db.call("SPUfunComponenteOrcamento_vlCreditoTaxaConcedido",
+            {{"@idOrcamento", orcamento["idOrcamento"]}, {"@vlCreditoTaxaConcedido", 0}});
+}
+
 void insereLinha(int idOrcamento, const ComponenteEscolhido& escolhido, const Params& proprios = {})
 {
     db.call("SPIfunComponenteOrcamento", escolhido.parametros(ComponenteEscolhido::SemVendedor::oUsuario)
@@ -191,6 +203,8 @@ int GravaOrcamento(int idOrcamento, const EstadoDoOrcamento& estado)
         const Record antes = TravaOrcamento(idOrcamento);
         if (antes.integer("idContrato") == estado.idContrato)
             concedidoPelasLinhas = CreditoConcedidoPelasLinhas(idOrcamento);
+        else
+            devolveCreditoDasLinhas(antes);
         db.call("SPUfunOrcamento3", Params(dados).set("@idOrcamento", idOrcamento));
     }
     db.call("SPUfunOrcamento_vlCredito", {{"@idOrcamento", idOrcamento}, {"@vlCredito", estado.vlCredito}});

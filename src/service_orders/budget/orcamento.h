@@ -51,7 +51,8 @@ Decimal CalculaCreditoTaxa(int idContrato);
 Decimal CreditoConcedidoPelasLinhas(int idOrcamento);
 
 /// Writes the budget with its credit, and with its fee credit when new or worked out anew, and gives its key. A fee
-/// credit worked out anew keeps what the lines raised, which their removal gives back, unless the contract changed.
+/// credit worked out anew keeps what the lines raised, which their removal gives back. Another contract gives back
+/// what they raised under the last one, and they hold nothing more.
 int GravaOrcamento(int idOrcamento, const EstadoDoOrcamento& estado);
 
 TotaisOS totaisDoOrcamento(const Rows& linhas, const EstadoDoOrcamento& estado);

@@ -36,5 +36,6 @@ struct CreditoDaLinha {
 CreditoDaLinha creditoAoIncluir(Decimal atual, std::optional<Decimal> daTaxa);
 
 /// Removing lines gives back what their adding raised, and nothing for a line that raised nothing, however the fees
-/// of the contract stand now. Never below 0: the credit may have been worked out anew since.
+/// of the contract stand now. Never below 0: the credit may have been worked out anew since. A change of contract
+/// gives back what the lines raised in the same way, and they raise nothing more.
 Decimal creditoAoExcluir(Decimal atual, Decimal concedidoPelasLinhas);

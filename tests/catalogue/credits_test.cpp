@@ -94,9 +94,9 @@ TEST_F(Credits, GridIsWrittenWholeOrNotAtAll)
     type(0, "");
     type(2, "925");
     user.expect({error("Formato inválido digitado na célula."), error("Formato inválido digitado na célula."),
-                 info("Créditos definidos com sucesso!")});
-    // No number, and then one that the column cannot hold.
-    for (const char* bad : {"abc", "99999999999999"}) {
+                 error("Formato inválido digitado na célula."), info("Créditos definidos com sucesso!")});
+    // No number, one too large for the column, and one with more places than it keeps.
+    for (const char* bad : {"abc", "99999999999999", "1,23456"}) {
         type(4, bad);
         table->setCurrentCell(0, 0);
         user.click(*form, "Definir");
@@ -108,6 +108,31 @@ TEST_F(Credits, GridIsWrittenWholeOrNotAtAll)
     EXPECT_EQ(stored(), "1:/3/ 4:/0/740 6:0/5/925 7:/0/925");
     user.choose(*form, "Listar valores dos créditos:", "Valor Atual");
     EXPECT_EQ(line(), "3,00||5,00|0,00||0,00");
+}
+
+TEST_F(Credits, DefiningWritesOnlyWhatWasTypedOrDerivedSinceShown)
+{
+    // Four places, which the grid shows as two.
+    db.run("insert into funServicoTipoOS (idServico, idTipoOS, vlNovoCredito) values (9000, 1, 15.0015)");
+    openGrid();
+    type(2, "100,01");
+    user.expect({info("Créditos definidos com sucesso!")});
+    user.click(*form, "Definir");
+    EXPECT_EQ(stored(), "1://15.0015 4:/0/80.008 6:/0/100.01 7:/0/100.01");
+    EXPECT_EQ(line(), "15,00||100,01|80,01||100,01");
+
+    type(4, "10");
+    user.expect({info("Créditos definidos com sucesso!")});
+    user.click(*form, "Definir");
+    EXPECT_EQ(stored(), "1://15.0015 4:/0/80.008 5:/0/10 6:/0/100.01 7:/0/100.01");
+
+    // What the grid derives is written as it is shown, or not at all.
+    type(2, "1,0001");
+    EXPECT_EQ(line(), "15,00||1,0001|0,80008|10,00|1,0001");
+    user.expect({error("Formato inválido digitado na célula.")});
+    user.click(*form, "Definir");
+    EXPECT_EQ(table->currentColumn(), 3);
+    EXPECT_EQ(stored(), "1://15.0015 4:/0/80.008 5:/0/10 6:/0/100.01 7:/0/100.01");
 }
 
 TEST_F(Credits, RegistryNeverHandsACreditToAnotherPlan)

@@ -26,6 +26,16 @@ std::optional<Decimal> fracaoDoCredito(const QString& nmTipoOS)
     return fracao;
 }
 
+bool cabeNoCredito(const QString& texto)
+{
+    constexpr int casasDoCredito = 4;
+    const qsizetype virgula = texto.indexOf(',');
+    QStringView casas = virgula < 0 ? QStringView() : QStringView(texto).mid(virgula + 1).trimmed();
+    while (casas.endsWith('0'))
+        casas.chop(1);
+    return casas.size() <= casasDoCredito;
+}
+
 void defineCredito(int idServico, int idTipoOS, PeriodoDoCredito periodo, Decimal valor)
 {
     const Record gravado = db.first(R"(select * from funServicoTipoOS

@@ -15,6 +15,10 @@ bool temCreditoIntegral(const QString& nmTipoOS);
 /// The part of the full credit that an order type gets, by what its name says; nothing when it does not say.
 std::optional<Decimal> fracaoDoCredito(const QString& nmTipoOS);
 
+/// Whether a credit typed as "1.234,5678" keeps all its places in the credit columns, which keep four and would round
+/// the rest without a word.
+bool cabeNoCredito(const QString& texto);
+
 /// Sets the credit of one period, in the pair's first row or in a new one. Call it inside a transaction.
 void defineCredito(int idServico, int idTipoOS, PeriodoDoCredito periodo, Decimal valor);
 

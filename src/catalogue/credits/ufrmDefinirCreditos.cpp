@@ -1,5 +1,19 @@
 #include "catalogue/credits/ufrmDefinirCreditos.h"
 
+namespace {
+
+/// Marks a cell typed or derived since the credits were shown. Only such cells are written: the grid shows two
+/// places of the four that a credit keeps, and would round the others.
+constexpr int mexida = Qt::UserRole;
+
+void mexe(QTableWidgetItem* celula, const QString& texto)
+{
+    celula->setText(texto);
+    celula->setData(mexida, true);
+}
+
+} // namespace
+
 /// Only what is typed in a cell derives others. The table's own signals also fire while stored credits are loaded.
 class TfrmDefinirCreditos::Editor : public QStyledItemDelegate {
 public:
@@ -109,14 +123,14 @@ void TfrmDefinirCreditos::MontaValores()
 /// A full credit fills the reduced ones to its right; emptied, it clears them on both sides, the first column excepted.
 void TfrmDefinirCreditos::digitou(int linha, int coluna, const QString& texto)
 {
-    stgCreditos->item(linha, coluna)->setText(texto);
+    mexe(stgCreditos->item(linha, coluna), texto);
     const std::optional<Decimal> integral = parseNumber(texto);
     const bool vazia = texto.trimmed().isEmpty();
     if (!temCreditoIntegral(nomeDoTipo(coluna)) || (!vazia && !integral))
         return;
     for (int outra = vazia ? 1 : coluna + 1; outra < tipos.size(); ++outra)
         if (const std::optional<Decimal> fracao = fracaoDoCredito(nomeDoTipo(outra)))
-            stgCreditos->item(linha, outra)->setText(vazia ? "" : Value(*integral * *fracao).text());
+            mexe(stgCreditos->item(linha, outra), vazia ? "" : Value(*integral * *fracao).text());
 }
 
 /// Not while typing, for "1.250" is no number until it is whole.
@@ -131,9 +145,12 @@ std::vector<TfrmDefinirCreditos::Celula> TfrmDefinirCreditos::leCelulas()
     std::vector<Celula> celulas;
     for (int linha = 0; linha < servicos.size(); ++linha) {
         for (int coluna = 0; coluna < tipos.size(); ++coluna) {
-            const QString texto = stgCreditos->item(linha, coluna)->text().trimmed();
+            const QTableWidgetItem* item = stgCreditos->item(linha, coluna);
+            if (!item->data(mexida).toBool())
+                continue;
+            const QString texto = item->text().trimmed();
             celulas.push_back({linha, coluna, parseNumber(texto)});
-            if (!texto.isEmpty() && !celulas.back().valor)
+            if (!texto.isEmpty() && (!celulas.back().valor || !cabeNoCredito(texto)))
                 recusa(celulas.back());
         }
     }
@@ -159,7 +176,7 @@ void TfrmDefinirCreditos::mostraProgresso(int feitas, int total)
     lblPercentual->repaint();
 }
 
-/// An empty cell writes nothing: credits are deleted only in their registry.
+/// An empty cell writes nothing: credits are deleted only in their registry. Nor does one that nobody touched.
 void TfrmDefinirCreditos::btnDefinirClick()
 {
     const std::vector<Celula> celulas = leCelulas();

@@ -16,7 +16,7 @@ end $$;
 call plain_insert('SPIfunComponenteOrcamento', 'funComponenteOrcamento');
 call plain_delete('SPDfunComponenteOrcamento', 'funComponenteOrcamento');
 call plain_update('SPUfunComponenteOrcamentoDesconto', 'funComponenteOrcamento', '{vlDesconto}');
--- What all the lines of a budget raised its fee credit by, as when another contract takes it over.
+-- What every line of a budget raised its fee credit by: nothing, once another contract takes the budget over.
 call plain_update('SPUfunComponenteOrcamento_vlCreditoTaxaConcedido', 'funComponenteOrcamento',
                   '{vlCreditoTaxaConcedido}', key => '{idOrcamento}');
 

@@ -126,13 +126,12 @@ TEST_F(Credits, DefiningWritesOnlyWhatWasTypedOrDerivedSinceShown)
     user.click(*form, "Definir");
     EXPECT_EQ(stored(), "1://15.0015 4:/0/80.008 5:/0/10 6:/0/100.01 7:/0/100.01");
 
-    // What the grid derives is written as it is shown, or not at all.
+    // What the grid derives keeps the four places of the column, rounded half away from zero, as it is shown.
     type(2, "1,0001");
-    EXPECT_EQ(line(), "15,00||1,0001|0,80008|10,00|1,0001");
-    user.expect({error("Formato inválido digitado na célula.")});
+    EXPECT_EQ(line(), "15,00||1,0001|0,8001|10,00|1,0001");
+    user.expect({info("Créditos definidos com sucesso!")});
     user.click(*form, "Definir");
-    EXPECT_EQ(table->currentColumn(), 3);
-    EXPECT_EQ(stored(), "1://15.0015 4:/0/80.008 5:/0/10 6:/0/100.01 7:/0/100.01");
+    EXPECT_EQ(stored(), "1://15.0015 4:0/0/0.8001 5:/0/10 6:0/0/1.0001 7:0/0/1.0001");
 }
 
 TEST_F(Credits, RegistryNeverHandsACreditToAnotherPlan)

@@ -28,7 +28,6 @@ std::optional<Decimal> fracaoDoCredito(const QString& nmTipoOS)
 
 bool cabeNoCredito(const QString& texto)
 {
-    constexpr int casasDoCredito = 4;
     const qsizetype virgula = texto.indexOf(',');
     QStringView casas = virgula < 0 ? QStringView() : QStringView(texto).mid(virgula + 1).trimmed();
     while (casas.endsWith('0'))

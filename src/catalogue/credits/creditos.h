@@ -15,6 +15,9 @@ bool temCreditoIntegral(const QString& nmTipoOS);
 /// The part of the full credit that an order type gets, by what its name says; nothing when it does not say.
 std::optional<Decimal> fracaoDoCredito(const QString& nmTipoOS);
 
+/// The places that the credit columns keep.
+constexpr int casasDoCredito = 4;
+
 /// Whether a credit typed as "1.234,5678" keeps all its places in the credit columns, which keep four and would round
 /// the rest without a word.
 bool cabeNoCredito(const QString& texto);

@@ -120,7 +120,8 @@ void TfrmDefinirCreditos::MontaValores()
     }
 }
 
-/// A full credit fills the reduced ones to its right; emptied, it clears them on both sides, the first column excepted.
+/// A full credit fills the reduced ones to its right, to the four places that a credit keeps; emptied, it clears them
+/// on both sides, the first column excepted.
 void TfrmDefinirCreditos::digitou(int linha, int coluna, const QString& texto)
 {
     mexe(stgCreditos->item(linha, coluna), texto);
@@ -130,7 +131,8 @@ void TfrmDefinirCreditos::digitou(int linha, int coluna, const QString& texto)
         return;
     for (int outra = vazia ? 1 : coluna + 1; outra < tipos.size(); ++outra)
         if (const std::optional<Decimal> fracao = fracaoDoCredito(nomeDoTipo(outra)))
-            mexe(stgCreditos->item(linha, outra), vazia ? "" : Value(*integral * *fracao).text());
+            mexe(stgCreditos->item(linha, outra),
+                 vazia ? "" : Value((*integral * *fracao).rounded(casasDoCredito, Rounding::halfAway)).text());
 }
 
 /// Not while typing, for "1.250" is no number until it is whole.

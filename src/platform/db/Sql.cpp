@@ -64,8 +64,11 @@ qsizetype tokenLength(const QString& text, qsizetype at)
     }
     if (rest.front() == '\'' || rest.front() == '"')
         return through(rest.left(1), at + 1);
-    if (rest.startsWith(u"--"))
-        return through(u"\n", at);
+    if (rest.startsWith(u"--")) {
+        // The server ends a line comment at a carriage return as at a line feed.
+        const auto end = std::find_if(rest.begin(), rest.end(), [](QChar c) { return c == '\n' || c == '\r'; });
+        return end == rest.end() ? rest.size() : end - rest.begin() + 1;
+    }
     if (rest.startsWith(u"/*"))
         return commentLength(text, at);
     return rest.startsWith(u"::") ? 2 : 1;

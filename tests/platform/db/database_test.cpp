@@ -37,10 +37,11 @@ TEST(Sql, SkipsDollarQuotesAndEscapedTexts)
 TEST(Sql, ReadsCommentsAndDollarQuotesAsTheServerDoes)
 {
     const auto named = [](const QString& name) { return name; };
-    // Block comments nest, and a tag takes any letter that an identifier takes.
+    // Block comments nest, a line comment ends at a carriage return as at a line feed, and a tag takes any letter
+    // that an identifier takes.
     for (const QString& skipped :
-         {QString("/* a /* ? */ :a ? */"), QString("/*/* :a */*/"), QString("$ação$ :a $ação$"),
-          QString("$_é1$ :a ? $_é1$"), QString("$Ω$ :a $$ $Ω$")}) {
+         {QString("/* a /* ? */ :a ? */"), QString("/*/* :a */*/"), QString("-- :a ?\r"), QString("-- :a ?\r\n"),
+          QString("$ação$ :a $ação$"), QString("$_é1$ :a ? $_é1$"), QString("$Ω$ :a $$ $Ω$")}) {
         const Sql query = Sql::stored("select " + skipped + " :b", named);
         EXPECT_EQ(query.text(), "select " + skipped + " $1") << skipped;
         ASSERT_EQ(query.values().size(), 1u) << skipped;
@@ -74,6 +75,8 @@ TEST_F(Connection, ValuesComeBackAsTheyWent)
         db.value(Sql::stored("select $x$:a$x$ || E'\\':b' || :b", [](const QString& name) { return name; })).text(),
         ":a':bb");
     EXPECT_THROW(db.first("select 1 a where false").integer("b"), Error);
+    // The server ends a line comment at a bare carriage return, so what follows it is read and bound.
+    EXPECT_EQ(db.value("select (1 -- note?\r + ?::int)", 1), Value(2));
 }
 
 TEST_F(Connection, ProceduresAreCalledByNameAndCannotRefuseUnheard)

@@ -18,11 +18,12 @@ CamposDoBanco campos(const Cedente& cedente, const QString& nnNossoNumero)
 QString configuracaoDoPix(const char* nome, const QString& padrao)
 {
     const QString valor = Geral.Ini.ReadString("Safra", nome, padrao);
-    for (const QChar c : valor)
-        require(c.unicode() >= 0x20 && c.unicode() < 0x7F,
+    // Walked by character, so that one beyond the first 65,536 is named whole and not as half of its pair.
+    for (const char32_t c : valor.toUcs4())
+        require(c >= 0x20 && c < 0x7F,
                 QString("A configuração \"%1\" na seção [Safra] tem o caractere \"%2\", que o código PIX não aceita: "
                         "use letras sem acento, algarismos e sinais comuns.")
-                    .arg(nome, c));
+                    .arg(nome, QString::fromUcs4(&c, 1)));
     return valor;
 }
 

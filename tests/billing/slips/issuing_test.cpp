@@ -252,6 +252,8 @@ TEST_F(SlipIssue, SafrasReceiverComesFromTheSettingsAndItsNameHasTenCharacters)
     const std::tuple<const char*, const char*, const char*> refusals[] = {
         {"NomeDoRecebedor", "FLORES", "exatamente 10 caracteres"},
         {"NomeDoRecebedor", "FUNERÁRIAS", "\"Á\""},
+        // A character beyond the first 65,536 is named whole, not as half of its pair.
+        {"NomeDoRecebedor", "FLORES😀LT", "\"😀\""},
         {"CidadeDoRecebedor", "", "de 1 a 15 caracteres"},
         {"CidadeDoRecebedor", "BELÉM", "\"É\""},
         {"CidadeDoRecebedor", "MACEIÓ", "\"Ó\""},

@@ -1,5 +1,6 @@
 #include "core/documents/ufrmVerArquivosNaNuvem.h"
 
+#include "platform/net/ObjectStore.h"
 #include "platform/values/files.h"
 
 TfrmVerArquivosNaNuvem::TfrmVerArquivosNaNuvem(const Attachments& Pasta, const QStringList& storedNames)
@@ -86,6 +87,13 @@ const QByteArray& TfrmVerArquivosNaNuvem::contentOf(int index)
     try {
         if (!file.Conteudo)
             file.Conteudo = Pasta.read(file.nmArquivoNaNuvem);
+    } catch (const StoreRefusal& refusal) {
+        if (!refusal.isMissingObject())
+            throw Refusal("Erro ao baixar arquivo para a memória. ERRO: " + messageOf(refusal));
+        // The row names a file that the store no longer holds: the user is told which, in plain words.
+        throw Refusal(QString("Erro ao baixar arquivo para a memória. ERRO: O arquivo \"%1\" não foi encontrado "
+                              "no armazenamento de arquivos.")
+                          .arg(file.nmArquivo));
     } catch (const Error& error) {
         throw Refusal("Erro ao baixar arquivo para a memória. ERRO: " + messageOf(error));
     }

@@ -5,9 +5,15 @@
 
 namespace {
 
-[[noreturn]] void refuse(const QString& reason)
+[[noreturn]] void refuse(const QString& reason, const QString& code = {})
 {
-    throw StoreRefusal(QString("O armazenamento de arquivos recusou a operação: %1").arg(reason));
+    throw StoreRefusal(QString("O armazenamento de arquivos recusou a operação: %1").arg(reason), code);
+}
+
+/// A refusal that the store gave in one of its codes, which is kept for whoever must tell one from another.
+[[noreturn]] void refuseWithCode(const QString& code)
+{
+    refuse(code + '.', code);
 }
 
 /// "bucket/object". Names come from the database, and none may stand for the bucket itself or lead out of it.
@@ -76,8 +82,12 @@ private:
                        .body = body,
                        .signedWith = AwsCredentials{account.accessKey, account.secretKey, account.region, "s3"}});
         // Only the code is passed on: the rest of a refusal may quote the access key.
-        if (!response.succeeded() && response.status < 500)
-            refuse(textsOf(response.body, "Code").value(0, response.statusText) + '.');
+        if (!response.succeeded() && response.status < 500) {
+            const QString code = textsOf(response.body, "Code").value(0);
+            if (code.isEmpty())
+                refuse(response.statusText + '.');
+            refuseWithCode(code);
+        }
         return response.requireSuccess().body;
     }
 
@@ -102,7 +112,7 @@ public:
     {
         const QString file = fileOf(bucket, object);
         if (!root.exists(bucket))
-            refuse("NoSuchBucket.");
+            refuseWithCode("NoSuchBucket");
         makeFolder(QFileInfo(file).path());
         writeFile(file, content);
     }
@@ -111,7 +121,7 @@ public:
     {
         const QString file = fileOf(bucket, object);
         if (!QFileInfo(file).isFile())
-            refuse("NoSuchKey.");
+            refuseWithCode("NoSuchKey");
         return readFile(file);
     }
 

@@ -15,7 +15,13 @@ struct StoreAccount {
 /// The store answered, and the answer is no: an unknown key, a denied right, no such object.
 class StoreRefusal : public Error {
 public:
-    using Error::Error;
+    explicit StoreRefusal(const QString& message, QString code = {}) : Error(message), code(std::move(code)) {}
+
+    /// The object asked for is not in the bucket.
+    bool isMissingObject() const { return code == "NoSuchKey"; }
+
+    /// The store's own word for why, such as "NoSuchKey" or "AccessDenied"; empty when it gave none.
+    QString code;
 };
 
 /// Buckets of named objects. A store that says no raises a StoreRefusal; one that fails, another Error.

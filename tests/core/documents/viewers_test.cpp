@@ -55,7 +55,8 @@ TEST_F(Viewer, ShowsWhatItCanByContentAndSavesAnything)
     look(viewer, "foto.pdf");
     EXPECT_EQ(shownBy(viewer), "QGraphicsView");
 
-    user.expect({error("Erro ao baixar arquivo para a memória. ERRO: ")});
+    user.expect({error("Erro ao baixar arquivo para a memória. ERRO: O arquivo \"sumido.pdf\" não foi encontrado no "
+                       "armazenamento de arquivos.")});
     look(viewer, "sumido.pdf");
     EXPECT_EQ(shownBy(viewer), "QLabel");
 

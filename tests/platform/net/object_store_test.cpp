@@ -31,6 +31,18 @@ void expectToKeepObjects(const StoreAccount& account)
     store->remove("arquivos", name);
     store->remove("arquivos", name);
     EXPECT_THAT([&] { store->get("arquivos", name); }, ThrowsMessage<StoreRefusal>(HasSubstr("NoSuchKey")));
+    // Whoever reads a missing object can tell it from any other refusal, in its own words.
+    try {
+        store->get("arquivos", name);
+    } catch (const StoreRefusal& refusal) {
+        EXPECT_TRUE(refusal.isMissingObject());
+    }
+    try {
+        store->put("nenhum", "a", "x");
+    } catch (const StoreRefusal& refusal) {
+        EXPECT_FALSE(refusal.isMissingObject());
+        EXPECT_EQ(refusal.code, "NoSuchBucket");
+    }
 }
 
 /// The signature as the service works it out from what it received.

@@ -111,7 +111,8 @@ TEST_F(BaseForms, AStoredRecordCannotBeSavedTwiceWhenItsReloadFails)
 {
     auto& form = typingNew("Novo");
     failStatementWith("select * from funBanco");
-    user.expect({error("ACONTECEU UM ERRO")});
+    user.expect({error("O cadastro foi gravado.\r\rPorém, não foi possível atualizar a tela depois da gravação:\r"
+                       "falha provocada")});
     user.click(form, "Grava");
     EXPECT_EQ(count("funBanco where nmBanco = 'Novo'"), 1);
     EXPECT_FALSE(user.canUse(form, "Grava"));

@@ -75,6 +75,16 @@ TEST_F(SaleLines, ASecondComponentFollowsTheFirstOrKeepsItsOwnPrice)
     EXPECT_THAT(sale.history().last(), HasText("EXCLUSÃO DE COMPONENTE: "));
 }
 
+TEST_F(SaleLines, ARemovalWhoseSaleCannotBeReadAgainIsToldAsDone)
+{
+    select(sale.sell(extra, 100));
+    failStatementAfterCommitWith("nmPessoaOriginal as Cliente");
+    click("Excluir Componente",
+          {yes("Deseja realmente excluir este componente?"),
+           error("A alteração foi gravada.\r\rPorém, não foi possível atualizar a tela:\rfalha provocada")});
+    EXPECT_TRUE(lines().isEmpty());
+}
+
 TEST_F(SaleLines, OnlyTheAuditChangesADiscount)
 {
     select(sale.sell(extra, 100));

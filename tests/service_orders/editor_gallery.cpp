@@ -16,6 +16,16 @@ TEST_F(Gallery, NewOrder)
     photograph(form, "-nova");
 }
 
+TEST_F(Gallery, AnOrderSavedWhoseScreenCannotBeRefreshed)
+{
+    auto& form = Geral.CriaForm<TfrmCadOS>();
+    form.Localiza(db.value("select min(idOS) from funOS where idStatusOS = ?", StatusOS::Aberta).integer());
+    user.click(form, "Altera");
+    Geral.Ini.WriteString("VORUX", "CaminhoSalvarTextoSQL", fileWith("pasta", "não é uma pasta"));
+    user.expect({photographedMessage("O cadastro foi gravado.", "gravado-sem-atualizar")});
+    user.click(form, "Grava");
+}
+
 TEST_F(Gallery, OrderDialogs)
 {
     TfrmLocalizaCliente members("100004");

@@ -125,6 +125,19 @@ TEST_F(OrderEditor, AFailedSaveWritesNothingAndKeepsWhatWasTyped)
     EXPECT_TRUE(newest().text("nmArquivoCertidao").endsWith("b.pdf"));
 }
 
+TEST_F(OrderEditor, AnOrderSavedBeforeItsTraceFailsIsToldAsSavedAndCannotBeSavedAgain)
+{
+    fillPrivateOrder();
+    const int before = count("funOS");
+    // The traces' folder names a file, so the list's trace cannot be written when the saved order is shown.
+    Geral.Ini.WriteString("VORUX", "CaminhoSalvarTextoSQL", fileWith("pasta", "não é uma pasta"));
+    save({error("O cadastro foi gravado.\r\rPorém, não foi possível atualizar a tela depois da gravação:\r"
+                "Não foi possível gravar")});
+    EXPECT_EQ(count("funOS"), before + 1);
+    EXPECT_EQ(form.ChaveID, newest().integer("idOS"));
+    EXPECT_FALSE(user.canUse(form, "Grava"));
+}
+
 TEST_F(OrderEditor, ABodyMemberOrderOfAFirmLeavesThePersonAliveAndMakesAPartner)
 {
     db.run(

@@ -66,6 +66,15 @@ void DatabaseTest::failStatementWith(const QString& text)
     failWhen([text](const Sql& statement) { return statement.text().contains(text, Qt::CaseInsensitive); });
 }
 
+void DatabaseTest::failStatementAfterCommitWith(const QString& text)
+{
+    // A statement outside a transaction, once one has been open, comes after its end.
+    failWhen([text, written = false](const Sql& statement) mutable {
+        written = written || db.inTransaction();
+        return written && !db.inTransaction() && statement.text().contains(text, Qt::CaseInsensitive);
+    });
+}
+
 bool DatabaseTest::failureHappened()
 {
     db.observer = {};

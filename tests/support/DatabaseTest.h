@@ -25,6 +25,8 @@ protected:
     void failStatement(int n);
     /// The same for the next statement whose text contains this, in any letter case.
     void failStatementWith(const QString& text);
+    /// The same for the first such statement once a transaction has come and gone: what comes after a write.
+    void failStatementAfterCommitWith(const QString& text);
     /// Whether that statement has come; if not, it no longer fails. For "for every N" loops.
     bool failureHappened();
     /// The server drops the program's connection.

@@ -92,6 +92,18 @@ Answer Gallery::photographed(const QString& suffix)
             }};
 }
 
+Answer Gallery::photographedMessage(const QString& text, const QString& suffix)
+{
+    return {"a message to photograph: " + text, [this, text, suffix](QDialog& window) {
+                auto* message = qobject_cast<QMessageBox*>(&window);
+                if (!message || !message->text().contains(QString(text).replace('\r', '\n')))
+                    return false;
+                photograph(window, suffix);
+                message->button(QMessageBox::Ok)->click();
+                return true;
+            }};
+}
+
 void Gallery::photograph(QWidget& form, const QString& suffix)
 {
     const QString ending = suffix.isEmpty() ? "" : '-' + suffix;

@@ -19,6 +19,8 @@ protected:
     void show(TfrmSimples& form, const QString& suffix = {});
     /// Photographs the next modal window, and cancels it.
     Answer photographed(const QString& suffix = {});
+    /// Photographs the next message box, which must hold this text, and closes it.
+    Answer photographedMessage(const QString& text, const QString& suffix);
     /// A picture of each page of an open form, named after its class. A preview gives a PDF, named after its template.
     void photograph(QWidget& form, const QString& suffix = {});
 

@@ -262,9 +262,14 @@ void TfrmConfigurarAcordoPAI::BtnGravarClick()
                                                        .parcelas = lancadas});
     idAcordo = gravado.idAcordo;
     HabilitaComponentes(Estado::Gravado);
-    EmiteBoletosDaOS(divida.idOS(), gravado.porBoleto);
-    MontaFaturasDoAcordo();
-    showInformation("Operação Concluída!");
+    // The agreement is committed: what fails from here on must not read as if it were not.
+    guardedAfterCommit(
+        [&] {
+            EmiteBoletosDaOS(divida.idOS(), gravado.porBoleto);
+            MontaFaturasDoAcordo();
+            showInformation("Operação Concluída!");
+        },
+        "O acordo foi gravado.", "concluir a operação");
 }
 
 /// The requester is read anew: the user may have just entered the document that the last attempt missed.

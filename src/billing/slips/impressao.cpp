@@ -2,6 +2,7 @@
 
 #include "billing/slips/uBoletoUnificado.h"
 #include "core/uGeral.h"
+#include "platform/widgets/events.h"
 
 namespace {
 
@@ -85,5 +86,8 @@ Report RelatorioDeBoletos(const QList<BoletoEscolhido>& escolhidos, const Origem
 
 void ImprimeBoletos(QWidget* form, const QList<BoletoEscolhido>& boletos, const OrigemDosBoletos& origem)
 {
-    RelatorioDeBoletos(boletos, origem).preview(form);
+    const Report relatorio = RelatorioDeBoletos(boletos, origem);
+    // The slips are marked by now: a page that cannot be drawn must not read as if they were not.
+    guardedAfterCommit([&] { relatorio.preview(form); }, "Os boletos foram marcados como impressos.",
+                       "mostrá-los para impressão");
 }

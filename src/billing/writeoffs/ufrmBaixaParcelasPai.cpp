@@ -79,8 +79,9 @@ void TfrmBaixaParcelasPai::BtnBaixarClick()
             break;
         ++baixadas;
     }
-    showInformation(QString("%1 fatura(s) baixada(s).").arg(baixadas));
-    MontaParcelas();
+    const QString baixa = QString("%1 fatura(s) baixada(s).").arg(baixadas);
+    showInformation(baixa);
+    guardedAfterCommit([this] { MontaParcelas(); }, baixa, "atualizar a lista de faturas");
 }
 
 void TfrmBaixaParcelasPai::baixaParcela(const Record& parcela)

@@ -64,7 +64,7 @@ void TfrmBaixaRetroativa::btnBaixarClick()
     if (LsvFaturas->checked().empty())
         return;
 
-    guarded([this] {
+    const bool baixadas = guarded([this] {
         if (chkDocumentos->isChecked())
             baixaComDocumentos();
         else
@@ -72,7 +72,10 @@ void TfrmBaixaRetroativa::btnBaixarClick()
                 baixa(fatura);
         showInformation("Faturas Baixadas.");
     });
-    Localiza();
+    if (baixadas)
+        guardedAfterCommit([this] { Localiza(); }, "Faturas Baixadas.", "atualizar a lista de faturas");
+    else
+        Localiza();
 }
 
 /// The payment and all that it pays are stored together or not at all.

@@ -304,8 +304,11 @@ void TfrmCad_SP::tbtGravaClick()
     undoKey.dismiss();
 
     // The record is stored. Whatever fails from here on must neither say otherwise nor let it be saved twice.
-    guarded([&] { Gravado(including); });
-    guarded([&] {
+    const auto afterSave = [](const Handler& step) {
+        guardedAfterCommit(step, "O cadastro foi gravado.", "atualizar a tela depois da gravação");
+    };
+    afterSave([&] { Gravado(including); });
+    afterSave([&] {
         TfrmCad::tbtGravaClick();
         dbg->setRows({});
         abreLista(true);

@@ -35,6 +35,33 @@ bool guarded(const Handler& action, const QString& errorPrefix)
     return false;
 }
 
+bool guardedAfterCommit(const Handler& action, const QString& done, const QString& notDone)
+{
+    const QString told = done + "\r\rPorém, não foi possível " + notDone + ":\r";
+    try {
+        action();
+        return true;
+    } catch (const Cancelled&) {
+    } catch (const Refusal& refusal) {
+        (refusal.icon == Refusal::error ? showError : showInformation)(told + messageOf(refusal));
+        if (refusal.afterwards)
+            refusal.afterwards();
+    } catch (const std::exception& error) {
+        showError(told + messageOf(error));
+    }
+    return false;
+}
+
+bool writeAndRefresh(const Handler& write, const QString& errorPrefix, const Handler& refresh)
+{
+    if (!guarded(write, errorPrefix)) {
+        guarded(refresh);
+        return false;
+    }
+    guardedAfterCommit(refresh, "A alteração foi gravada.", "atualizar a tela");
+    return true;
+}
+
 void onExit(QWidget* widget, Handler handler)
 {
     new EventFilter(widget, [widget, handler, running = false](QEvent* event) mutable {

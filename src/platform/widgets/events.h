@@ -8,6 +8,15 @@ using Handler = std::function<void()>;
 /// `errorPrefix`: this is the application-wide error box. True when the action came to its end.
 bool guarded(const Handler& action, const QString& errorPrefix = "ACONTECEU UM ERRO: \r");
 
+/// Runs what follows a write that has been committed. What fails here must not read as the write failing, or the user
+/// would do it again: the message says first what was done, then what could not be done afterwards and why. False
+/// when the action did not come to its end.
+bool guardedAfterCommit(const Handler& action, const QString& done, const QString& notDone);
+
+/// A write, then the refresh of what shows it, which runs whether or not the write came to its end. When it did, a
+/// refresh that fails is told as after a commit. True when the write came to its end.
+bool writeAndRefresh(const Handler& write, const QString& errorPrefix, const Handler& refresh);
+
 /// Connects a guarded handler. Forms use this in place of `connect`: Qt cannot carry an exception.
 template <class Sender, class SignalPointer>
 void on(Sender* sender, SignalPointer signal, Handler handler)

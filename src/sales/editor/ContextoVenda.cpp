@@ -11,8 +11,8 @@ void ContextoVenda::carrega(int key)
 
 bool ContextoVenda::grava(const Handler& escrita, const QString& prefixoDoErro)
 {
-    const bool gravou = guarded(escrita, prefixoDoErro);
-    carrega(idVenda());
-    recarregada();
-    return gravou;
+    return writeAndRefresh(escrita, prefixoDoErro, [this] {
+        carrega(idVenda());
+        recarregada();
+    });
 }

@@ -64,8 +64,7 @@ Record AbaParcelas::osAtual() const
 /// The page is shown anew after a refusal too: another workstation's write may be its cause.
 void AbaParcelas::grava(const Handler& escrita, const QString& prefixoDoErro)
 {
-    guarded(escrita, prefixoDoErro);
-    contexto.recarrega();
+    writeAndRefresh(escrita, prefixoDoErro, [this] { contexto.recarrega(); });
 }
 
 void AbaParcelas::btnGerarParcelasClick()

@@ -265,6 +265,18 @@ TEST_F(Agreement, AFailedSaveKeepsThePlanAndTheOldSlips)
     EXPECT_EQ(order.open().sum("vlFatura"), 1000);
 }
 
+TEST_F(Agreement, ASavedAgreementWhoseInstalmentsCannotBeReadAgainIsToldAsSaved)
+{
+    open();
+    chooseStaff();
+    launch("2", byAgreementSlips);
+    failStatementWith("P where idAcordo");
+    click("Gravar", {error("O acordo foi gravado.\r\rPorém, não foi possível concluir a operação:\rfalha provocada")});
+    EXPECT_EQ(agreements(), 1);
+    EXPECT_FALSE(user.canUse(*form, "Gravar"));
+    EXPECT_TRUE(user.canUse(*form, "Imprimir Boleto"));
+}
+
 TEST_F(Agreement, ShowsTheRequestersPhoneLaidOutAsTheListsDo)
 {
     db.run("update tbgPessoa set cdTelefones = '85 32221234' where idPessoa = ?",

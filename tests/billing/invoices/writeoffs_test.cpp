@@ -120,6 +120,25 @@ TEST_F(WriteOffs, TheFirstFailureStopsTheRest)
     EXPECT_EQ(order.open(), (QStringList{"002", "003"}));
 }
 
+TEST_F(WriteOffs, AWriteOffWhoseListCannotBeReadAgainIsToldAsDone)
+{
+    const Billed order = Billed::order();
+    const QString afterwards = "\r\rPorém, não foi possível atualizar a lista de faturas:\rfalha provocada";
+    auto& form = instalmentsOf<TfrmBaixaParcelas>(order, "Localizar OS");
+    tick(form, {"001"});
+    failStatementWith("slip_has_movement");
+    user.expect({info("1 fatura(s) baixada(s)."), error("1 fatura(s) baixada(s)." + afterwards)});
+    user.click(form, "Baixar");
+    EXPECT_EQ(order.open(), (QStringList{"002", "003"}));
+
+    QWidget& retroactiveForm = retroactive(order);
+    tick(retroactiveForm, {"002"});
+    failStatementWith("slip_has_movement");
+    user.expect({info("Faturas Baixadas."), error("Faturas Baixadas." + afterwards)});
+    user.click(retroactiveForm, "Baixar");
+    EXPECT_EQ(order.open(), QStringList{"003"});
+}
+
 TEST_F(WriteOffs, ASalesHiddenButtonCancelsOnlyTheNewestSlipOfItsOwnLink)
 {
     const Billed sale = Billed::sale(FormaPagamento::BoletoAVista);

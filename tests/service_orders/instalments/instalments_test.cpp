@@ -150,6 +150,27 @@ TEST_F(OrderBilling, APlanIsBilledPrintedPaidAndReceipted)
           })});
 }
 
+TEST_F(OrderBilling, AWrittenPlanWhoseOrderCannotBeReadAgainIsToldAsWritten)
+{
+    open();
+    click("Gerar Parcelas", {threeSlips([this] { failStatementAfterCommitWith("slip_has_movement"); }),
+                             error("A alteração foi gravada.\r\rPorém, não foi possível atualizar a tela:\r"
+                                   "falha provocada")});
+    EXPECT_EQ(references(), (QStringList{"001", "002", "003"}));
+}
+
+TEST_F(OrderBilling, ASlipMarkedPrintedWhosePageCannotBeDrawnIsToldAsMarked)
+{
+    billInThreeSlips();
+    db.run("update cntBoleto set cdCodBarras = 'SEM DIGITOS' where idFatura in "
+           "(select idFatura from funFaturaOS where idOS = ?)",
+           order.id);
+    open({"001"});
+    print("Boleto Bancário", error("Os boletos foram marcados como impressos.\r\rPorém, não foi possível mostrá-los "
+                                   "para impressão:\rBoletoUnificado.fr3"));
+    EXPECT_EQ(slips("flImpresso"), 1);
+}
+
 TEST_F(OrderBilling, AnotherBanksSlipWithTheSameKeyIsNotPrinted)
 {
     billInThreeSlips();

@@ -8,6 +8,8 @@
 #include "catalogue/services/ufrmCadServico.h"
 #include "catalogue/small/ufrmCadArquivoImpressao.h"
 
+#include <QTest>
+
 const TestedArea tested(catalogueArea);
 
 TEST_F(Gallery, TfrmCadArquivoImpressao)
@@ -52,4 +54,22 @@ TEST_F(Gallery, BonusTablesAndTheirDialogs)
         user.expect({photographed()});
         user.click(form, "Alterar");
     }
+}
+
+/// A full credit typed anew, with the reduced ones that it derives to four places, and a cell that keeps more refused.
+TEST_F(Gallery, CreditGridRefusingACell)
+{
+    auto& form = user.open("Definir valores dos Créditos");
+    auto& table = user.find<QTableWidget>(form, "stgCreditos");
+    const auto type = [&](int row, int column, const QString& text) {
+        table.setCurrentCell(row, column);
+        table.editItem(table.item(row, column));
+        QTest::keyClicks(table.indexWidget(table.currentIndex()), text);
+        user.press(*table.indexWidget(table.currentIndex()), Qt::Key_Return);
+    };
+    type(1, 0, "9.434,0001");
+    type(2, 1, "381,60005");
+    user.expect({error("Formato inválido digitado na célula.")});
+    user.click(form, "Definir");
+    photograph(form, "CelulaRecusada");
 }

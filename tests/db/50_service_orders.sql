@@ -69,6 +69,14 @@ begin
                        where vlCreditoTaxaDoExequor
                              <> (select coalesce(sum(vlCreditoTaxaConcedido), 0) from funComponenteOs where idOS = O.idOS)),
            'an order''s fee credit is what its lines raised, so that removing them gives it back';
+    assert not exists (select from funOrcamento O
+                       where vlCreditoTaxaDoExequor
+                             < (select coalesce(sum(vlCreditoTaxaConcedido), 0) from funComponenteOrcamento
+                                where idOrcamento = O.idOrcamento)),
+           'a budget''s fee credit holds what its lines raised, so that removing them gives it back';
+    assert not exists (select from funOrcamento O join funComponenteOrcamento L using (idOrcamento)
+                       where O.idContrato is null and L.vlCreditoTaxaConcedido <> 0),
+           'the lines of a budget under no contract hold nothing that a fee raised';
     assert not exists (select from funVendaOSCreditoFuturo C join vwVenda V using (idVenda) where C.vlCredito <> V.vlPagas),
            'a prepaid credit is what was paid for the sale';
 end $$;

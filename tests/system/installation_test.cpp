@@ -246,7 +246,7 @@ TEST_F(Installation, UpdatesOnlyTablesThatItKnowsAndWritesNothingWhenAStepFails)
                                         "stamp (db/updates/unstamped.sql). They differ in:\n"
                                         "    only in the database: column funcomponenteos.vlcreditotaxaconcedido "
                                         "numeric(14,2) not null default 0\n"
-                                        "Nothing was changed."));
+                                        "Where they are changes of this version made by hand, undo them"));
     EXPECT_EQ(answer(byHand, "select (to_regproc('exequor_schema_version') is null)::text"), "true");
     onServer("drop database " + byHand + " with (force)");
 

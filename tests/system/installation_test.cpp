@@ -273,6 +273,34 @@ TEST_F(Installation, UpdatesOnlyTablesThatItKnowsAndWritesNothingWhenAStepFails)
     onServer("drop database " + failing + " with (force)");
 }
 
+TEST_F(Installation, CommitsAnUpdateOnlyWhenItLeavesTheTablesOfTheSchema)
+{
+    // A later version whose update forgets the column that its schema adds.
+    const QString later = folder.path() + "/later";
+    ASSERT_EQ(execute("cp", {"-r", "db", later}), 0);
+    QFile schema(later + "/schema/50_service_orders.sql");
+    ASSERT_TRUE(schema.open(QIODevice::Append));
+    schema.write("alter table funOS add dsNova text;\n");
+    schema.close();
+    const QString from = run("bash", {"db/install", "--version"}).output.trimmed();
+    const QString to = run("bash", {later + "/install", "--version"}).output.trimmed();
+    ASSERT_NE(from, to);
+    QFile update(later + "/updates/002-forgotten.sql");
+    ASSERT_TRUE(update.open(QIODevice::WriteOnly));
+    update.write(QString("-- tables: %1 -> %2\nselect 1;\n").arg(from, to).toUtf8());
+    update.close();
+
+    const QString name = databaseName + "_current";
+    ASSERT_EQ(execute("bash", {"db/install", name}), 0);
+    const Ran refused = run("bash", {later + "/install", "--update", name});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_THAT(refused.errors, HasText("After the updates, the tables are not those of db/schema. They differ in:\n"
+                                        "    only in db/schema: column funos.dsnova text"));
+    EXPECT_THAT(refused.errors, HasText("none of it was applied"));
+    EXPECT_EQ(answer(name, "select exequor_schema_version()"), from);
+    onServer("drop database " + name + " with (force)");
+}
+
 TEST_F(Installation, StampsOnlyTablesThatAreThoseOfTheSchemaAndSaysWhereOthersDiffer)
 {
     const QString name = databaseName + "_changed";

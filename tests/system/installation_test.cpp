@@ -1,11 +1,13 @@
 #include "core/ufrmLogin.h"
+#include "service_orders/budget/orcamento.h"
+#include "service_orders/components/linhas.h"
 #include "system/Sweep.h"
 
 namespace {
 
 struct Ran {
     int code = -1;
-    QString errors;
+    QString errors, output;
 };
 
 /// A program run from the top of the source tree.
@@ -18,7 +20,8 @@ Ran run(const QString& program, const QStringList& arguments, const QByteArray& 
     process.closeWriteChannel();
     if (!process.waitForFinished(-1))
         return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()),
+            QString::fromUtf8(process.readAllStandardOutput())};
 }
 
 /// Its exit code.
@@ -33,6 +36,62 @@ void onServer(const QString& statement)
     Database server;
     server.open({}, "postgres");
     server.run(Sql::stored(statement, {}));
+}
+
+/// A statement on one of the server's databases, as psql runs it.
+int psql(const QString& database, const QStringList& arguments)
+{
+    return execute("psql", QStringList{"-Xq", "-v", "ON_ERROR_STOP=1", "-o", "/dev/null", "-d", database} + arguments);
+}
+
+/// A database made as db/install makes it, with the tables of the last version that carried no stamp, and the small
+/// firm that the program of that version left in them.
+void makeUnstamped(const QString& name, bool withFirm = true)
+{
+    onServer(QString("create database %1 template template0 encoding 'UTF8' locale_provider icu icu_locale 'pt-BR' "
+                     "locale 'C.UTF-8'")
+                 .arg(name));
+    QStringList files{"-f", "db/updates/unstamped.sql"};
+    if (withFirm)
+        files << "-f"
+              << "db/updates/unstamped-firm.sql";
+    ASSERT_EQ(psql(name, files), 0);
+}
+
+/// One answer of a query on another database.
+QString answer(const QString& database, const QString& query)
+{
+    Database other;
+    other.open({}, database);
+    return other.value(Sql::stored(query, {})).text();
+}
+
+/// Every order's and budget's total and fee credit.
+QString figures(const QString& database)
+{
+    return answer(database, R"(
+        select string_agg(concat_ws(' ', kind, id, total, fee), ', ' order by kind, id)
+        from (select 'OS' as kind, idOS as id, vlCreditoTaxaDoExequor as fee,
+                     (select coalesce(sum(qtComponente * vlComponente - vlDesconto), 0)
+                      from funComponenteOs where idOS = O.idOS) - vlCredito - vlCreditoTaxaDoExequor - vlDesconto
+              from funOS O
+              union all
+              select 'orçamento', idOrcamento, vlCreditoTaxaDoExequor,
+                     (select coalesce(sum(qtComponente * vlComponente - vlDesconto), 0)
+                      from funComponenteOrcamento where idOrcamento = B.idOrcamento) - vlCredito - vlCreditoTaxaDoExequor
+              from funOrcamento B) F(kind, id, fee, total))");
+}
+
+/// The definitions that pg_dump gives of everything but the data.
+QString definitionsOf(const QString& database)
+{
+    const Ran dump = run("pg_dump", {"--schema-only", "--no-owner", "-d", database});
+    EXPECT_EQ(dump.code, 0) << dump.errors;
+    // A dump is fenced by a key of its own.
+    QStringList lines = dump.output.split('\n');
+    lines.removeIf(
+        [](const QString& line) { return line.startsWith("\\restrict") || line.startsWith("\\unrestrict"); });
+    return lines.join('\n');
 }
 
 class Installation : public FormTest {
@@ -113,7 +172,11 @@ TEST_F(Installation, ReloadsTheRoutinesOnlyOnTheTablesThatTheyExpect)
     const Ran older = run("bash", {"db/install", "--routines", name});
     EXPECT_EQ(older.code, 3);
     EXPECT_THAT(older.errors, HasText("The tables of " + name + " are not those that these routines expect"));
-    EXPECT_THAT(older.errors, HasText("db/install --stamp " + name));
+    EXPECT_THAT(older.errors, HasText("db/install --update " + name));
+    const Ran unknown = run("bash", {"db/install", "--update", name});
+    EXPECT_EQ(unknown.code, 1);
+    EXPECT_THAT(unknown.errors,
+                HasText("No update of db/updates takes the tables of " + name + " from their version (older)"));
 
     stamped("drop function exequor_schema_version");
     const Ran unstamped = run("bash", {"db/install", "--routines", name});
@@ -127,6 +190,143 @@ TEST_F(Installation, ReloadsTheRoutinesOnlyOnTheTablesThatTheyExpect)
 
     const Ran nothing = run("bash", {"db/install", "--routines", name});
     EXPECT_EQ(nothing.code, 1);
+}
+
+TEST_F(Installation, BringsAnOlderFirmToThisVersionWithItsFiguresAsTheyWere)
+{
+    const QString name = databaseName + "_unstamped", fresh = databaseName + "_fresh";
+    makeUnstamped(name);
+    const QString before = figures(name);
+
+    const Ran updated = run("bash", {"db/install", "--update", name});
+    ASSERT_EQ(updated.code, 0) << updated.errors;
+    EXPECT_EQ(figures(name), before);
+    // Each older line that a fee paid holds its share of the stored credit, taken in the order in which the lines came:
+    // all that the fee grants it (9501, 9505), no more than was stored (9511), and what the fee's rule no longer
+    // accounts for on the last line that it pays (9514). A budget's own fee credit stays with it.
+    EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOS, vlCreditoTaxaConcedido), ', ' order by 1) "
+                           "from funComponenteOs where vlCreditoTaxaConcedido <> 0"),
+              "9501 850.00, 9502 850.00, 9503 300.00, 9505 510.00, 9506 45.00, 9508 850.00, 9511 799.00, 9514 1000.00");
+    EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOrcamento, vlCreditoTaxaConcedido), ', ') "
+                           "from funComponenteOrcamento where vlCreditoTaxaConcedido <> 0"),
+              "9701 850.00");
+    EXPECT_EQ(psql(name, {"-c", "begin", "-f", "tests/db/55_order_figures.sql", "-c", "rollback"}), 0);
+
+    // The tables, their stamp and the routines are those of a new install. A change of db/schema that comes without
+    // its update in db/updates fails here.
+    ASSERT_EQ(execute("bash", {"db/install", fresh}), 0);
+    EXPECT_EQ(definitionsOf(name), definitionsOf(fresh));
+    EXPECT_EQ(answer(name, "select exequor_schema_version()"),
+              run("bash", {"db/install", "--version"}).output.trimmed());
+    EXPECT_EQ(execute("bash", {"db/install", "--routines", name}), 0);
+    onServer("drop database " + fresh + " with (force)");
+
+    // Removing an older line that the fee paid gives back its share.
+    ASSERT_TRUE(TfrmLogin({"Login=maria", "Senha=senha", "Database=" + name}).Executa());
+    ExcluiComponenteOS(9400, 9501);
+    ExcluiComponenteOrcamento(9600, 9701);
+    // The family pays what it paid: the line and its share of the fee credit go together.
+    EXPECT_THAT(figures(name), HasText("OS 9400 4500.00 1150.00"));
+    EXPECT_THAT(figures(name), HasText("orçamento 9600 50.00 1150.00"));
+}
+
+TEST_F(Installation, UpdatesOnlyTablesThatItKnowsAndWritesNothingWhenAStepFails)
+{
+    // Unstamped tables are first found to be those of the last version that carried no stamp. An administrator
+    // who added the new column by hand is told so.
+    const QString byHand = databaseName + "_byhand";
+    makeUnstamped(byHand, false);
+    ASSERT_EQ(
+        psql(byHand, {"-c", "alter table funComponenteOs add vlCreditoTaxaConcedido numeric(14,2) not null default 0"}),
+        0);
+    const Ran refused = run("bash", {"db/install", "--update", byHand});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_THAT(refused.errors, HasText("The tables of " + byHand +
+                                        " are not those of the last version that carried no "
+                                        "stamp (db/updates/unstamped.sql). They differ in:\n"
+                                        "    only in the database: column funcomponenteos.vlcreditotaxaconcedido "
+                                        "numeric(14,2) not null default 0\n"
+                                        "Where they are changes of this version made by hand, undo them"));
+    EXPECT_EQ(answer(byHand, "select (to_regproc('exequor_schema_version') is null)::text"), "true");
+    onServer("drop database " + byHand + " with (force)");
+
+    // Tables stamped as of that version, where the update's first step meets a column that is there already.
+    const QString failing = databaseName + "_failing";
+    makeUnstamped(failing);
+    QFile update(qEnvironmentVariable("EXEQUOR_SOURCE") + "/db/updates/001-fee-credit-kept-on-lines.sql");
+    ASSERT_TRUE(update.open(QIODevice::ReadOnly));
+    const QString from = QString::fromUtf8(update.readLine()).section(' ', 2, 2);
+    ASSERT_EQ(psql(failing, {"-c",
+                             "create function exequor_schema_version() returns text language sql immutable return '" +
+                                 from + "'",
+                             "-c", "alter table funComponenteOrcamento add vlCreditoTaxaConcedido integer"}),
+              0);
+    const Ran failed = run("bash", {"db/install", "--update", failing});
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_THAT(failed.errors, HasText("column \"vlcreditotaxaconcedido\" of relation \"funcomponenteorcamento\" "
+                                       "already exists"));
+    EXPECT_THAT(failed.errors, HasText("The update of " + failing +
+                                       " failed at the statement above, so none of it was "
+                                       "applied."));
+    EXPECT_EQ(answer(failing, "select exequor_schema_version()"), from);
+    EXPECT_EQ(answer(failing, "select count(*) from pg_attribute where attname = 'vlcreditotaxaconcedido'"), "1");
+    onServer("drop database " + failing + " with (force)");
+}
+
+TEST_F(Installation, CommitsAnUpdateOnlyWhenItLeavesTheTablesOfTheSchema)
+{
+    // A later version whose update forgets the column that its schema adds.
+    const QString later = folder.path() + "/later";
+    ASSERT_EQ(execute("cp", {"-r", "db", later}), 0);
+    QFile schema(later + "/schema/50_service_orders.sql");
+    ASSERT_TRUE(schema.open(QIODevice::Append));
+    schema.write("alter table funOS add dsNova text;\n");
+    schema.close();
+    const QString from = run("bash", {"db/install", "--version"}).output.trimmed();
+    const QString to = run("bash", {later + "/install", "--version"}).output.trimmed();
+    ASSERT_NE(from, to);
+    QFile update(later + "/updates/002-forgotten.sql");
+    ASSERT_TRUE(update.open(QIODevice::WriteOnly));
+    update.write(QString("-- tables: %1 -> %2\nselect 1;\n").arg(from, to).toUtf8());
+    update.close();
+
+    const QString name = databaseName + "_current";
+    ASSERT_EQ(execute("bash", {"db/install", name}), 0);
+    const Ran refused = run("bash", {later + "/install", "--update", name});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_THAT(refused.errors, HasText("After the updates, the tables are not those of db/schema. They differ in:\n"
+                                        "    only in db/schema: column funos.dsnova text"));
+    EXPECT_THAT(refused.errors, HasText("none of it was applied"));
+    EXPECT_EQ(answer(name, "select exequor_schema_version()"), from);
+    onServer("drop database " + name + " with (force)");
+}
+
+TEST_F(Installation, StampsOnlyTablesThatAreThoseOfTheSchemaAndSaysWhereOthersDiffer)
+{
+    const QString name = databaseName + "_changed";
+    ASSERT_EQ(execute("bash", {"db/install", name}), 0);
+    ASSERT_EQ(
+        psql(name, {"-c",
+                    "create or replace function exequor_schema_version() returns text language sql "
+                    "immutable return 'older'",
+                    "-c", "alter table funCausaMorte alter dsCausaMorte type varchar(250)", "-c",
+                    "alter table funComponenteOrcamento drop idMovimento", "-c",
+                    "alter table funOrcamento alter flAtivo drop not null", "-c",
+                    "alter table funOS drop constraint funos_cdos_key", "-c", "create index on funOS (dsComentario)"}),
+        0);
+    const Ran refused = run("bash", {"db/install", "--stamp", name});
+    EXPECT_EQ(refused.code, 1);
+    for (const char* difference : {
+             "only in the database: column funcausamorte.dscausamorte character varying(250) not null",
+             "only in db/schema of this version: column funcausamorte.dscausamorte character varying(200) not null",
+             "only in db/schema of this version: column funcomponenteorcamento.idmovimento integer",
+             "only in the database: column funorcamento.flativo boolean default true",
+             "only in db/schema of this version: constraint funos funos_cdos_key UNIQUE (cdos)",
+             "only in the database: index funos USING btree (dscomentario)",
+         })
+        EXPECT_THAT(refused.errors, HasText(difference));
+    EXPECT_EQ(answer(name, "select exequor_schema_version()"), "older");
+    onServer("drop database " + name + " with (force)");
 }
 
 TEST_F(Installation, TheDemoStartsWithoutAnError)

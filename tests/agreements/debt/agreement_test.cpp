@@ -1,7 +1,7 @@
 #include "agreements/debt/OrderInDefault.h"
 #include "agreements/debt/ufrmLocalizaOSResgate.h"
 #include "agreements/debt/ufrmPropAcordo.h"
-#include "billing/instalments/boletosDasParcelas.h"
+#include "billing/slips/gerador.h"
 #include "core/documents/ufrmEnvioEmail.h"
 #include "registries/ufrmCadastraCEP.h"
 #include "support/FormTest.h"
@@ -130,7 +130,7 @@ protected:
     {
         return count("vwBoletoUnificado B where idFatura = any(?) and not slip_has_movement(B.idBancoBoleto, "
                      "B.idBoleto, ?)",
-                     idFaturas, "02");
+                     idFaturas, MovimentoDeBoleto::Cancelamento);
     }
 
     const OrderInDefault order;
@@ -433,13 +433,8 @@ TEST_F(Agreement, AReplacingAgreementCancelsTheSlipsThatAreBeingIssued)
                         break;
             });
         });
-        const Record os = LeOS(order.id);
-        std::vector<PedidoDeBoleto> requests;
-        for (const int idFatura : first.porBoleto)
-            requests.push_back({idFatura, os.integer("idLogradouroSolicitante"), true, os.text("nmSolicitante"),
-                                os.text("cdCPFCNPJSolicitante"), "120", os.integer("idFilialDestino")});
         int issued = 0;
-        for (const Emissao& slip : EmiteBoletosDaFilial(requests, TipoFatura::ParcelaOS))
+        for (const Emissao& slip : issueSlipsOf(order.id, first.porBoleto))
             issued += slip ? 1 : 0;
         _exit(issued == 2 ? 0 : 1);
     }

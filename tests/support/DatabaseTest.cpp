@@ -86,6 +86,17 @@ void DatabaseTest::cutConnection()
     otherWorkstation()->run("select pg_terminate_backend(?, 5000)", db.value("select pg_backend_pid()"));
 }
 
+void DatabaseTest::beforeStatementWith(const QString& text, std::function<void()> action)
+{
+    db.observer = [text, action](const Sql& statement) {
+        if (!statement.text().contains(text, Qt::CaseInsensitive))
+            return;
+        const std::function<void()> now = action; // the observer, and with it `action`, is gone after this
+        db.observer = {};
+        now();
+    };
+}
+
 QStringList DatabaseTest::statementsSentBy(const std::function<void()>& action)
 {
     QStringList sent;

@@ -32,6 +32,9 @@ protected:
     /// The server drops the program's connection.
     void cutConnection();
 
+    /// Runs the action once, just before the next statement whose text contains this, in any letter case: what
+    /// another workstation does at that moment.
+    static void beforeStatementWith(const QString& text, std::function<void()> action);
     /// The statements that the program sends while the action runs.
     static QStringList statementsSentBy(const std::function<void()>& action);
     /// A second connection, as another workstation has.

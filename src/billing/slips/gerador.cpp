@@ -20,7 +20,17 @@ PedidoDeBoleto conferido(PedidoDeBoleto pedido)
     return pedido;
 }
 
-/// One statement for all: the slips of a batch share a moment of issue.
+/// A slip collects an open invoice only. The invoices stay locked until the slips are written, so that another
+/// workstation pays or retires one either before, and it gets no slip, or after, and then it sees the slip.
+void exigeEmAberto(const Record& fatura)
+{
+    require(!fatura.flag("flExcluida") && fatura.isNull("dtPago"),
+            QString("A parcela %1 não está mais em aberto: foi paga ou excluída por outro usuário.")
+                .arg(fatura.text("cdReferencia").trimmed()));
+}
+
+/// One statement for all: the slips of a batch share a moment of issue. The invoices are locked in the order in
+/// which every write of instalments locks them.
 void leFaturasEEnderecos(const Gerador& gerador, std::vector<Boleto>& boletos)
 {
     QList<int> idFaturas, idLogradouros;
@@ -29,10 +39,12 @@ void leFaturasEEnderecos(const Gerador& gerador, std::vector<Boleto>& boletos)
         idLogradouros << boleto.pedido.idLogradouro;
     }
     const Sql consulta(R"(
-        select F.idFatura, E.idLogradouro, getdate() as dtEmissao, F.dtVencimento, F.vlFatura,
-               E.nmLogradouro, E.nmBairro, E.nmCidade, E.sgEstado, E.cdCEP
+        select F.idFatura, F.cdReferencia, F.flExcluida, F.dtPago, E.idLogradouro, getdate() as dtEmissao,
+               F.dtVencimento, F.vlFatura, E.nmLogradouro, E.nmBairro, E.nmCidade, E.sgEstado, E.cdCEP
         from ? F, vwEndereco E
-        where F.idFatura = any(?) and E.idLogradouro = any(?))",
+        where F.idFatura = any(?) and E.idLogradouro = any(?)
+        order by F.dtVencimento, F.cdReferencia, F.idFatura
+        for no key update of F)",
                        Sql::name(gerador.faturas), idFaturas, idLogradouros);
     if (!gerador.arquivoSQL.isEmpty())
         Geral.SalvaTextoSQL(consulta, gerador.arquivoSQL);
@@ -45,6 +57,7 @@ void leFaturasEEnderecos(const Gerador& gerador, std::vector<Boleto>& boletos)
                 linha.integer("idLogradouro") == boleto.pedido.idLogradouro)
                 dados = linha;
         require(bool(dados), "A fatura ou o endereço do pagador não foi encontrado.");
+        exigeEmAberto(dados);
 
         boleto.dtEmissao = dados.dateTime("dtEmissao");
         boleto.dtVencimento = dados.dateTime("dtVencimento");

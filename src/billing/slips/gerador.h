@@ -83,7 +83,8 @@ struct Gerador {
     Emissao (*registra)(const Boleto&) = nullptr;
 };
 
-/// Numbers, stores and queues a slip, all or nothing, and then registers it where the entry is online.
+/// Numbers, stores and queues a slip, all or nothing, and then registers it where the entry is online. An invoice
+/// that is paid or excluded by then gets none, and its answer says so.
 Emissao EmiteBoleto(const Gerador& gerador, const PedidoDeBoleto& pedido, const std::function<Cedente()>& leCedente);
 /// The same for several slips of one beneficiary, with an answer for each. They are written together, in one
 /// transaction; when that fails, each is issued on its own, so that a failure leaves only its own slip out.

@@ -2,10 +2,24 @@
 
 #include "agreements/debt/acordo.h"
 #include "agreements/debt/regras.h"
+#include "billing/instalments/boletosDasParcelas.h"
 #include "service_orders/instalments/OrderToBill.h"
 #include "service_orders/instalments/faturamento.h"
 
 constexpr int byAgreementSlips = 14;
+
+/// The slips of an order's instalments, issued as after a save, with an answer for each and no box: for a
+/// workstation that is another process.
+inline std::vector<Emissao> issueSlipsOf(int idOS, const QList<int>& idFaturas)
+{
+    const Record os = LeOS(idOS);
+    std::vector<PedidoDeBoleto> requests;
+    for (const int idFatura : idFaturas)
+        requests.push_back({idFatura, os.integer("idLogradouroSolicitante"), os.flag("flPessoaFisica"),
+                            os.text("nmSolicitante").trimmed(), os.text("cdCPFCNPJSolicitante").trimmed(),
+                            os.text("nnEnderecoSolicitante").trimmed(), os.integer("idFilialDestino")});
+    return EmiteBoletosDaFilial(requests, TipoFatura::ParcelaOS);
+}
 
 /// An order of 400 days ago that has paid 100,00 and owes two slips of 500,00, of which the first was printed and is
 /// 100 days overdue. An instalment of 77,00 was deleted.

@@ -1,9 +1,14 @@
 #include "agreements/debt/OrderInDefault.h"
 #include "agreements/debt/ufrmLocalizaOSResgate.h"
 #include "agreements/debt/ufrmPropAcordo.h"
+#include "billing/slips/gerador.h"
 #include "core/documents/ufrmEnvioEmail.h"
 #include "registries/ufrmCadastraCEP.h"
 #include "support/FormTest.h"
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST(AgreementRules, TheDiscountLimitGoesByTheAgeOfTheOrder)
 {
@@ -118,6 +123,14 @@ protected:
             ASSERT_EQ(told, 1) << n;
             ASSERT_EQ(stored(), before) << n;
         }
+    }
+
+    /// Those of the invoices whose slips have not been cancelled.
+    static int liveSlips(const QList<int>& idFaturas)
+    {
+        return count("vwBoletoUnificado B where idFatura = any(?) and not slip_has_movement(B.idBancoBoleto, "
+                     "B.idBoleto, ?)",
+                     idFaturas, MovimentoDeBoleto::Cancelamento);
     }
 
     const OrderInDefault order;
@@ -368,4 +381,71 @@ TEST_F(Agreement, ShowsItsPropertiesAndStaysOncePaid)
     EXPECT_THROW(db.call("sssExcluiAcordoOS", {{"@idOS", order.id}, {"@idAcordo", agreement}, {"@idPessoa", 1}}),
                  ProcedureRefused);
     EXPECT_EQ(agreements(), 1);
+}
+
+TEST_F(Agreement, IssuesNoSlipForAnInstalmentPaidOrDeletedMeanwhile)
+{
+    open();
+    chooseStaff();
+    launch("3", byAgreementSlips);
+    // Between the commit of the agreement and the issue of its slips, another workstation takes the first instalment
+    // at the desk and deletes the second.
+    const auto other = otherWorkstation();
+    QList<int> made;
+    beforeStatementWith("as dtEmissao", [&] {
+        made = other
+                   ->query(R"(select idFatura from funFaturaAcordoOS join funAcordoOS using (idAcordo)
+                               where idOS = ? order by idFatura)",
+                           order.id)
+                   .integers("idFatura");
+        other->run("update cntFatura set dtPago = getdate(), vlPago = vlFatura where idFatura = ?", made[0]);
+        other->run("update cntFatura set flExcluida = true where idFatura = ?", made[1]);
+    });
+    const Answer gone = error("não está mais em aberto: foi paga ou excluída por outro usuário.");
+    click("Gravar", {gone, gone, done});
+    ASSERT_EQ(made.size(), 3);
+    EXPECT_EQ(liveSlips(made.mid(0, 2)), 0);
+    EXPECT_EQ(liveSlips({made[2]}), 1);
+}
+
+TEST_F(Agreement, AReplacingAgreementCancelsTheSlipsThatAreBeingIssued)
+{
+    const AcordoGravado first = GravaAcordo(DividaDaOS::le(order.id), order.terms());
+    ASSERT_EQ(first.porBoleto.size(), 2);
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    db.close(); // each process opens a connection of its own
+
+    const pid_t issuer = fork();
+    if (issuer == 0) {
+        // The other workstation issues the first agreement's slips, and holds their transaction open once it has
+        // read the invoices, until this one has replaced the agreement or waits for it.
+        const int backend = db.value("select pg_backend_pid()").integer();
+        beforeStatementWith("as dtEmissao", [&] {
+            beforeStatementWith("", [&] {
+                Database watcher;
+                watcher.open({}, databaseName);
+                [[maybe_unused]] const auto told = write(ready[1], "r", 1);
+                pollfd finished{done[0], POLLIN, 0};
+                for (int wait = 0; wait < 200 && poll(&finished, 1, 50) == 0; ++wait)
+                    if (watcher.exists("select from pg_stat_activity where ? = any(pg_blocking_pids(pid))", backend))
+                        break;
+            });
+        });
+        int issued = 0;
+        for (const Emissao& slip : issueSlipsOf(order.id, first.porBoleto))
+            issued += slip ? 1 : 0;
+        _exit(issued == 2 ? 0 : 1);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    EXPECT_GT(GravaAcordo(DividaDaOS::le(order.id), order.terms()).idAcordo, first.idAcordo);
+    [[maybe_unused]] const auto told = write(done[1], "d", 1);
+    int status = -1;
+    waitpid(issuer, &status, 0);
+    EXPECT_EQ(status, 0);
+
+    EXPECT_EQ(count("cntFatura where idFatura = any(?) and flExcluida", first.porBoleto), 2);
+    EXPECT_EQ(liveSlips(first.porBoleto), 0);
 }

@@ -23,3 +23,32 @@ TEST_F(Gallery, OrderAgreements)
     user.expect({finding});
     photograph(user.open("Consulta Acordo OS"), "ComAcordos");
 }
+
+TEST_F(Gallery, OrderAgreementWhoseInstalmentWasPaidMeanwhile)
+{
+    const OrderInDefault order;
+    user.expect({dialog<TfrmLocalizaOS>([&](auto& finder) { user.pick(finder, "Código da OS", order.code); })});
+    auto& form = user.open("Acordo de OS");
+    const NovoAcordo staff = order.terms();
+    user.choose(
+        form, "Exibir somente executantes da Filial:",
+        db.value("select idFilial from dbFolha.vwCarreiraAtiva where idFuncionario = ?", staff.idFuncionarioExecutante)
+            .integer());
+    user.choose(form, "Executante:", staff.idFuncionarioExecutante);
+    user.choose(form, "Gerente:", staff.idUsuarioGerente);
+    user.type(form, "Qtd. Parcelas:", "2");
+    user.type(form, "Primeiro Vencimento:", digitsOf(formatDate(today().addDays(10))));
+    user.choose(form, "Forma de Pagamento das Parcelas:", byAgreementSlips);
+    user.click(form, "Lançar Faturas");
+
+    // Another workstation takes the first instalment at the desk before its slip is issued.
+    const auto other = otherWorkstation();
+    beforeStatementWith("as dtEmissao", [&] {
+        other->run(R"(update cntFatura set dtPago = getdate(), vlPago = vlFatura
+                      where idFatura = (select min(idFatura) from funFaturaAcordoOS
+                                        join funAcordoOS using (idAcordo) where idOS = ?))",
+                   order.id);
+    });
+    user.expect({photographedMessage("não está mais em aberto", "ParcelaPagaSemBoleto"), info("Operação Concluída!")});
+    user.click(form, "Gravar");
+}

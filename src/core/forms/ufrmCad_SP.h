@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/forms/ufrmCad.h"
+#include "core/forms/versoes.h"
 
 /// An item of "Localizar por".
 struct Pesquisa {
@@ -44,6 +45,9 @@ public:
     /// Reads the current record again and shows it, as after any write outside the save.
     void Recarrega();
     void mostraDados();
+    /// For an action of the window's own, in its transaction once it holds its lock, while the record is altered:
+    /// what it writes to the rows of the save is not taken for another workstation's change.
+    void acaoPropria() { versoes.acompanha(); }
 
 protected:
     TfrmCad_SP(const QString& caption, QString keyColumn);
@@ -76,6 +80,10 @@ protected:
     virtual void SetInsert();
     virtual void SetUpdate();
     virtual void SetDelete();
+    /// The rows that a save of the current record writes (`linhaGravada`); by default the row of the table of
+    /// `setTable`. Their versions are read at "Altera", and a save is refused when another workstation has changed one
+    /// of them since.
+    virtual std::vector<Sql> linhasGravadas() const;
     /// Takes the new key from the outputs of SPI.
     virtual void SetKey(const Record& outputs);
     /// The save has been committed, and the fields still hold what was typed.
@@ -122,6 +130,8 @@ private:
     void mostraRegistro();
 
     QString keyColumn;
+    QString tabela;
+    VersoesLidas versoes;
     std::vector<Pesquisa> pesquisas;
     Rows listBeforeAlter;
 };

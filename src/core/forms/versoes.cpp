@@ -1,0 +1,54 @@
+#include "core/forms/versoes.h"
+
+Sql linhaGravada(const QString& table, const QString& keyColumn, const Value& key)
+{
+    return Sql("? where ? = ?", Sql::name(table), Sql::name(keyColumn), key);
+}
+
+/// One statement for all the rows, each locked until the transaction ends (a mere read outside one).
+std::vector<Value> VersoesLidas::atuais() const
+{
+    Sql query("select");
+    for (size_t i = 0; i < rows.size(); ++i)
+        query.add(i == 0 ? "(select xmin::text from ? for update)" : ", (select xmin::text from ? for update)",
+                  rows[i]);
+    const Rows read = db.query(query);
+    std::vector<Value> values;
+    for (size_t i = 0; i < rows.size(); ++i)
+        values.push_back(read.at(0, int(i)));
+    return values;
+}
+
+void VersoesLidas::le(std::vector<Sql> lidas)
+{
+    rows = std::move(lidas);
+    versions = rows.empty() ? std::vector<Value>{} : atuais();
+}
+
+void VersoesLidas::esquece()
+{
+    rows.clear();
+    versions.clear();
+}
+
+void VersoesLidas::exige() const
+{
+    if (!rows.empty())
+        require(atuais() == versions, alteradoPorOutro);
+}
+
+void VersoesLidas::acompanha()
+{
+    if (rows.empty())
+        return;
+    const std::vector<Value> now = atuais();
+    db.beforeCommit([this, now, held = rows.size()] {
+        // The window may have let go of its versions, or read others, by the time the action commits.
+        if (rows.size() != held)
+            return;
+        const std::vector<Value> after = atuais();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (now[i] == versions[i])
+                versions[i] = after[i];
+    });
+}

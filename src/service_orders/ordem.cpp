@@ -1,14 +1,6 @@
 #include "service_orders/ordem.h"
 
-namespace {
-
-std::map<QObject*, std::function<void(int idOS)>>& ouvintesDeTrava()
-{
-    static std::map<QObject*, std::function<void(int idOS)>> ouvintes;
-    return ouvintes;
-}
-
-} // namespace
+#include "core/forms/versoes.h"
 
 Record LeOS(int idOS)
 {
@@ -70,15 +62,8 @@ Record LeOS(int idOS)
 Record TravaOS(int idOS)
 {
     require(bool(db.first("select idOS from funOS where idOS = ? for update", idOS)), "Esta OS não existe mais.");
-    for (const auto& [dono, ouvinte] : std::map(ouvintesDeTrava()))
-        ouvinte(idOS);
+    avisaTrava("funOS", idOS);
     return LeOS(idOS);
-}
-
-void ouveTravasDeOS(QObject* dono, std::function<void(int idOS)> ouvinte)
-{
-    ouvintesDeTrava()[dono] = std::move(ouvinte);
-    QObject::connect(dono, &QObject::destroyed, [dono] { ouvintesDeTrava().erase(dono); });
 }
 
 TotaisOS totaisDe(const Record& os)

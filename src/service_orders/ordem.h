@@ -10,10 +10,8 @@
 /// such order.
 Record LeOS(int idOS);
 /// Locks the order until the open transaction ends, and reads it as it is now. Refuses when it has been deleted.
+/// An editor that is altering the order hears of the lock (`avisaTrava`).
 Record TravaOS(int idOS);
-/// Hears, inside the transaction, of each lock that TravaOS takes, until `dono` is gone. An editor that is altering
-/// the order takes what that action writes as its own, and not as another workstation's change.
-void ouveTravasDeOS(QObject* dono, std::function<void(int idOS)> ouvinte);
 
 /// The totals of a row of LeOS or TravaOS.
 TotaisOS totaisDe(const Record& os);

@@ -40,10 +40,7 @@ TfrmCadOS::TfrmCadOS() : TfrmCad_SPMestreDetalhe("Cadastro de Ordens de Serviço
     });
     contexto.recarregada.listen([this] { mostraRecarregada(); });
     // The lines, papers, family and discount that this window writes while the order is altered are its own.
-    ouveTravasDeOS(this, [this](int idOS) {
-        if (Op == TOperacao::u && idOS == ChaveID)
-            acaoPropria();
-    });
+    acompanhaTravas("funOS");
 
     instalaAssuntos(*this);
 }

@@ -249,6 +249,14 @@ std::vector<Sql> TfrmCad_SP::linhasGravadas() const
     return {linhaGravada(tabela, keyColumn, ChaveID)};
 }
 
+void TfrmCad_SP::acompanhaTravas(const QString& table)
+{
+    ouveTravas(this, table, [this](int key) {
+        if (Op == TOperacao::u && key == ChaveID)
+            versoes.acompanha();
+    });
+}
+
 void TfrmCad_SP::SetDelete()
 {
     db.call(SPD, {{'@' + keyColumn, ChaveID}});

@@ -45,9 +45,6 @@ public:
     /// Reads the current record again and shows it, as after any write outside the save.
     void Recarrega();
     void mostraDados();
-    /// For an action of the window's own, in its transaction once it holds its lock, while the record is altered:
-    /// what it writes to the rows of the save is not taken for another workstation's change.
-    void acaoPropria() { versoes.acompanha(); }
 
 protected:
     TfrmCad_SP(const QString& caption, QString keyColumn);
@@ -84,6 +81,9 @@ protected:
     /// `setTable`. Their versions are read at "Altera", and a save is refused when another workstation has changed one
     /// of them since.
     virtual std::vector<Sql> linhasGravadas() const;
+    /// The window's own actions lock its record of this table (`avisaTrava`). While the record is altered, what they
+    /// write to the rows of the save is not taken for another workstation's change.
+    void acompanhaTravas(const QString& table);
     /// Takes the new key from the outputs of SPI.
     virtual void SetKey(const Record& outputs);
     /// The save has been committed, and the fields still hold what was typed.

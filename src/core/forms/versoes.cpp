@@ -1,5 +1,28 @@
 #include "core/forms/versoes.h"
 
+namespace {
+
+std::map<std::pair<QString, QObject*>, std::function<void(int key)>>& listeners()
+{
+    static std::map<std::pair<QString, QObject*>, std::function<void(int key)>> each;
+    return each;
+}
+
+} // namespace
+
+void avisaTrava(const QString& table, int key)
+{
+    for (const auto& [heard, listener] : std::map(listeners()))
+        if (heard.first == table)
+            listener(key);
+}
+
+void ouveTravas(QObject* owner, const QString& table, std::function<void(int key)> listener)
+{
+    listeners()[{table, owner}] = std::move(listener);
+    QObject::connect(owner, &QObject::destroyed, [owner, table] { listeners().erase({table, owner}); });
+}
+
 Sql linhaGravada(const QString& table, const QString& keyColumn, const Value& key)
 {
     return Sql("? where ? = ?", Sql::name(table), Sql::name(keyColumn), key);
@@ -33,8 +56,12 @@ void VersoesLidas::esquece()
 
 void VersoesLidas::exige() const
 {
-    if (!rows.empty())
-        require(atuais() == versions, alteradoPorOutro);
+    if (rows.empty())
+        return;
+    const std::vector<Value> now = atuais();
+    for (size_t i = 0; i < rows.size(); ++i)
+        // A row that is gone cannot be written over; the write itself says what becomes of it.
+        require(now[i] == versions[i] || now[i].isNull(), alteradoPorOutro);
 }
 
 void VersoesLidas::acompanha()

@@ -2,6 +2,12 @@
 
 #include "core/uDM.h"
 
+/// Tells, inside the transaction, that an action has locked this record of the table, as the order's and the sale's
+/// actions do before they write. A window that is altering the record takes what that action writes as its own.
+void avisaTrava(const QString& table, int key);
+/// Hears of each such lock on the table until `owner` is gone.
+void ouveTravas(QObject* owner, const QString& table, std::function<void(int key)> listener);
+
 /// A row that a save writes, as "table where key column = key".
 Sql linhaGravada(const QString& table, const QString& keyColumn, const Value& key);
 

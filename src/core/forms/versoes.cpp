@@ -28,13 +28,13 @@ Sql linhaGravada(const QString& table, const QString& keyColumn, const Value& ke
     return Sql("? where ? = ?", Sql::name(table), Sql::name(keyColumn), key);
 }
 
-/// One statement for all the rows, each locked until the transaction ends (a mere read outside one).
-std::vector<Value> VersoesLidas::atuais() const
+/// One statement for all the rows; locked, each is held until the transaction ends.
+std::vector<Value> VersoesLidas::atuais(bool locked) const
 {
     Sql query("select");
     for (size_t i = 0; i < rows.size(); ++i)
-        query.add(i == 0 ? "(select xmin::text from ? for update)" : ", (select xmin::text from ? for update)",
-                  rows[i]);
+        query.add(i == 0 ? "(select xmin::text from ? ?)" : ", (select xmin::text from ? ?)", rows[i],
+                  locked ? Sql("for update") : Sql());
     const Rows read = db.query(query);
     std::vector<Value> values;
     for (size_t i = 0; i < rows.size(); ++i)
@@ -45,7 +45,7 @@ std::vector<Value> VersoesLidas::atuais() const
 void VersoesLidas::le(std::vector<Sql> lidas)
 {
     rows = std::move(lidas);
-    versions = rows.empty() ? std::vector<Value>{} : atuais();
+    versions = rows.empty() ? std::vector<Value>{} : atuais(false);
 }
 
 void VersoesLidas::esquece()
@@ -58,7 +58,7 @@ void VersoesLidas::exige() const
 {
     if (rows.empty())
         return;
-    const std::vector<Value> now = atuais();
+    const std::vector<Value> now = atuais(true);
     for (size_t i = 0; i < rows.size(); ++i)
         // A row that is gone cannot be written over; the write itself says what becomes of it.
         require(now[i] == versions[i] || now[i].isNull(), alteradoPorOutro);
@@ -68,12 +68,12 @@ void VersoesLidas::acompanha()
 {
     if (rows.empty())
         return;
-    const std::vector<Value> now = atuais();
+    const std::vector<Value> now = atuais(true);
     db.beforeCommit([this, now, held = rows.size()] {
         // The window may have let go of its versions, or read others, by the time the action commits.
         if (rows.size() != held)
             return;
-        const std::vector<Value> after = atuais();
+        const std::vector<Value> after = atuais(true);
         for (size_t i = 0; i < rows.size(); ++i)
             if (now[i] == versions[i])
                 versions[i] = after[i];

@@ -32,7 +32,7 @@ public:
     void acompanha();
 
 private:
-    std::vector<Value> atuais() const;
+    std::vector<Value> atuais(bool locked) const;
 
     std::vector<Sql> rows;
     std::vector<Value> versions;

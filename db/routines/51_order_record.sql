@@ -66,6 +66,11 @@ end $$;
 -- of the service invoice while that is not issued. The number, the branches, the registering user and the insurance
 -- claim are decided once, on insert. When an update names another deceased, the former one is alive again, unless
 -- another order buries that person.
+--
+-- An update writes only what the order's own fields decide. The status with its dates, the fee credit and the
+-- discount belong to the actions that move them, which lock the order and read it again, so the update leaves them as
+-- stored: otherwise a window open since before such an action would write back what it read. The plan's credit is
+-- written only when it is passed, as the window passes it when it has worked it out anew.
 do $$
 declare
     edited constant text[] := '{
@@ -80,6 +85,7 @@ declare
         flComTrasladoAereo, flNaoExibirObtuario, flOSTerceirizada, flOsForaAtuacao, idIntermediador,
         vlCredito, vlCreditoTaxaDoExequor, vlDesconto, idUsuarioDesconto, dsNotaFiscal, dsComentario, dsJustificativa}';
     decided_once constant text[] := '{idFilialDestino, idFilialCadastro, idUsuarioCadastro, flOSSinistro}';
+    moved_elsewhere constant text[] := '{idStatusOS, vlCredito, vlCreditoTaxaDoExequor, vlDesconto, idUsuarioDesconto}';
 
     other_parameters constant text := '
         "@cdOS" integer default null, "@idServicoUnico" integer default null, "@flAnexoCertidao" boolean default null,
@@ -116,7 +122,7 @@ declare
           and not exists (select from funOS O
                           where O.idPessoaFalecida = P.idPessoa and O.idOS <> OS.idOS and not O.flOSDeMembro);
         update funOS
-        set (%s) = (%s), idServico = optional_key("@idServicoUnico"), dtExecutada = null, dtConcluida = null,
+        set (%s) = (%s), idServico = optional_key("@idServicoUnico"), vlCredito = coalesce("@vlcredito", vlCredito),
             flAnexoCertidao = case when "@flAnexoCertidao" or flAnexoCertidao is not null then "@flAnexoCertidao" end
         where idOS = "@idOS";$text$;
 
@@ -153,7 +159,9 @@ begin
                   '"@nmLogin" text default null'),
         known_type || format(insert_order, list.names, list.stored) || write_people);
 
-    select string_agg(declaration, ', ') declarations, string_agg(name, ', ') names, string_agg(stored, ', ') stored
+    select string_agg(declaration, ', ') declarations,
+           string_agg(name, ', ') filter (where not lower(name) = any(lower(moved_elsewhere::text)::text[])) names,
+           string_agg(stored, ', ') filter (where not lower(name) = any(lower(moved_elsewhere::text)::text[])) stored
     into list from plain_columns('funOS', edited);
     call plain_procedure('SPUfunOS',
         concat_ws(', ', '"@idOS" integer default null', list.declarations, other_parameters,

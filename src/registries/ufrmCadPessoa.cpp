@@ -46,3 +46,11 @@ void TfrmCadPessoa::SetUpdate()
     db.call("SPUtbgPessoa", dadosComuns().set("@idPessoa", ChaveID));
     db.call(SPU, parametersOf(pnlProprios).set("@idPessoa", ChaveID));
 }
+
+/// An order's save records the death and the requester's phones in these same rows.
+std::vector<Sql> TfrmCadPessoa::linhasGravadas() const
+{
+    std::vector<Sql> linhas = TfrmCadExtenso::linhasGravadas();
+    linhas.push_back(linhaGravada("tbgPessoa", "idPessoa", ChaveID));
+    return linhas;
+}

@@ -22,6 +22,7 @@ private:
     Params dadosComuns() const;
     void SetInsert() override;
     void SetUpdate() override;
+    std::vector<Sql> linhasGravadas() const override;
 
     const bool flPessoaFisica;
     MaskedEdit* edtFoneSMS = masked("Celular (SMS)", "cdFoneSMS", "(99) 99999-9999");

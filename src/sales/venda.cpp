@@ -1,5 +1,7 @@
 #include "sales/venda.h"
 
+#include "core/forms/versoes.h"
+
 Record LeVenda(int idVenda)
 {
     return db.first(R"(
@@ -31,6 +33,7 @@ Record ExigeVenda(int idVenda)
 Record TravaVenda(int idVenda)
 {
     db.run("select from funVenda where idVenda = ? for update", idVenda);
+    avisaTrava("funVenda", idVenda);
     return ExigeVenda(idVenda);
 }
 

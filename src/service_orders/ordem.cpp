@@ -1,5 +1,7 @@
 #include "service_orders/ordem.h"
 
+#include "core/forms/versoes.h"
+
 Record LeOS(int idOS)
 {
     return db.first(R"(
@@ -60,6 +62,7 @@ Record LeOS(int idOS)
 Record TravaOS(int idOS)
 {
     require(bool(db.first("select idOS from funOS where idOS = ? for update", idOS)), "Esta OS não existe mais.");
+    avisaTrava("funOS", idOS);
     return LeOS(idOS);
 }
 

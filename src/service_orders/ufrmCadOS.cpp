@@ -39,6 +39,8 @@ TfrmCadOS::TfrmCadOS() : TfrmCad_SPMestreDetalhe("Cadastro de Ordens de Serviço
             mostraFicha();
     });
     contexto.recarregada.listen([this] { mostraRecarregada(); });
+    // The lines, papers, family and discount that this window writes while the order is altered are its own.
+    acompanhaTravas("funOS");
 
     instalaAssuntos(*this);
 }
@@ -153,6 +155,20 @@ Handler TfrmCadOS::comOSAtual(Handler handler)
         require(ChaveID > 0, "Esta OS não existe mais.");
         handler();
     };
+}
+
+/// Besides the order, its save writes the particulars of its requester and its deceased. The invoice's recipient that
+/// it writes is the order's own, which no other save writes without the order; and one marked issued it leaves alone.
+std::vector<Sql> TfrmCadOS::linhasGravadas() const
+{
+    const auto daOS = [this](const char* column) {
+        return Sql("(select ? from funOS where idOS = ?)", Sql::name(column), ChaveID);
+    };
+    return {
+        linhaGravada("funOS", "idOS", ChaveID), Sql("tbgPessoa where idPessoa = ?", daOS("idPessoaSolicitante")),
+        Sql("tbgPessoaFisica where idPessoa = ?", daOS("idPessoaSolicitante")),
+        Sql("tbgPessoaFisica where idPessoa = (select idPessoaFalecida from funOS where idOS = ? and not flOSDeMembro)",
+            ChaveID)};
 }
 
 void TfrmCadOS::Limpa()

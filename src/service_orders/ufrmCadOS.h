@@ -31,6 +31,7 @@ private:
     void ValidaCampos() override;
     void SetInsert() override { ChaveID = ficha.insere(); }
     void SetUpdate() override { ficha.altera(ChaveID); }
+    std::vector<Sql> linhasGravadas() const override;
     void DepoisDeGravar(bool incluiu) override;
     void Operacao(TOperacao op) override;
     void tbtAlteraClick() override;

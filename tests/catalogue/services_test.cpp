@@ -352,3 +352,28 @@ TEST_F(Services, GroupPageMovesServicesInAndNeverOut)
     user.expect({yes("Deseja realmente excluir"), error("Tentativa de Excluir falhou!")});
     user.click(form, "Exclui");
 }
+
+// A clerk edits the description while another workstation reprices the service: the save keeps neither over the
+// other's, and the clerk keeps what was typed.
+TEST_F(Services, SaveRefusesWhatAnotherWorkstationRepricedMeanwhile)
+{
+    db.run("update cntServico set vlServico = 99.90 where idServico = ?", plano);
+    auto& form = openOn(plano);
+    user.click(form, "Altera");
+    user.type(form, "Descrição", "Plano Ouro Novo");
+    otherWorkstation()->run("update cntServico set vlServico = 39.90 where idServico = ?", plano);
+    user.expect({error("Este registro foi alterado por outro usuário. Localize-o novamente.")});
+    user.click(form, "Grava");
+    EXPECT_EQ(stored(plano).decimal("vlServico"), 39.90_dec);
+    EXPECT_NE(stored(plano).text("dsServico"), "Plano Ouro Novo");
+    EXPECT_TRUE(form.editando());
+    EXPECT_EQ(user.read(form, "Descrição"), "Plano Ouro Novo");
+
+    // Read again, the record takes the description as typed anew and keeps the other's price.
+    user.click(form, "Cancela");
+    user.click(form, "Altera");
+    user.type(form, "Descrição", "Plano Ouro Novo");
+    user.click(form, "Grava");
+    EXPECT_EQ(stored(plano).decimal("vlServico"), 39.90_dec);
+    EXPECT_EQ(stored(plano).text("dsServico"), "Plano Ouro Novo");
+}

@@ -375,3 +375,35 @@ TEST_F(Registries, LargeTablesAreReadThroughIndexes)
     user.expect({info("ao menos 3 letras")});
     user.search(*form, "Nome", "a b");
 }
+
+// An order's save at another workstation records the death, or the requester's phones, in the person's rows while the
+// person is altered here: the person's save writes neither back, and keeps what was typed.
+TEST_F(Registries, PersonsSaveLeavesWhatAnotherWorkstationRecordedMeanwhile)
+{
+    const std::vector<std::pair<const char*, const char*>> meanwhile = {
+        {"update tbgPessoaFisica set dtFalecimento = '2026-12-20 04:30' where idPessoa = 30", "dtFalecimento"},
+        {"update tbgPessoa set cdTelefones = '3333-9999' where idPessoa = 30", "cdTelefones"},
+    };
+    const auto column = [](const char* name) {
+        return db.value("select ?::text from tbgPessoa join tbgPessoaFisica using (idPessoa) where idPessoa = 30",
+                        Sql::name(name));
+    };
+    auto& form = user.open<TfrmCad_SP>("Pessoas Físicas");
+    for (const auto& [statement, changed] : meanwhile) {
+        SCOPED_TRACE(statement);
+        db.run("update tbgPessoa set nmPessoa = 'JOÃO XIMENDES', cdTelefones = null where idPessoa = 30");
+        db.run("update tbgPessoaFisica set dtFalecimento = null, dsApelido = null where idPessoa = 30");
+        user.search(form, "Nome", "JOÃO XIMENDES");
+        user.click(form, "Altera");
+        user.type(form, "Apelido", "jô");
+        otherWorkstation()->run(statement);
+        const Value recorded = column(changed);
+        user.expect({error("Este registro foi alterado por outro usuário. Localize-o novamente.")});
+        user.click(form, "Grava");
+        EXPECT_TRUE(form.editando());
+        EXPECT_EQ(user.read(form, "Apelido"), "JÔ");
+        EXPECT_EQ(column(changed), recorded);
+        EXPECT_TRUE(column("dsApelido").isNull());
+        user.click(form, "Cancela");
+    }
+}

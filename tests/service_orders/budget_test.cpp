@@ -439,3 +439,25 @@ TEST_F(Budgets, TwoWorkstationsAddingLinesKeepTheFeeCreditExact)
 }
 
 } // namespace
+
+// Another workstation works out the plan's credit anew, after the contract fell into default, while the budget is
+// altered here: the save writes back neither the credit that was read nor anything else.
+TEST_F(Budgets, ASaveLeavesThePlanCreditAnotherWorkstationWorkedOutMeanwhile)
+{
+    includeForTheHolder();
+    const int id = save();
+    EXPECT_EQ(budget(id).decimal("vlCredito"), 5340);
+
+    click("Altera");
+    otherWorkstation()->run("update funOrcamento set vlCredito = 4450 where idOrcamento = ?", id);
+    click("Grava", {error("Este registro foi alterado por outro usuário. Localize-o novamente.")});
+    EXPECT_TRUE(form.editando());
+    EXPECT_EQ(budget(id).decimal("vlCredito"), 4450);
+
+    // Read again, the budget is saved with the credit as it is stored, unless the deceased is picked anew here.
+    click("Cancela");
+    click("Altera");
+    click("Grava");
+    EXPECT_FALSE(form.editando());
+    EXPECT_EQ(budget(id).decimal("vlCredito"), 4450);
+}

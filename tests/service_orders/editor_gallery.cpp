@@ -38,3 +38,23 @@ TEST_F(Gallery, OrderDialogs)
          std::initializer_list<TfrmSimples*>{&members, &notes, &birth, &status, &history, &reason})
         show(*dialog);
 }
+
+/// What the user reads when another workstation saved the order after this one began to alter it.
+TEST_F(Gallery, OrderChangedByAnotherWorkstation)
+{
+    db.run("update funOS set idStatusOS = 1 where idOS = 1");
+    auto& form = AbreOS(1);
+    user.click(form, "Altera");
+    user.type(form, "dsComentario", "revisto");
+    otherWorkstation()->run("update funOS set vlDesconto = vlDesconto + 1 where idOS = 1");
+    user.expect({{"the refusal", [&](QDialog& box) {
+                      const bool refusal = qobject_cast<QMessageBox*>(&box) != nullptr;
+                      if (refusal) {
+                          photograph(box, "alterada-por-outro");
+                          box.done(QDialog::Accepted);
+                      }
+                      return refusal;
+                  }}});
+    user.click(form, "Grava");
+    photograph(form, "alterada-por-outro");
+}

@@ -576,11 +576,12 @@ TEST_F(OrderRoundTrips, OpensAndSavesAnOrderInFewStatements)
 
     TfrmCadOS* form = nullptr;
     EXPECT_LE(statementsOf([&] { form = &AbreOS(idOS); }), 2);
-    EXPECT_LE(statementsOf([&] { user.click(*form, "Altera"); }), 5);
+    // Altering reads the versions of the rows that the save writes, and the save locks them and reads them again.
+    EXPECT_LE(statementsOf([&] { user.click(*form, "Altera"); }), 6);
     user.type(*form, "dsComentario", "revisto");
     const QStringList altering = shown(*form);
     user.expect({info("STATUS DO CONTRATO: ADIMPLENTE")});
-    EXPECT_LE(statementsOf([&] { user.click(*form, "Grava"); }), 10);
+    EXPECT_LE(statementsOf([&] { user.click(*form, "Grava"); }), 11);
     ASSERT_FALSE(form->editando());
     EXPECT_EQ(LeOS(idOS).text("dsComentario"), "revisto");
 

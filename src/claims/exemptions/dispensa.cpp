@@ -2,6 +2,7 @@
 
 #include "billing/invoices/faturas.h"
 #include "claims/exemptions/cobertura.h"
+#include "core/forms/versoes.h"
 
 namespace {
 
@@ -46,7 +47,9 @@ Rows StatusDeDispensa()
 
 Record TravaDispensa(int idDispensa)
 {
-    return db.first("select * from audDispensa where idDispensa = ? for no key update", idDispensa);
+    const Record dispensa = db.first("select * from audDispensa where idDispensa = ? for no key update", idDispensa);
+    avisaTrava("audDispensa", idDispensa);
+    return dispensa;
 }
 
 bool dispensaRealizada(const Record& dispensa)

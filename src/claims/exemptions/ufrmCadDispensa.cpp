@@ -12,6 +12,7 @@
 TfrmCadDispensa::TfrmCadDispensa() : TfrmCad_SPMestreDetalhe("Cadastro de Dispensa", "idDispensa")
 {
     setRights(0, DireitoDispensa::Alterar, 0);
+    acompanhaTravas("audDispensa");
     preferredSize = {1180, 560};
     montaLista();
     montaPaginas();
@@ -186,6 +187,11 @@ void TfrmCadDispensa::btnGravarFaturasClick()
 void TfrmCadDispensa::SetInsert()
 {
     ChaveID = InsereDispensa(parametros(), faturas->marcadas());
+}
+
+std::vector<Sql> TfrmCadDispensa::linhasGravadas() const
+{
+    return {linhaGravada("audDispensa", "idDispensa", ChaveID)};
 }
 
 void TfrmCadDispensa::SetUpdate()

@@ -37,6 +37,7 @@ private:
     void btnGravarFaturasClick();
     void SetInsert() override;
     void SetUpdate() override;
+    std::vector<Sql> linhasGravadas() const override;
     void SetDelete() override;
     void DepoisDeGravar(bool incluiu) override;
 

@@ -67,6 +67,7 @@ TfrmCad_SP::TfrmCad_SP(const QString& caption, QString key) : TfrmCad(caption), 
 
 void TfrmCad_SP::setTable(const QString& table, const QString& suffix)
 {
+    tabela = table;
     SPI = "SPI" + table + suffix;
     SPU = "SPU" + table + suffix;
     SPD = "SPD" + table;
@@ -159,6 +160,8 @@ void TfrmCad_SP::Recarrega()
 void TfrmCad_SP::Operacao(TOperacao op)
 {
     TfrmCad::Operacao(op);
+    if (op != TOperacao::u)
+        versoes.esquece();
     for (QWidget* fields : masterPanels)
         fields->setEnabled(editando());
     if (editando())
@@ -239,6 +242,21 @@ void TfrmCad_SP::SetUpdate()
     db.call(SPU, parametros().set('@' + keyColumn, ChaveID));
 }
 
+std::vector<Sql> TfrmCad_SP::linhasGravadas() const
+{
+    if (tabela.isEmpty())
+        return {};
+    return {linhaGravada(tabela, keyColumn, ChaveID)};
+}
+
+void TfrmCad_SP::acompanhaTravas(const QString& table)
+{
+    ouveTravas(this, table, [this](int key) {
+        if (Op == TOperacao::u && key == ChaveID)
+            versoes.acompanha();
+    });
+}
+
 void TfrmCad_SP::SetDelete()
 {
     db.call(SPD, {{'@' + keyColumn, ChaveID}});
@@ -265,6 +283,7 @@ void TfrmCad_SP::tbtAlteraClick()
     try {
         exigeAlteravel(QRY());
         Operacao(TOperacao::u);
+        versoes.le(linhasGravadas());
     } catch (...) {
         // A record that could not be loaded whole is not edited: its fields may still hold another one.
         const std::exception_ptr falha = std::current_exception();
@@ -300,7 +319,12 @@ void TfrmCad_SP::tbtGravaClick()
     if (including)
         write([this] { SetInsert(); }, "Tentativa de Inserir falhou!");
     else
-        write([this] { SetUpdate(); }, "Tentativa de Alterar falhou!");
+        write(
+            [this] {
+                versoes.exige();
+                SetUpdate();
+            },
+            "Tentativa de Alterar falhou!");
     undoKey.dismiss();
 
     // The record is stored. Whatever fails from here on must neither say otherwise nor let it be saved twice.

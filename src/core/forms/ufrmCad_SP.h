@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/forms/ufrmCad.h"
+#include "core/forms/versoes.h"
 
 /// An item of "Localizar por".
 struct Pesquisa {
@@ -76,6 +77,13 @@ protected:
     virtual void SetInsert();
     virtual void SetUpdate();
     virtual void SetDelete();
+    /// The rows that a save of the current record writes (`linhaGravada`); by default the row of the table of
+    /// `setTable`. Their versions are read at "Altera", and a save is refused when another workstation has changed one
+    /// of them since.
+    virtual std::vector<Sql> linhasGravadas() const;
+    /// The window's own actions lock its record of this table (`avisaTrava`). While the record is altered, what they
+    /// write to the rows of the save is not taken for another workstation's change.
+    void acompanhaTravas(const QString& table);
     /// Takes the new key from the outputs of SPI.
     virtual void SetKey(const Record& outputs);
     /// The save has been committed, and the fields still hold what was typed.
@@ -122,6 +130,8 @@ private:
     void mostraRegistro();
 
     QString keyColumn;
+    QString tabela;
+    VersoesLidas versoes;
     std::vector<Pesquisa> pesquisas;
     Rows listBeforeAlter;
 };

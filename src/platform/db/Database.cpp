@@ -433,6 +433,14 @@ void Database::afterTransaction(std::function<void()> work)
     finishDeferred();
 }
 
+void Database::beforeCommit(std::function<void()> work)
+{
+    if (inTransaction())
+        committing.push_back(std::move(work));
+    else
+        work();
+}
+
 void Database::finishDeferred()
 {
     if (!inTransaction())
@@ -440,7 +448,8 @@ void Database::finishDeferred()
             runDeferred(each.work);
 }
 
-Transaction::Transaction(Database& db) : db(db), outermost(!db.inTransaction()), deferredBefore(db.deferred.size())
+Transaction::Transaction(Database& db)
+    : db(db), outermost(!db.inTransaction()), deferredBefore(db.deferred.size()), committingBefore(db.committing.size())
 {
     db.send(Sql(outermost ? "begin" : "savepoint nested"));
     ++db.depth;
@@ -455,6 +464,9 @@ void Transaction::commit()
     db.awaitBackground();
     if (PQtransactionStatus(db.connection) == PQTRANS_INERROR)
         throw DatabaseError("A gravação foi desfeita porque um dos seus passos falhou.");
+    if (outermost)
+        for (const auto& work : std::exchange(db.committing, {}))
+            work();
     db.send(Sql(outermost ? "commit" : "release savepoint nested"));
     end();
 }
@@ -469,6 +481,7 @@ void Transaction::rollback()
     db.deferred.erase(std::remove_if(db.deferred.begin() + qsizetype(deferredBefore), db.deferred.end(),
                                      [](const auto& each) { return !each.evenIfRolledBack; }),
                       db.deferred.end());
+    db.committing.resize(committingBefore);
     end();
 }
 

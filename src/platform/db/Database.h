@@ -132,6 +132,9 @@ public:
     void afterCommit(std::function<void()> work);
     /// Runs the work once the outermost transaction has ended, either way.
     void afterTransaction(std::function<void()> work);
+    /// Runs the work inside the outermost transaction, as the last statements before its commit, and never if what
+    /// is being written now is rolled back. Outside a transaction it runs now.
+    void beforeCommit(std::function<void()> work);
 
     /// Runs deferred work. A failure in it must be reported here: it is not the committer's failure.
     std::function<void(const std::function<void()>&)> runDeferred = [](const auto& work) { work(); };
@@ -164,6 +167,7 @@ private:
     QString server, database;
     int depth = 0;
     std::vector<Deferred> deferred;
+    std::vector<std::function<void()>> committing;
     QHash<QString, QHash<QString, Parameter>> procedures;
     std::shared_ptr<PendingQuery::State> background;
 };
@@ -184,5 +188,6 @@ private:
     Database& db;
     const bool outermost;
     const size_t deferredBefore;
+    const size_t committingBefore;
     bool open = true;
 };

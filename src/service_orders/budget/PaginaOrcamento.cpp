@@ -114,6 +114,7 @@ void PaginaOrcamento::falecidoDoContrato()
     estado.titularFalecido = estado.flAssociado = falecido.titular;
     estado.idTipoOS = tipo;
     estado.vlCredito = CreditoDoOrcamento(falecido, tipo);
+    estado.creditoRecalculado = true;
     showInformation(QString("Informações definidas automaticamente:\r\r- Tipo de OS:  '%1'\r- Valor do crédito:  %2")
                         .arg(tipo)
                         .arg(formatReais(estado.vlCredito)));

@@ -1,5 +1,6 @@
 #include "service_orders/budget/orcamento.h"
 
+#include "core/forms/versoes.h"
 #include "service_orders/chaves.h"
 
 #include "service_orders/components/linhas.h"
@@ -11,12 +12,14 @@ namespace {
 constexpr int diasQueNenhumaDispensaCobre = 30;
 const QList<int> gruposDaAuditoria{93, 14};
 
-/// Locks the budget until the open transaction ends, and reads it as it is now.
+/// Locks the budget until the open transaction ends, and reads it as it is now. The editor that is altering it hears of
+/// the lock.
 Record TravaOrcamento(int idOrcamento)
 {
     const Record orcamento =
         db.first("select * from funOrcamento where idOrcamento = ? and flAtivo for no key update", idOrcamento);
     require(bool(orcamento), "Este orçamento não existe mais.");
+    avisaTrava("funOrcamento", idOrcamento);
     return orcamento;
 }
 
@@ -127,6 +130,7 @@ void EstadoDoOrcamento::trocaContrato(int contrato, const QString& numero)
     cdContrato = numero;
     idServicos = ServicosDoContrato(contrato);
     vlCredito = vlCreditoTaxaDoExequor = 0;
+    creditoRecalculado = true;
     creditoDeTaxasDoContrato = 0;
     idTipoOS = 0;
     titularFalecido = flAssociado = false;
@@ -207,7 +211,8 @@ int GravaOrcamento(int idOrcamento, const EstadoDoOrcamento& estado)
             devolveCreditoDasLinhas(antes);
         db.call("SPUfunOrcamento3", Params(dados).set("@idOrcamento", idOrcamento));
     }
-    db.call("SPUfunOrcamento_vlCredito", {{"@idOrcamento", idOrcamento}, {"@vlCredito", estado.vlCredito}});
+    if (novo || estado.creditoRecalculado)
+        db.call("SPUfunOrcamento_vlCredito", {{"@idOrcamento", idOrcamento}, {"@vlCredito", estado.vlCredito}});
     if (novo || estado.creditoDeTaxasDoContrato)
         db.call("SPUfunOrcamento_vlCreditoTaxaDoExequor",
                 {{"@idOrcamento", idOrcamento},

@@ -26,6 +26,9 @@ struct EstadoDoOrcamento {
     int idTipoOS = 0;
     bool titularFalecido = false, flAssociado = false;
     Decimal vlCredito = 0, vlCreditoTaxaDoExequor = 0;
+    /// The plan's credit has been worked out anew since the budget was read, and so is saved; else the stored one
+    /// stands, which another workstation may have worked out meanwhile.
+    bool creditoRecalculado = false;
     /// What the contract's fees grant, when worked out anew since the budget was read: by a pick of the deceased or a
     /// change of contract. The budget's fee credit is then that and what its lines raised under the same contract.
     /// Else the stored one stands, as the writes of the lines have moved it.
@@ -50,7 +53,7 @@ Decimal CalculaCreditoTaxa(int idContrato);
 /// What the adding of the budget's lines raised its fee credit by.
 Decimal CreditoConcedidoPelasLinhas(int idOrcamento);
 
-/// Writes the budget with its credit, and with its fee credit when new or worked out anew, and gives its key. A fee
+/// Writes the budget, with its credit and its fee credit when new or worked out anew, and gives its key. A fee
 /// credit worked out anew keeps what the lines raised, which their removal gives back. Another contract gives back
 /// what they raised under the last one, and they hold nothing more.
 int GravaOrcamento(int idOrcamento, const EstadoDoOrcamento& estado);

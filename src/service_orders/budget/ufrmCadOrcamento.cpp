@@ -23,6 +23,12 @@ TfrmCadOrcamento::TfrmCadOrcamento() : TfrmCad_SPMestreDetalhe("Cadastro de Oça
     addPage("Orçamento", orcamento);
     componentes = addDetailPage("Componentes", new PaginaComponentesOrcamento(contexto));
     preferredSize = {1100, 520};
+    acompanhaTravas("funOrcamento");
+}
+
+std::vector<Sql> TfrmCadOrcamento::linhasGravadas() const
+{
+    return {linhaGravada("funOrcamento", "idOrcamento", ChaveID)};
 }
 
 /// The newest first, of the branches that the user may see.

@@ -19,6 +19,7 @@ private:
     void SetInsert() override;
     void SetUpdate() override;
     void SetDelete() override;
+    std::vector<Sql> linhasGravadas() const override;
     void Gravado(bool incluiu) override;
     void Operacao(TOperacao op) override;
 

@@ -182,7 +182,11 @@ int FichaOS::insere() const
 
 void FichaOS::altera(int idOS) const
 {
-    db.call("SPUfunOS", parametros().set("@idOS", idOS).set("@nmUsuarioConectado", Geral.nmLogin));
+    Params os = parametros().set("@idOS", idOS).set("@nmUsuarioConectado", Geral.nmLogin);
+    // The credit shown was read with the order; its lines may have moved it since.
+    if (!rascunho.creditoRecalculado)
+        os.set("@vlCredito", Null);
+    db.call("SPUfunOS", os);
     if (rascunho.certidao)
         RegistraCertidao(idOS, *rascunho.certidao);
 }

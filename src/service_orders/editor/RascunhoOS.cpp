@@ -29,11 +29,13 @@ void RascunhoOS::aplicaCreditoDe(int tipo)
     if (credito.idTipoOS != tipo)
         idTipoOS = credito.idTipoOS;
     vlCredito = credito.vlCredito;
+    creditoRecalculado = true;
     mudouCredito();
 }
 
 void RascunhoOS::zeraCredito()
 {
     vlCredito = 0;
+    creditoRecalculado = true;
     mudouCredito();
 }

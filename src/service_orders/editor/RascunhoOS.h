@@ -24,6 +24,8 @@ struct EstadoDoRascunho {
 
     int idTipoOS = 0;
     Decimal vlCredito;
+    /// The credit has been worked out anew in this window, and so is saved; else the stored one stands.
+    bool creditoRecalculado = false;
     /// Chosen, and still to be sent.
     std::optional<Attachment> certidao;
 };

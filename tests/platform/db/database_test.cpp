@@ -146,6 +146,32 @@ TEST_F(Connection, NestedTransactionsTakeTheirDeferredWorkWithThem)
     EXPECT_EQ(count("funBanco where nmBanco = 'NESTED'"), 1);
 }
 
+// Work before the commit runs inside the outermost transaction, after all of its writes, and goes with a savepoint
+// that is rolled back.
+TEST_F(Connection, WorkBeforeTheCommitSeesTheWholeTransaction)
+{
+    QStringList seen;
+    const auto banks = [] { return db.value("select count(*) from funBanco where nmBanco like 'ANTES%'").integer(); };
+    {
+        Transaction outer(db);
+        db.beforeCommit(
+            [&] { seen << QString("kept %1 %2").arg(banks()).arg(db.inTransaction() ? "inside" : "outside"); });
+        {
+            Transaction inner(db);
+            db.beforeCommit([&] { seen << "undone"; });
+        }
+        db.call("SPIfunBanco", {{"@nmBanco", "ANTES"}});
+        outer.commit();
+    }
+    EXPECT_EQ(seen, QStringList({"kept 1 inside"}));
+    {
+        Transaction rolledBack(db);
+        db.beforeCommit([&] { seen << "rolled back"; });
+    }
+    db.beforeCommit([&] { seen << "now"; });
+    EXPECT_EQ(seen, QStringList({"kept 1 inside", "now"}));
+}
+
 TEST_F(Connection, ASpoiltTransactionDoesNotPassForCommitted)
 {
     Transaction transaction(db);

@@ -1,0 +1,134 @@
+#include "service_orders/ufrmCadOS.h"
+#include "support/FormTest.h"
+
+namespace {
+
+const QString alteradoPorOutro = "Este registro foi alterado por outro usuário. Localize-o novamente.";
+
+/// The order is altered here while another workstation works on it, and its header is saved after that.
+class OrderSaves : public FormTest {
+protected:
+    static constexpr int idOS = 1;
+
+    void change(const char* assignments) { db.run("update funOS set ? where idOS = ?", Sql(assignments), idOS); }
+    void alter(const QString& comment)
+    {
+        user.click(*form, "Altera");
+        user.type(*form, "dsComentario", comment);
+    }
+    void save(std::vector<Answer> answers = {})
+    {
+        user.expect(std::move(answers));
+        user.click(*form, "Grava");
+    }
+    Record stored() const { return LeOS(idOS); }
+
+    TfrmCadOS* form = nullptr;
+};
+
+/// The embalming line, which the fee of the contract pays for, as the line action leaves it.
+const std::vector<const char*> addsEmbalming = {
+    R"(insert into funComponenteOs (idOS, idComponente, qtComponente, vlComponente, vlCreditoTaxaConcedido)
+       values (?, 41, 1, 850, 850))",
+    "update funOS set vlCreditoTaxaDoExequor = vlCreditoTaxaDoExequor + 850 where idOS = ?"};
+const std::vector<const char*> removesEmbalming = {"delete from funComponenteOs where idOS = ?",
+                                                   "update funOS set vlCreditoTaxaDoExequor = 0 where idOS = ?"};
+
+struct Meanwhile {
+    const char* what;
+    /// Statements of the other workstation, each of the order.
+    std::vector<const char*> statements;
+    /// What it changed, read of the order.
+    const char* read;
+    Value expected;
+    /// A closed order can no longer be altered here.
+    bool alterable = true;
+};
+
+} // namespace
+
+// Each of these the other workstation does while the order is open here for altering. Saving then writes nothing,
+// the window keeps what was typed, and what the other did stands; read again, the order is saved over it.
+TEST_F(OrderSaves, WriteNothingOverWhatAnotherWorkstationDidMeanwhile)
+{
+    const std::vector<Meanwhile> cases = {
+        {"removes the embalming line", removesEmbalming, "select vlCreditoTaxaDoExequor from funOS where idOS = ?", 0},
+        {"adds it", addsEmbalming, "select vlCreditoTaxaDoExequor from funOS where idOS = ?", 850},
+        {"takes a prepaid credit as discount",
+         {"update funOS set vlDesconto = 300 where idOS = ?"},
+         "select vlDesconto from funOS where idOS = ?",
+         300},
+        {"concludes the order",
+         {"update funOS set idStatusOS = 3, dtConcluida = getdate() where idOS = ?"},
+         "select idStatusOS * 10 + (dtConcluida is not null)::int from funOS where idOS = ?",
+         StatusOS::Concluida * 10 + 1,
+         false},
+        {"gives the requester a new phone",
+         {"update tbgPessoa set cdTelefones = '3333-9999' "
+          "where idPessoa = (select idPessoaSolicitante from funOS where idOS = ?)"},
+         "select cdTelefones from tbgPessoa where idPessoa = (select idPessoaSolicitante from funOS where idOS = ?)",
+         "3333-9999"},
+    };
+    for (const Meanwhile& meanwhile : cases) {
+        SCOPED_TRACE(meanwhile.what);
+        db.run("delete from funComponenteOs where idOS = ?", idOS);
+        change("idStatusOS = 1, dtConcluida = null, vlDesconto = 0, vlCreditoTaxaDoExequor = 0, dsComentario = null");
+        if (meanwhile.statements == removesEmbalming)
+            for (const char* statement : addsEmbalming)
+                db.run(statement, idOS);
+        form = &AbreOS(idOS);
+        alter("revisto");
+
+        const auto other = otherWorkstation();
+        for (const char* statement : meanwhile.statements)
+            other->run(statement, idOS);
+        save({error(alteradoPorOutro)});
+        EXPECT_TRUE(form->editando());
+        EXPECT_EQ(user.read(*form, "dsComentario"), "revisto");
+        EXPECT_EQ(db.value(meanwhile.read, idOS), meanwhile.expected);
+        EXPECT_TRUE(stored().isNull("dsComentario"));
+
+        user.click(*form, "Cancela");
+        if (!meanwhile.alterable)
+            continue;
+        alter("revisto de novo");
+        save({info("STATUS DO CONTRATO")});
+        EXPECT_EQ(stored().text("dsComentario"), "revisto de novo");
+        EXPECT_EQ(db.value(meanwhile.read, idOS), meanwhile.expected);
+    }
+}
+
+// What this workstation's own actions write while the order is altered, as its lines and its discount do under the
+// order's lock, is not another's change; and the header's save leaves it as they wrote it.
+TEST_F(OrderSaves, TheWindowsOwnActionsAreNoOtherWorkstationsChange)
+{
+    const auto ownAction = [&](const std::vector<const char*>& statements) {
+        Transaction transaction(db);
+        TravaOS(idOS);
+        for (const char* statement : statements)
+            db.run(statement, idOS);
+        transaction.commit();
+    };
+    change("idStatusOS = 1, vlDesconto = 0, vlCreditoTaxaDoExequor = 0, dtExecutada = getdate()");
+    form = &AbreOS(idOS);
+    alter("revisto");
+    ownAction(addsEmbalming);
+    save({info("STATUS DO CONTRATO")});
+    EXPECT_FALSE(form->editando());
+    EXPECT_EQ(stored().text("dsComentario"), "revisto");
+    EXPECT_EQ(stored().decimal("vlCreditoTaxaDoExequor"), 850);
+    EXPECT_FALSE(stored().isNull("dtExecutada")) << "the status's dates belong to its change";
+
+    // Another workstation's change between two of them is still seen.
+    alter("outra vez");
+    ownAction({"update funOS set vlDesconto = 10 where idOS = ?"});
+    otherWorkstation()->run("update tbgPessoa set cdTelefones = '3333-9999' where idPessoa = ?",
+                            stored()["idPessoaSolicitante"]);
+    ownAction({"update funOS set vlDesconto = 20 where idOS = ?"});
+    save({error(alteradoPorOutro)});
+    EXPECT_TRUE(form->editando());
+    EXPECT_EQ(stored().text("dsComentario"), "revisto");
+    EXPECT_EQ(stored().decimal("vlDesconto"), 20);
+    EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", stored()["idPessoaSolicitante"]),
+              "3333-9999");
+}

@@ -306,4 +306,18 @@ TEST_F(ExemptionForm, AttachesShowsDownloadsAndDeletesAFile)
     EXPECT_TRUE(storedObjects().isEmpty());
 }
 
+TEST_F(ExemptionForm, AFileGoneFromTheStoreIsNamedWhenDownloaded)
+{
+    auto& form = Geral.CriaForm<TfrmCadDispensa>();
+    form.Localiza(filed(ManualCheck));
+    form.mostraDados();
+    click(form, "Anexar", {file(fileWith("Relatório Março.pdf", samplePdf()))});
+    removeStoredObject(storedObjects().value(0));
+    user.grid(form, "lsvAnexos").selectFirst();
+    user.expect({file(folder.path()),
+                 error("ERRO: O arquivo \"Relatorio_Marco.pdf\" não foi encontrado no armazenamento de arquivos.")});
+    user.menu(form, "Baixar");
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("Relatorio_Marco.pdf")));
+}
+
 } // namespace

@@ -456,6 +456,8 @@ void Transaction::commit()
     if (PQtransactionStatus(db.connection) == PQTRANS_INERROR)
         throw DatabaseError("A gravação foi desfeita porque um dos seus passos falhou.");
     db.send(Sql(outermost ? "commit" : "release savepoint nested"));
+    if (outermost)
+        ++db.committed;
     end();
 }
 

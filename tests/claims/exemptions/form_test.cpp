@@ -320,4 +320,16 @@ TEST_F(ExemptionForm, AFileGoneFromTheStoreIsNamedWhenDownloaded)
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("Relatorio_Marco.pdf")));
 }
 
+TEST_F(ExemptionForm, AFileAttachedWhoseListCannotBeReadAgainIsToldAsAttached)
+{
+    auto& form = Geral.CriaForm<TfrmCadDispensa>();
+    form.Localiza(filed(ManualCheck));
+    form.mostraDados();
+    failStatementAfterCommitWith("from audArquivoDispensa where idDispensa");
+    click(form, "Anexar",
+          {file(fileWith("Relatório Março.pdf", samplePdf())),
+           error("A alteração foi gravada.\r\rPorém, não foi possível atualizar a tela:\rfalha provocada")});
+    EXPECT_EQ(storedObjects().size(), 1);
+}
+
 } // namespace

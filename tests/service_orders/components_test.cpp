@@ -133,6 +133,22 @@ TEST_F(OrderComponents, AFeeOfTheContractPaysForItsServiceInOneTransaction)
     EXPECT_EQ(shows("lblCreditoDeTaxas"), "850,00");
 }
 
+/// The line is committed before the order is read again: a read that fails then must not read as the line not stored.
+TEST_F(OrderComponents, ALineStoredWhoseOrderCannotBeReadAgainIsToldAsStored)
+{
+    const QString order = "PS.nmPessoaOriginal as nmSolicitante";
+    const QString stored = "A alteração foi gravada.\r\rPorém, não foi possível ";
+    open();
+    failStatementAfterCommitWith(order);
+    click("Incluir Comp.", {chooses(tanatopraxia), error(stored + "concluir a operação:\rfalha provocada")});
+    EXPECT_TRUE(line(tanatopraxia));
+    EXPECT_EQ(lines().count(), 1);
+
+    failStatementAfterCommitWith(order);
+    remove(tanatopraxia, {error(stored + "atualizar a tela:\rfalha provocada")});
+    EXPECT_FALSE(line(tanatopraxia));
+}
+
 TEST_F(OrderComponents, RemovingALineGivesBackWhatItsAddingRaisedAndNothingMore)
 {
     // The first component's fee counts from the deceased's adhesion to it, a second component's from the contract's.

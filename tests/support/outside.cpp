@@ -71,6 +71,11 @@ void storeObject(const QString& name, const QByteArray& content)
     writeFile(file.filePath(), content);
 }
 
+void removeStoredObject(const QString& name)
+{
+    QFile::remove(bucketFolder().filePath(name));
+}
+
 QByteArray samplePdf(int pages)
 {
     QBuffer buffer;

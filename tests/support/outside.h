@@ -24,6 +24,8 @@ private:
 /// What the test's own store holds, in order: "exequor-os/250305101530250-a.pdf".
 QStringList storedObjects();
 void storeObject(const QString& name, const QByteArray& content);
+/// Takes an object out of the store behind the program's back, as one lost would be.
+void removeStoredObject(const QString& name);
 
 /// Files that a viewer can show.
 QByteArray samplePdf(int pages = 1);

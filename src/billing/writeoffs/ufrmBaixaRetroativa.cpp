@@ -68,8 +68,7 @@ void TfrmBaixaRetroativa::btnBaixarClick()
         if (chkDocumentos->isChecked())
             baixaComDocumentos();
         else
-            for (const Record& fatura : LsvFaturas->checked())
-                baixa(fatura);
+            baixaUmaAUma();
         showInformation("Faturas Baixadas.");
     });
     if (baixadas)
@@ -97,6 +96,21 @@ void TfrmBaixaRetroativa::baixaComDocumentos()
             "O valor das faturas foi alterado por outro usuário.\rNENHUMA FATURA FOI BAIXADA!");
     documentos.GravaPagamentos(idFaturas);
     transaction.commit();
+}
+
+/// Each invoice is written off in its own transaction. Once one is, a failure must say so, or the user would believe
+/// that none was.
+void TfrmBaixaRetroativa::baixaUmaAUma()
+{
+    QStringList baixadas;
+    for (const Record& fatura : LsvFaturas->checked()) {
+        const auto umaFatura = [&] { baixa(fatura); };
+        if (baixadas.isEmpty())
+            umaFatura();
+        else if (!guardedAfterCommit(umaFatura, "Faturas baixadas: " + baixadas.join(", ") + ".", "baixar as demais"))
+            throw Cancelled();
+        baixadas << fatura.text("cdReferencia").trimmed();
+    }
 }
 
 void TfrmBaixaRetroativa::baixa(const Record& fatura)

@@ -14,6 +14,7 @@ private:
     void Localiza();
     void btnBaixarClick();
     void baixaComDocumentos();
+    void baixaUmaAUma();
     void baixa(const Record& fatura);
 
     KeyedCombo* cmbTipo = options("Tipo a ser Baixo:", {}, {"OS", "VENDA"});

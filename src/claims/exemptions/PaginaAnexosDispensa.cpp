@@ -63,8 +63,8 @@ void PaginaAnexosDispensa::btnAnexarClick()
         };
         Anexos::Dispensas.attach(arquivo, insere, "Não foi possível anexar o arquivo " + caminho);
     };
-    guarded([&] { ocupado(btnAnexar, anexa); }, "Falha ao anexar arquivos!\r");
-    refresh();
+    actAndRefresh(
+        db, [&] { ocupado(btnAnexar, anexa); }, [this] { refresh(); }, "Falha ao anexar arquivos!\r");
 }
 
 void PaginaAnexosDispensa::btnExcluirClick()
@@ -79,8 +79,8 @@ void PaginaAnexosDispensa::btnExcluirClick()
             db.call("SPDaudArquivoDispensa", {{"@idArquivoDispensa", anexo["idArquivoDispensa"]}});
         });
     };
-    guarded([&] { ocupado(btnExcluir, exclui); }, "ERRO: ");
-    refresh();
+    actAndRefresh(
+        db, [&] { ocupado(btnExcluir, exclui); }, [this] { refresh(); }, "ERRO: ");
 }
 
 void PaginaAnexosDispensa::mniVisualizarClick()

@@ -120,9 +120,16 @@ void Attachments::download(const QString& storedName, const QString& localFolder
     const auto waiting = hourglass();
     const QString localFile = QDir(localFolder).filePath(safeFileName(localName));
     if (isWebAddress(storedName))
-        BaixarArquivo(storedName, localFile);
-    else
+        return BaixarArquivo(storedName, localFile);
+    try {
         AWS_S3_BaixarArquivo(objectOf(storedName), localFile);
+    } catch (const StoreRefusal& refusal) {
+        if (!refusal.isMissingObject())
+            throw;
+        // The row names a file that the store no longer holds: the user is told which, in plain words.
+        throw StoreRefusal(QString("O arquivo \"%1\" não foi encontrado no armazenamento de arquivos.").arg(localName),
+                           refusal.code);
+    }
 }
 
 QString Attachments::objectOf(const QString& storedName) const

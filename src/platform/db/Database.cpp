@@ -468,6 +468,8 @@ void Transaction::commit()
         for (const auto& work : std::exchange(db.committing, {}))
             work();
     db.send(Sql(outermost ? "commit" : "release savepoint nested"));
+    if (outermost)
+        ++db.committed;
     end();
 }
 

@@ -127,6 +127,9 @@ public:
     void updateRows(const QString& table, const std::vector<Params>& rows);
 
     bool inTransaction() const { return depth > 0; }
+    /// How many outermost transactions have committed on this connection: whoever must know whether an action
+    /// stored anything compares it before and after.
+    quint64 commits() const { return committed; }
     /// Runs the work once the outermost transaction has committed (now, when none is open), and never
     /// if what is being written now is rolled back.
     void afterCommit(std::function<void()> work);
@@ -166,6 +169,7 @@ private:
     pg_conn* connection = nullptr;
     QString server, database;
     int depth = 0;
+    quint64 committed = 0;
     std::vector<Deferred> deferred;
     std::vector<std::function<void()>> committing;
     QHash<QString, QHash<QString, Parameter>> procedures;

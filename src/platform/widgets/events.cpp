@@ -1,5 +1,6 @@
 #include "platform/widgets/events.h"
 
+#include "platform/db/Database.h"
 #include "platform/widgets/messages.h"
 
 namespace {
@@ -60,6 +61,24 @@ bool writeAndRefresh(const Handler& write, const QString& errorPrefix, const Han
     }
     guardedAfterCommit(refresh, "A alteração foi gravada.", "atualizar a tela");
     return true;
+}
+
+bool actAndRefresh(const Database& db, const Handler& action, const Handler& refresh, const QString& errorPrefix)
+{
+    const quint64 before = db.commits();
+    const auto tell = [&](const Handler& step, const QString& notDone) {
+        return db.commits() == before ? guarded(step, errorPrefix)
+                                      : guardedAfterCommit(step, "A alteração foi gravada.", notDone);
+    };
+    std::exception_ptr failure;
+    try {
+        action();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const bool done = !failure || tell([&] { std::rethrow_exception(failure); }, "concluir a operação");
+    tell(refresh, "atualizar a tela");
+    return done;
 }
 
 void onExit(QWidget* widget, Handler handler)

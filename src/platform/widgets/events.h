@@ -2,6 +2,8 @@
 
 #include "platform/values/Error.h"
 
+class Database;
+
 using Handler = std::function<void()>;
 
 /// Runs a user's action. A Refusal that leaves it is shown as it is, and any other exception after
@@ -16,6 +18,12 @@ bool guardedAfterCommit(const Handler& action, const QString& done, const QStrin
 /// A write, then the refresh of what shows it, which runs whether or not the write came to its end. When it did, a
 /// refresh that fails is told as after a commit. True when the write came to its end.
 bool writeAndRefresh(const Handler& write, const QString& errorPrefix, const Handler& refresh);
+
+/// An action of a page that may write on `db`, then the refresh of what shows it, which runs whether or not the action
+/// came to its end. Once the action has committed a write, what fails, in it or in the refresh, is told as after a
+/// commit; before that, as `guarded` tells it. True when the action came to its end.
+bool actAndRefresh(const Database& db, const Handler& action, const Handler& refresh,
+                   const QString& errorPrefix = "ACONTECEU UM ERRO: \r");
 
 /// Connects a guarded handler. Forms use this in place of `connect`: Qt cannot carry an exception.
 template <class Sender, class SignalPointer>

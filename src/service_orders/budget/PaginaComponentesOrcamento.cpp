@@ -40,9 +40,12 @@ void PaginaComponentesOrcamento::refresh()
 Handler PaginaComponentesOrcamento::recarregando(void (PaginaComponentesOrcamento::*action)())
 {
     return [this, action] {
-        guarded([&] { (this->*action)(); });
-        if (contexto.idOrcamento() > 0)
-            contexto.recarrega();
+        actAndRefresh(
+            db, [&] { (this->*action)(); },
+            [this] {
+                if (contexto.idOrcamento() > 0)
+                    contexto.recarrega();
+            });
     };
 }
 

@@ -97,8 +97,7 @@ Item PaginaComponentes::usoFuturo()
 QPushButton* PaginaComponentes::addBotao(const QString& caption, const QString& icon, Handler handler)
 {
     QPushButton* botao = button(caption, icon, [this, handler = std::move(handler)] {
-        guarded(handler);
-        contexto.recarrega();
+        actAndRefresh(db, handler, [this] { contexto.recarrega(); });
     });
     botoesDeOutros->addWidget(botao);
     return botao;
@@ -107,8 +106,8 @@ QPushButton* PaginaComponentes::addBotao(const QString& caption, const QString& 
 Handler PaginaComponentes::recarregando(void (PaginaComponentes::*action)())
 {
     return [this, action] {
-        guarded([&] { (this->*action)(); });
-        contexto.recarrega();
+        actAndRefresh(
+            db, [&] { (this->*action)(); }, [this] { contexto.recarrega(); });
     };
 }
 

@@ -42,8 +42,8 @@ PaginaCustos::PaginaCustos(ContextoOS& contexto) : contexto(contexto)
 Handler PaginaCustos::recarregando(void (PaginaCustos::*action)())
 {
     return [this, action] {
-        guarded([&] { (this->*action)(); });
-        MontaCustoOS();
+        actAndRefresh(
+            db, [&] { (this->*action)(); }, [this] { MontaCustoOS(); });
     };
 }
 

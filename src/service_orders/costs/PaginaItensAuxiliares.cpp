@@ -29,8 +29,8 @@ PaginaItensAuxiliares::PaginaItensAuxiliares(ContextoOS& contexto) : contexto(co
     chkTodosItens->onClicked([this] { lvItensAux->checkAll(chkTodosItens->isChecked()); });
     const auto recarregando = [this](void (PaginaItensAuxiliares::*action)()) {
         return [this, action] {
-            guarded([&] { (this->*action)(); });
-            MontaItensAuxiliares();
+            actAndRefresh(
+                db, [&] { (this->*action)(); }, [this] { MontaItensAuxiliares(); });
         };
     };
     setContents(

@@ -129,9 +129,13 @@ void PaginaDocumentos::processa(QPushButton* botao, const Handler& work)
     const QString caption = botao->text();
     botao->setText("Anexando...");
     botao->repaint();
-    guarded(work, prefixoDeErro);
-    botao->setText(caption);
-    contexto.recarrega();
+    actAndRefresh(
+        db, work,
+        [&] {
+            botao->setText(caption);
+            contexto.recarrega();
+        },
+        prefixoDeErro);
 }
 
 void PaginaDocumentos::anexa(int idTipoArquivo, const QString& filter, const QString& descricao)
@@ -203,10 +207,9 @@ Record exigeCertidao(const ContextoOS& contexto, const QString& semCertidao = "O
 
 void alteraCertidao(ContextoOS& contexto, const Handler& change, const QString& sucesso)
 {
-    if (!guarded(change, prefixoDeErro))
-        return;
-    contexto.recarrega();
-    showInformation(sucesso);
+    if (actAndRefresh(
+            db, change, [&] { contexto.recarrega(); }, prefixoDeErro))
+        showInformation(sucesso);
 }
 
 void ImprimirCertidaoDeObito1Click(const ContextoOS& contexto)

@@ -479,8 +479,9 @@ void PaginaSinistro::ExcluirArquivoSinistro(const Lista& lista)
         db.call("SPDfunDocumentoSinistro", {{"@idDocumentoSinistro", linha["idDocumentoSinistro"]}});
         contexto.InsereHistoricoOS(QString("EXCLUSÃO DE ANEXO: ") + lista.tipo + " - " + linha.text("nmDocumento"));
     };
-    guarded([&] { Anexos::Sinistros.remove(linha.text("nmArquivo"), deleteRow); }, prefixoDeErro);
-    contexto.recarrega();
+    actAndRefresh(
+        db, [&] { Anexos::Sinistros.remove(linha.text("nmArquivo"), deleteRow); }, [&] { contexto.recarrega(); },
+        prefixoDeErro);
 }
 
 // After a save ---------------------------------------------------------------------------------------

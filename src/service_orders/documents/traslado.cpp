@@ -43,8 +43,8 @@ PaginaTrasladoAereo::PaginaTrasladoAereo(ContextoOS& contexto) : contexto(contex
        [this] { lsvDocumentosTrasladoAereo->checkAll(chbMarcarTodosDocumentosTrasladoAereo->isChecked()); });
     const auto recarregando = [this](void (PaginaTrasladoAereo::*action)()) {
         return [this, action] {
-            guarded([&] { (this->*action)(); });
-            this->contexto.recarrega();
+            actAndRefresh(
+                db, [&] { (this->*action)(); }, [this] { this->contexto.recarrega(); });
         };
     };
     setContents(Group{"Lista de Documentação para Traslado Aéreo",

@@ -16,6 +16,13 @@ namespace Direito {
 enum : int { Gera = 103110016, Inclui = 103110017, Exclui = 103110018, AlteraForma = 113052082 };
 }
 
+/// The instalments are committed before their slips are issued: a slip that cannot be issued must not read as if
+/// they were not, or the user would launch them again.
+void EmiteDepoisDeLancar(int idOS, const QList<int>& idFaturas, const QString& lancadas)
+{
+    guardedAfterCommit([&] { EmiteBoletosDaOS(idOS, idFaturas); }, lancadas, "gerar os boletos");
+}
+
 void ValidaDadosCobranca(const Record& os)
 {
     ExigeCEPDeCobranca(os.integer("idLogradouroSolicitante"));
@@ -79,7 +86,8 @@ void AbaParcelas::btnGerarParcelasClick()
     if (plano.flExigeCPF)
         ValidaDadosCobranca(os);
     const int idOS = os.integer("idOS");
-    grava([&] { EmiteBoletosDaOS(idOS, LancaPlanoDaOS(idOS, plano.Parcelas)); }, "Erro ao lançar parcelas.\r\r");
+    grava([&] { EmiteDepoisDeLancar(idOS, LancaPlanoDaOS(idOS, plano.Parcelas), "As parcelas foram lançadas."); },
+          "Erro ao lançar parcelas.\r\r");
 }
 
 void AbaParcelas::btnIncluirParcelaClick()
@@ -102,8 +110,12 @@ void AbaParcelas::btnIncluirParcelaClick()
     ExigeLimitesDeBoleto(os, parcelas, parcela);
     if (forma.flag("flExigeCPF"))
         ValidaDadosCobranca(os);
-    grava([&] { EmiteBoletosDaOS(idOS, IncluiParcelaDaOS(idOS, parcela, forma.flag("flGeraNumeroDocumento"))); },
-          "Erro ao lançar a parcela " + parcela.cdReferencia + ".\r\r");
+    grava(
+        [&] {
+            EmiteDepoisDeLancar(idOS, IncluiParcelaDaOS(idOS, parcela, forma.flag("flGeraNumeroDocumento")),
+                                "A parcela " + parcela.cdReferencia + " foi lançada.");
+        },
+        "Erro ao lançar a parcela " + parcela.cdReferencia + ".\r\r");
 }
 
 void AbaParcelas::btnExcluirParcelaClick()

@@ -101,8 +101,8 @@ PaginaServicosForaAtuacao::PaginaServicosForaAtuacao(ContextoOS& contexto) : con
     totais->setFixedWidth(totais->fontMetrics().horizontalAdvance('0') * 44);
     const auto recarregando = [this](void (PaginaServicosForaAtuacao::*action)()) {
         return [this, action] {
-            guarded([&] { (this->*action)(); });
-            this->contexto.recarrega();
+            actAndRefresh(
+                db, [&] { (this->*action)(); }, [this] { this->contexto.recarrega(); });
         };
     };
     setContents(
@@ -203,12 +203,12 @@ private:
         "rgPeriodo", radio("Período Para Atendimento", {}, {"Até 3 Dias Úteis", "Prazo Menor que 3 Dias(Prioridade)"}));
     QLabel* lblPedido = named("lblPedido", boldLabel());
     QPushButton* btnEnviarAnalise = button("Enviar Análise", "mail-send", [this] {
-        guarded([this] { btnEnviarAnaliseClick(); });
-        contexto.recarrega();
+        actAndRefresh(
+            db, [this] { btnEnviarAnaliseClick(); }, [this] { contexto.recarrega(); });
     });
     QPushButton* btnrenviaAnalise = button("Reenviar Análise", "view-refresh", [this] {
-        guarded([this] { btnrenviaAnaliseClick(); });
-        contexto.recarrega();
+        actAndRefresh(
+            db, [this] { btnrenviaAnaliseClick(); }, [this] { contexto.recarrega(); });
     });
 };
 

@@ -92,8 +92,8 @@ PaginaServicosPrestados::PaginaServicosPrestados(ContextoOS& contexto) : context
 Handler PaginaServicosPrestados::recarregando(void (PaginaServicosPrestados::*action)())
 {
     return [this, action] {
-        guarded([&] { (this->*action)(); });
-        contexto.recarrega();
+        actAndRefresh(
+            db, [&] { (this->*action)(); }, [this] { contexto.recarrega(); });
     };
 }
 

@@ -139,6 +139,20 @@ TEST_F(WriteOffs, AWriteOffWhoseListCannotBeReadAgainIsToldAsDone)
     EXPECT_EQ(order.open(), QStringList{"003"});
 }
 
+/// Without documents each invoice is written off on its own: one that fails says which were written off before it.
+TEST_F(WriteOffs, ARetroactiveWriteOffThatFailsPartwayNamesWhatItWroteOff)
+{
+    const Billed order = Billed::order();
+    QWidget& form = retroactive(order);
+    tick(form, {"001", "002", "003"});
+    order.pay(2);
+    user.expect({error("Faturas baixadas: 001, 002.\r\rPorém, não foi possível baixar as demais:\r"
+                       "ERRO ao baixar a fatura '003'")});
+    user.click(form, "Baixar");
+    EXPECT_EQ(order.open(), QStringList{});
+    EXPECT_EQ(order.invoice(0).date("dtPago"), QDate(2025, 3, 10));
+}
+
 TEST_F(WriteOffs, ASalesHiddenButtonCancelsOnlyTheNewestSlipOfItsOwnLink)
 {
     const Billed sale = Billed::sale(FormaPagamento::BoletoAVista);

@@ -306,4 +306,30 @@ TEST_F(ExemptionForm, AttachesShowsDownloadsAndDeletesAFile)
     EXPECT_TRUE(storedObjects().isEmpty());
 }
 
+TEST_F(ExemptionForm, AFileGoneFromTheStoreIsNamedWhenDownloaded)
+{
+    auto& form = Geral.CriaForm<TfrmCadDispensa>();
+    form.Localiza(filed(ManualCheck));
+    form.mostraDados();
+    click(form, "Anexar", {file(fileWith("Relatório Março.pdf", samplePdf()))});
+    removeStoredObject(storedObjects().value(0));
+    user.grid(form, "lsvAnexos").selectFirst();
+    user.expect({file(folder.path()),
+                 error("ERRO: O arquivo \"Relatorio_Marco.pdf\" não foi encontrado no armazenamento de arquivos.")});
+    user.menu(form, "Baixar");
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("Relatorio_Marco.pdf")));
+}
+
+TEST_F(ExemptionForm, AFileAttachedWhoseListCannotBeReadAgainIsToldAsAttached)
+{
+    auto& form = Geral.CriaForm<TfrmCadDispensa>();
+    form.Localiza(filed(ManualCheck));
+    form.mostraDados();
+    failStatementAfterCommitWith("from audArquivoDispensa where idDispensa");
+    click(form, "Anexar",
+          {file(fileWith("Relatório Março.pdf", samplePdf())),
+           error("A alteração foi gravada.\r\rPorém, não foi possível atualizar a tela:\rfalha provocada")});
+    EXPECT_EQ(storedObjects().size(), 1);
+}
+
 } // namespace

@@ -159,6 +159,27 @@ TEST_F(OrderBilling, AWrittenPlanWhoseOrderCannotBeReadAgainIsToldAsWritten)
     EXPECT_EQ(references(), (QStringList{"001", "002", "003"}));
 }
 
+/// The order is read for the payer once the instalments are committed: a failure there is not a failed launch.
+TEST_F(OrderBilling, InstalmentsWhoseSlipsCannotBeIssuedAreToldAsLaunched)
+{
+    const QString payer = "PS.nmPessoaOriginal as nmSolicitante";
+    const QString afterwards = "\r\rPorém, não foi possível gerar os boletos:\rfalha provocada";
+    open();
+    click("Incluir Parcela", {oneMore("100", bySlips, [&] { failStatementAfterCommitWith(payer); }),
+                              error("A parcela 001 foi lançada." + afterwards)});
+    EXPECT_EQ(references(), QStringList{"001"});
+    EXPECT_EQ(slips(), 0);
+}
+
+TEST_F(OrderBilling, APlanWhoseSlipsCannotBeIssuedIsToldAsLaunched)
+{
+    open();
+    click("Gerar Parcelas",
+          {threeSlips([&] { failStatementAfterCommitWith("PS.nmPessoaOriginal as nmSolicitante"); }),
+           error("As parcelas foram lançadas.\r\rPorém, não foi possível gerar os boletos:\rfalha provocada")});
+    EXPECT_EQ(references(), (QStringList{"001", "002", "003"}));
+}
+
 TEST_F(OrderBilling, ASlipMarkedPrintedWhosePageCannotBeDrawnIsToldAsMarked)
 {
     billInThreeSlips();

@@ -449,3 +449,21 @@ TEST_F(Agreement, AReplacingAgreementCancelsTheSlipsThatAreBeingIssued)
     EXPECT_EQ(count("cntFatura where idFatura = any(?) and flExcluida", first.porBoleto), 2);
     EXPECT_EQ(liveSlips(first.porBoleto), 0);
 }
+
+TEST_F(Agreement, DeletingOneThatAnotherWorkstationDeletedSaysSo)
+{
+    const int agreement = order.agree();
+    open("Consulta Acordo OS");
+    user.select(user.grid(*form), "idAcordo", agreement);
+    // The other workstation deletes it while this one is being asked whether to.
+    beforeStatementWith("for update", [&] {
+        EXPECT_EQ(otherWorkstation()
+                      ->call("sssExcluiAcordoOS", {{"@idOS", order.id}, {"@idAcordo", agreement}, {"@idPessoa", 1}})
+                      .integer("@Retorno"),
+                  1);
+    });
+    click("Excluir Acordo", {sure, info("Este acordo já foi excluído por outro usuário. Localize a OS novamente.")});
+    EXPECT_EQ(agreements(), 0);
+    EXPECT_EQ(order.open().integers("idFatura"), order.owed);
+    EXPECT_EQ(order.history().filter("Exclusão do Acordo").size(), 1);
+}

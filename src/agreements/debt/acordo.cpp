@@ -153,7 +153,7 @@ void ExcluiAcordo(int idOS, int idAcordo)
     TravaOS(idOS);
     // Two workstations may delete it at once: the second finds it gone once the first has let go of the order.
     require(db.exists("select from funAcordoOS where idAcordo = ? and idOS = ?", idAcordo, idOS),
-            "Este acordo já foi excluído por outro usuário. Localize a OS novamente.", Refusal::information);
+            "Este acordo já foi excluído por outro usuário.", Refusal::information);
     const QList<int> faturas =
         db.query("select idFatura from funFaturaAcordoOS where idAcordo = ?", idAcordo).integers("idFatura");
     TravaFaturas(faturas);

@@ -66,7 +66,7 @@ void TfrmAcordo::btnExcluirAcordoClick()
             Refusal::information);
     confirm("Se este acordo for excluído não será possível recuperá-lo.\rDeseja realmente excluir este acordo?");
 
-    ExcluiAcordo(idOS, idAcordo);
-    MontaAcordos();
-    showInformation("Acordo Excluído!");
+    // The list is shown anew after a refusal too: another workstation may have deleted or replaced it meanwhile.
+    if (writeAndRefresh([&] { ExcluiAcordo(idOS, idAcordo); }, "ACONTECEU UM ERRO: \r", [this] { MontaAcordos(); }))
+        showInformation("Acordo Excluído!");
 }

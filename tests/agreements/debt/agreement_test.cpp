@@ -462,7 +462,8 @@ TEST_F(Agreement, DeletingOneThatAnotherWorkstationDeletedSaysSo)
                       .integer("@Retorno"),
                   1);
     });
-    click("Excluir Acordo", {sure, info("Este acordo já foi excluído por outro usuário. Localize a OS novamente.")});
+    click("Excluir Acordo", {sure, info("Este acordo já foi excluído por outro usuário.")});
+    EXPECT_EQ(user.grid(*form).rows().size(), 0);
     EXPECT_EQ(agreements(), 0);
     EXPECT_EQ(order.open().integers("idFatura"), order.owed);
     EXPECT_EQ(order.history().filter("Exclusão do Acordo").size(), 1);

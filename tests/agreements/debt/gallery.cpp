@@ -52,3 +52,16 @@ TEST_F(Gallery, OrderAgreementWhoseInstalmentWasPaidMeanwhile)
     user.expect({photographedMessage("não está mais em aberto", "ParcelaPagaSemBoleto"), info("Operação Concluída!")});
     user.click(form, "Gravar");
 }
+
+TEST_F(Gallery, OrderAgreementDeletedAtAnotherWorkstation)
+{
+    const OrderInDefault order;
+    const int agreement = order.agree();
+    user.expect({dialog<TfrmLocalizaOS>([&](auto& finder) { user.pick(finder, "Código da OS", order.code); })});
+    auto& form = user.open("Consulta Acordo OS");
+    user.select(user.grid(form), "idAcordo", agreement);
+    otherWorkstation()->call("sssExcluiAcordoOS", {{"@idOS", order.id}, {"@idAcordo", agreement}, {"@idPessoa", 1}});
+    user.expect({yes("Deseja realmente excluir este acordo?"),
+                 photographedMessage("já foi excluído por outro usuário", "AcordoJaExcluido")});
+    user.click(form, "Excluir Acordo");
+}

@@ -14,14 +14,23 @@ as_root() {
     if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# install_packages [LIST...]: the packages of these lists of packages.txt, named by their headings' first word
+# ("Building", "Running"), or of all of them.
 install_packages() {
     local missing=() package
     local installed
     installed=$(dpkg-query -W -f '${db:Status-Abbrev}${Package}\n' | sed -n 's/^ii *//p')
-    for package in $(grep -v '^#' "$root/tools/packages.txt"); do
+    for package in $(packages_of "$@"); do
         grep -qxF -- "$package" <<<"$installed" || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] || apt_install "${missing[@]}"
+}
+
+packages_of() {
+    [ $# != 0 ] || set -- '[^ ]*'
+    local lists
+    lists=$(IFS='|' && echo "$*")
+    awk -v lists="^# ($lists)([ :]|$)" '/^#/ { taken = $0 ~ lists; next } taken && NF' "$root/tools/packages.txt"
 }
 
 apt_install() {

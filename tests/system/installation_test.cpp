@@ -44,13 +44,19 @@ int psql(const QString& database, const QStringList& arguments)
     return execute("psql", QStringList{"-Xq", "-v", "ON_ERROR_STOP=1", "-o", "/dev/null", "-d", database} + arguments);
 }
 
-/// A database made as db/install makes it, with the tables of the last version that carried no stamp, and the small
-/// firm that the program of that version left in them.
-void makeUnstamped(const QString& name, bool withFirm = true)
+/// An empty database made as db/install makes it.
+void makeEmpty(const QString& name)
 {
     onServer(QString("create database %1 template template0 encoding 'UTF8' locale_provider icu icu_locale 'pt-BR' "
                      "locale 'C.UTF-8'")
                  .arg(name));
+}
+
+/// A database made as db/install makes it, with the tables of the last version that carried no stamp, and the small
+/// firm that the program of that version left in them.
+void makeUnstamped(const QString& name, bool withFirm = true)
+{
+    makeEmpty(name);
     QStringList files{"-f", "db/updates/unstamped.sql"};
     if (withFirm)
         files << "-f"
@@ -271,6 +277,33 @@ TEST_F(Installation, UpdatesOnlyTablesThatItKnowsAndWritesNothingWhenAStepFails)
     EXPECT_EQ(answer(failing, "select exequor_schema_version()"), from);
     EXPECT_EQ(answer(failing, "select count(*) from pg_attribute where attname = 'vlcreditotaxaconcedido'"), "1");
     onServer("drop database " + failing + " with (force)");
+}
+
+TEST_F(Installation, UpdatesAFirmRestoredFromItsBackupAndSaysWhenThereIsNothingToUpdate)
+{
+    // A restored backup reads some constraints back in other words than the statements that made them (a list of
+    // texts that a varchar column must be one of), and they are still the same constraints.
+    const QString firm = databaseName + "_firm", restored = databaseName + "_restored";
+    const QString backup = folder.path() + "/firm.dump";
+    makeUnstamped(firm);
+    ASSERT_EQ(execute("pg_dump", {"-Fc", "-f", backup, "-d", firm}), 0);
+    makeEmpty(restored);
+    ASSERT_EQ(execute("pg_restore", {"-d", restored, backup}), 0);
+    const Ran updated = run("bash", {"db/install", "--update", restored});
+    EXPECT_EQ(updated.code, 0) << updated.errors;
+    EXPECT_EQ(figures(restored), figures(firm));
+    EXPECT_EQ(run("bash", {"db/install", "--stamp", restored}).code, 0);
+
+    // Tables of this version need no update, and are told so.
+    const QString version = run("bash", {"db/install", "--version"}).output.trimmed();
+    const Ran again = run("bash", {"db/install", "--update", restored});
+    EXPECT_EQ(again.code, 0) << again.errors;
+    EXPECT_THAT(again.output, HasText("The tables of " + restored + " were at version " + version +
+                                      " already, so no update was applied. Its routines are reloaded."));
+    EXPECT_THAT(again.output, testing::Not(HasText("Applying")));
+    EXPECT_EQ(figures(restored), figures(firm));
+    onServer("drop database " + firm + " with (force)");
+    onServer("drop database " + restored + " with (force)");
 }
 
 TEST_F(Installation, CommitsAnUpdateOnlyWhenItLeavesTheTablesOfTheSchema)

@@ -32,6 +32,8 @@ TfrmUltimoDesejo::TfrmUltimoDesejo(int idPessoa) : TfrmSimples("Últimos Desejos
 
 void TfrmUltimoDesejo::FormShow()
 {
+    // Read before the wishes, so that another workstation's save in between refuses this one's.
+    versao.le({linhaGravada("tbgUltimoDesejo", "idPessoa", idPessoa)});
     const Record wishes = db.first("select * from tbgUltimoDesejo where idPessoa = ?", idPessoa);
     lblPessoa->setText(db.value("select nmPessoa from vwPessoa where idPessoa = ?", idPessoa).text());
     lblSituacao->setText(situacao(wishes));
@@ -45,14 +47,19 @@ bool TfrmUltimoDesejo::registrado() const
 
 void TfrmUltimoDesejo::btnGravarClick()
 {
-    if (std::ranges::all_of(descendants<MemoEdit>(this), &MemoEdit::isBlank)) {
+    const bool emBranco = std::ranges::all_of(descendants<MemoEdit>(this), &MemoEdit::isBlank);
+    if (emBranco) {
         require(registrado(), "Informe ao menos um desejo.");
         confirm("Todos os campos estão em branco. Deseja apagar os últimos desejos desta pessoa?");
+    }
+    Transaction transaction(db);
+    versao.exige();
+    if (emBranco)
         db.call("SPDtbgUltimoDesejo", {{"@idPessoa", idPessoa}}, "Tentativa de Excluir falhou!");
-    } else {
+    else
         db.call(registrado() ? "SPUtbgUltimoDesejo" : "SPItbgUltimoDesejo",
                 parametersOf(this).set("@idPessoa", idPessoa).set("@dtRegistro", Geral.DataServidor()),
                 "Não foi possível gravar os últimos desejos. Tente novamente.");
-    }
+    transaction.commit();
     accept();
 }

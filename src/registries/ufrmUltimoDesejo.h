@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/forms/ufrmSimples.h"
+#include "core/forms/versoes.h"
 
 /// Records how a person wants the funeral to be. Who received the list is recorded from the order.
 class TfrmUltimoDesejo : public TfrmSimples {
@@ -15,4 +16,5 @@ private:
     const int idPessoa;
     QLabel* lblPessoa = heading();
     QLabel* lblSituacao = note();
+    VersoesLidas versao;
 };

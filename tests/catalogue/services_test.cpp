@@ -377,3 +377,30 @@ TEST_F(Services, SaveRefusesWhatAnotherWorkstationRepricedMeanwhile)
     EXPECT_EQ(stored(plano).decimal("vlServico"), 39.90_dec);
     EXPECT_EQ(stored(plano).text("dsServico"), "Plano Ouro Novo");
 }
+
+// Another workstation reprices the service at the very moment this one opens it for editing, as the last of what
+// "Altera" reads goes out: the save is refused rather than put the old price back.
+TEST_F(Services, SaveRefusesAPriceChangedAsTheRecordIsOpenedForEditing)
+{
+    db.run("update cntServico set vlServico = 99.90 where idServico = ?", plano);
+    auto& form = openOn(plano);
+    const auto altera = [&](const std::function<void(int statement)>& onEach) {
+        const QScopedValueRollback<decltype(db.observer)> watching(db.observer,
+                                                                   [&, n = 0](const Sql&) mutable { onEach(++n); });
+        user.click(form, "Altera");
+    };
+    int statements = 0;
+    altera([&](int n) { statements = n; });
+    user.click(form, "Cancela");
+
+    const auto other = otherWorkstation();
+    altera([&](int n) {
+        if (n == statements)
+            other->run("update cntServico set vlServico = 39.90 where idServico = ?", plano);
+    });
+    user.type(form, "Descrição", "Plano Ouro Novo");
+    user.expect({error("Este registro foi alterado por outro usuário. Localize-o novamente.")});
+    user.click(form, "Grava");
+    EXPECT_EQ(stored(plano).decimal("vlServico"), 39.90_dec);
+    EXPECT_TRUE(form.editando());
+}

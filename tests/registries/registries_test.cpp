@@ -167,6 +167,27 @@ TEST_F(Registries, LastWishesAreRecordedChangedAndWithdrawn)
     EXPECT_EQ(count("tbgUltimoDesejo where idPessoa = ?", key), 0);
 }
 
+// Two workstations have the same person's last wishes open: the second to save does not write back what it read over
+// the first one's, and keeps what was typed.
+TEST_F(Registries, LastWishesAreNotWrittenOverWhatAnotherWorkstationSaved)
+{
+    const int key = personWithoutCPF("PREVIDENTE");
+    db.run("insert into tbgUltimoDesejo (idPessoa, dsMusica) values (?, 'Asa Branca')", key);
+    auto& form = user.open<TfrmCad_SP>("Pessoas Físicas");
+    form.Localiza(key);
+    user.expect({dialog<TfrmUltimoDesejo>([&](auto& wishes) {
+        user.type(wishes, "Flores", "Rosas");
+        otherWorkstation()->run("update tbgUltimoDesejo set dsMusica = 'Carinhoso' where idPessoa = ?", key);
+        user.expect({error("Este registro foi alterado por outro usuário. Localize-o novamente.")});
+        user.click(wishes, "Gravar");
+        EXPECT_TRUE(wishes.isVisible());
+        EXPECT_EQ(user.read(wishes, "Flores"), "Rosas");
+        wishes.reject();
+    })});
+    user.click(form, "Últimos Desejos");
+    EXPECT_EQ(count("tbgUltimoDesejo where idPessoa = ? and dsMusica = 'Carinhoso' and dsFlores is null", key), 1);
+}
+
 TEST_F(Registries, FirmIsCheckedAndHandedBack)
 {
     const QString taken = db.value("select min(cdCNPJ) from tbgPessoaJuridica").text();

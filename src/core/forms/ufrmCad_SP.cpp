@@ -273,6 +273,9 @@ void TfrmCad_SP::tbtAlteraClick()
     exigeDireitoDeAlterar();
     ChaveID = exigeRegistro().integer(keyColumn);
     listBeforeAlter = dbg->rows();
+    // The versions go before the record: a change that comes between them then refuses the save, and is never lost.
+    versoes.le(linhasGravadas());
+    auto esquece = qScopeGuard([this] { versoes.esquece(); });
     abreLista(true);
     require(QRY().integer(keyColumn) == ChaveID, "Este registro não existe mais.");
     const auto devolveLista = [this] {
@@ -283,7 +286,7 @@ void TfrmCad_SP::tbtAlteraClick()
     try {
         exigeAlteravel(QRY());
         Operacao(TOperacao::u);
-        versoes.le(linhasGravadas());
+        esquece.dismiss();
     } catch (...) {
         // A record that could not be loaded whole is not edited: its fields may still hold another one.
         const std::exception_ptr falha = std::current_exception();

@@ -78,8 +78,8 @@ protected:
     virtual void SetUpdate();
     virtual void SetDelete();
     /// The rows that a save of the current record writes (`linhaGravada`); by default the row of the table of
-    /// `setTable`. Their versions are read at "Altera", and a save is refused when another workstation has changed one
-    /// of them since.
+    /// `setTable`. Their versions are read at "Altera", before the record itself, so the rows are known from ChaveID
+    /// alone; a save is refused when another workstation has changed one of them since.
     virtual std::vector<Sql> linhasGravadas() const;
     /// The window's own actions lock its record of this table (`avisaTrava`). While the record is altered, what they
     /// write to the rows of the save is not taken for another workstation's change.

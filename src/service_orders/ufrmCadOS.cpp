@@ -157,17 +157,21 @@ Handler TfrmCadOS::comOSAtual(Handler handler)
     };
 }
 
-/// Besides the order, its save writes the particulars of its requester and its deceased. The invoice's recipient that
-/// it writes is the order's own, which no other save writes without the order; and one marked issued it leaves alone.
+/// Besides the order, its save writes the particulars of its requester and its deceased, and the recipient of its
+/// service invoice, which the invoices' own form also corrects. The people's rows are locked in the order in which a
+/// person's save locks them, the particulars first.
 std::vector<Sql> TfrmCadOS::linhasGravadas() const
 {
     const auto daOS = [this](const char* column) {
         return Sql("(select ? from funOS where idOS = ?)", Sql::name(column), ChaveID);
     };
     return {
-        linhaGravada("funOS", "idOS", ChaveID), Sql("tbgPessoa where idPessoa = ?", daOS("idPessoaSolicitante")),
-        Sql("tbgPessoaFisica where idPessoa = ?", daOS("idPessoaSolicitante")),
+        linhaGravada("funOS", "idOS", ChaveID), Sql("tbgPessoaFisica where idPessoa = ?", daOS("idPessoaSolicitante")),
+        Sql("tbgPessoa where idPessoa = ?", daOS("idPessoaSolicitante")),
         Sql("tbgPessoaFisica where idPessoa = (select idPessoaFalecida from funOS where idOS = ? and not flOSDeMembro)",
+            ChaveID),
+        Sql("fisDestinatarioNFSe where idDestinatarioNFSe = (select max(idDestinatarioNFSe) from fisDestinatarioNFSe "
+            "where idOS = ?)",
             ChaveID)};
 }
 

@@ -1,5 +1,10 @@
+#include "service_orders/instalments/faturamento.h"
 #include "service_orders/ufrmCadOS.h"
 #include "support/FormTest.h"
+
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -68,11 +73,16 @@ TEST_F(OrderSaves, WriteNothingOverWhatAnotherWorkstationDidMeanwhile)
           "where idPessoa = (select idPessoaSolicitante from funOS where idOS = ?)"},
          "select cdTelefones from tbgPessoa where idPessoa = (select idPessoaSolicitante from funOS where idOS = ?)",
          "3333-9999"},
+        {"corrects the recipient of the service invoice",
+         {"update fisDestinatarioNFSe set nnEnderecoNFSe = '777' where idOS = ?"},
+         "select nnEnderecoNFSe from fisDestinatarioNFSe where idOS = ?",
+         "777"},
     };
     for (const Meanwhile& meanwhile : cases) {
         SCOPED_TRACE(meanwhile.what);
         db.run("delete from funComponenteOs where idOS = ?", idOS);
         change("idStatusOS = 1, dtConcluida = null, vlDesconto = 0, vlCreditoTaxaDoExequor = 0, dsComentario = null");
+        db.run("update fisDestinatarioNFSe set flEmitida = false, nnEnderecoNFSe = '12' where idOS = ?", idOS);
         if (meanwhile.statements == removesEmbalming)
             for (const char* statement : addsEmbalming)
                 db.run(statement, idOS);
@@ -131,4 +141,81 @@ TEST_F(OrderSaves, TheWindowsOwnActionsAreNoOtherWorkstationsChange)
     EXPECT_EQ(stored().decimal("vlDesconto"), 20);
     EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", stored()["idPessoaSolicitante"]),
               "3333-9999");
+}
+
+// Another workstation adds the embalming line, which the fee pays for, and bills the whole order while it is altered
+// here. The header's save is refused, and read again it leaves the order at the total that was billed.
+TEST_F(OrderSaves, LeaveTheOrderAtTheTotalThatAnotherWorkstationBilled)
+{
+    const Sql instalments("idFatura in (select idFatura from funFaturaOS where idOS = ?) and not flExcluida", idOS);
+    db.run("update cntFatura set flExcluida = true where ?", instalments);
+    change("idStatusOS = 1, dtConcluida = null, vlCreditoTaxaDoExequor = 0");
+    form = &AbreOS(idOS);
+    alter("revisto");
+
+    db.close(); // the other workstation is a process with a connection of its own
+    const pid_t other = fork();
+    if (other == 0) {
+        Transaction transaction(db);
+        TravaOS(idOS);
+        for (const char* statement : addsEmbalming)
+            db.run(statement, idOS);
+        transaction.commit();
+        const Decimal total = totaisDe(LeOS(idOS)).valorTotalOS();
+        const QList<int> bill = LancaPlanoDaOS(
+            idOS, {{referenciaDaParcela(1), today().addDays(10), total, FormaPagamento::BoletoAVista, "BOLETO"}});
+        db.close();
+        _exit(bill.size() == 1 ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(other, &status, 0);
+    ASSERT_EQ(status, 0);
+    const Value billed = db.value("select sum(vlFatura) from cntFatura where ?", instalments);
+    ASSERT_FALSE(billed.isNull());
+
+    save({error(alteradoPorOutro)});
+    EXPECT_TRUE(form->editando());
+    user.click(*form, "Cancela");
+    alter("revisto de novo");
+    save({info("STATUS DO CONTRATO")});
+    EXPECT_FALSE(form->editando());
+    EXPECT_EQ(stored().text("dsComentario"), "revisto de novo");
+    EXPECT_EQ(Value(totaisDe(stored()).valorTotalOS()), billed);
+}
+
+// A person's save locks the particulars and then the person, and the registry may be saving the requester while the
+// order is saved here. The order's save takes them in the same turn, so each waits for the other instead of both being
+// refused with the server's deadlock.
+TEST_F(OrderSaves, LockTheRequesterInTheTurnOfAPersonsSave)
+{
+    change("idStatusOS = 1, dtConcluida = null");
+    form = &AbreOS(idOS);
+    alter("revisto");
+    const Value requester = stored()["idPessoaSolicitante"];
+    const Value here = db.value("select pg_backend_pid()");
+
+    const auto person = otherWorkstation();
+    person->run("begin");
+    person->run("select from tbgPessoaFisica where idPessoa = ? for update", requester);
+    bool tookThePerson = false;
+    std::thread registry([&] {
+        Database watcher;
+        watcher.open({}, databaseName);
+        for (int wait = 0; wait < 200; ++wait) {
+            if (watcher.exists("select from pg_stat_activity where pid = ? and wait_event_type = 'Lock'", here))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        try {
+            person->run("select from tbgPessoa where idPessoa = ? for update nowait", requester);
+            tookThePerson = true;
+        } catch (const std::exception&) {
+        }
+        person->run("rollback");
+    });
+    save({info("STATUS DO CONTRATO")});
+    registry.join();
+    EXPECT_TRUE(tookThePerson) << "the order's save held the person while it waited for the particulars";
+    EXPECT_FALSE(form->editando());
+    EXPECT_EQ(stored().text("dsComentario"), "revisto");
 }

@@ -1,3 +1,4 @@
+#include "registries/ufrmCadPessoaFisica.h"
 #include "service_orders/instalments/faturamento.h"
 #include "service_orders/ufrmCadOS.h"
 #include "support/FormTest.h"
@@ -218,4 +219,24 @@ TEST_F(OrderSaves, LockTheRequesterInTheTurnOfAPersonsSave)
     EXPECT_TRUE(tookThePerson) << "the order's save held the person while it waited for the particulars";
     EXPECT_FALSE(form->editando());
     EXPECT_EQ(stored().text("dsComentario"), "revisto");
+}
+
+// The requester's registry, opened from the order while it is altered, gets the new phone, and the requester is
+// taken from it: the order is saved with that phone, as this window read it.
+TEST_F(OrderSaves, TakeTheRequesterAsItsRegistrySavedItFromTheOrder)
+{
+    change("idStatusOS = 1, dtConcluida = null");
+    form = &AbreOS(idOS);
+    alter("revisto");
+    user.expect({dialog<TfrmCadPessoaFisica>([&](auto& registry) {
+        user.click(registry, "Altera");
+        user.type(registry, "Telefones", "3222-1100");
+        user.click(registry, "Grava");
+    })});
+    user.clickBeside(*form, "Nome do Solicitante");
+    save({info("STATUS DO CONTRATO")});
+    EXPECT_FALSE(form->editando());
+    EXPECT_EQ(stored().text("dsComentario"), "revisto");
+    EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", stored()["idPessoaSolicitante"]),
+              "3222-1100");
 }

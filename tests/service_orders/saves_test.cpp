@@ -240,3 +240,30 @@ TEST_F(OrderSaves, TakeTheRequesterAsItsRegistrySavedItFromTheOrder)
     EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", stored()["idPessoaSolicitante"]),
               "3222-1100");
 }
+
+// Another requester is taken from the registry while the order is altered, and another workstation gives that person
+// a new phone before the order is saved: the order writes that person's rows too, so the save is refused.
+TEST_F(OrderSaves, CheckTheRowsOfARequesterTakenWhileAltering)
+{
+    change("idStatusOS = 1, dtConcluida = null");
+    const Record taken = db.first(R"(
+        select P.idPessoa, P.nmPessoa from tbgPessoa P join tbgPessoaFisica F using (idPessoa)
+        where F.dtFalecimento is null and F.cdCPF is not null
+          and not exists (select from funOS where ? in (idPessoaSolicitante, idPessoaFalecida))
+          and (select count(*) from tbgPessoa where nmPessoa = P.nmPessoa) = 1
+        order by P.idPessoa limit 1)",
+                                  Sql("P.idPessoa"));
+    ASSERT_TRUE(taken);
+    form = &AbreOS(idOS);
+    alter("revisto");
+    user.expect(
+        {dialog<TfrmCadPessoaFisica>([&](auto& registry) { user.pick(registry, "Nome", taken.text("nmPessoa")); })});
+    user.clickBeside(*form, "Nome do Solicitante");
+    ASSERT_EQ(user.read(*form, "Nome do Solicitante"), taken.text("nmPessoa"));
+
+    otherWorkstation()->run("update tbgPessoa set cdTelefones = '3333-9999' where idPessoa = ?", taken["idPessoa"]);
+    save({error(alteradoPorOutro)});
+    EXPECT_TRUE(form->editando());
+    EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", taken["idPessoa"]), "3333-9999");
+    EXPECT_NE(stored()["idPessoaSolicitante"], taken["idPessoa"]);
+}

@@ -169,8 +169,8 @@ Handler TfrmCadOS::comOSAtual(Handler handler)
 }
 
 /// Besides the order, its save writes the particulars of its requester and its deceased, and the recipient of its
-/// service invoice, which the invoices' own form also corrects. The people are those of the order as just read; one
-/// taken from the registry meanwhile is read anew then (`tomouPessoa`).
+/// service invoice while that is not issued, which the invoices' own form also corrects. The people are those of the
+/// order as just read; one taken from the registry meanwhile is read anew then (`tomouPessoa`).
 std::vector<Sql> TfrmCadOS::linhasGravadas() const
 {
     const Record& os = contexto.os();
@@ -178,8 +178,9 @@ std::vector<Sql> TfrmCadOS::linhasGravadas() const
     std::ranges::move(linhasDaPessoa(os["idPessoaSolicitante"], false), std::back_inserter(linhas));
     if (!os.flag("flOSDeMembro"))
         std::ranges::move(linhasDaPessoa(os["idPessoaFalecida"], true), std::back_inserter(linhas));
+    // One issued meanwhile counts as gone: the save leaves it as it was issued.
     linhas.push_back(Sql("fisDestinatarioNFSe where idDestinatarioNFSe = (select max(idDestinatarioNFSe) "
-                         "from fisDestinatarioNFSe where idOS = ?)",
+                         "from fisDestinatarioNFSe where idOS = ?) and not flEmitida",
                          ChaveID));
     return linhas;
 }

@@ -185,8 +185,8 @@ TEST_F(OrderSaves, LeaveTheOrderAtTheTotalThatAnotherWorkstationBilled)
 }
 
 // A person's save locks the particulars and then the person, and the registry may be saving the requester while the
-// order is saved here. The order's save takes them in the same turn, so each waits for the other instead of both being
-// refused with the server's deadlock.
+// order is saved here. The order's save takes them in the same turn, so one waits for the other, rather than the server
+// ending one of them for a deadlock.
 TEST_F(OrderSaves, LockTheRequesterInTheTurnOfAPersonsSave)
 {
     change("idStatusOS = 1, dtConcluida = null");

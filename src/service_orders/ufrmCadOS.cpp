@@ -22,6 +22,15 @@ Sql usouCreditoDaVenda(const QString& typed)
     return Sql("OS.idOS in (select idOS from funVendaOSCreditoFuturo where idVenda = ?)", parseInteger(typed));
 }
 
+/// A person's rows as the order's save writes them, in the order in which a person's save locks them.
+std::vector<Sql> linhasDaPessoa(const Value& idPessoa, bool falecido)
+{
+    std::vector<Sql> linhas{linhaGravada("tbgPessoaFisica", "idPessoa", idPessoa)};
+    if (!falecido)
+        linhas.push_back(linhaGravada("tbgPessoa", "idPessoa", idPessoa));
+    return linhas;
+}
+
 } // namespace
 
 TfrmCadOS::TfrmCadOS() : TfrmCad_SPMestreDetalhe("Cadastro de Ordens de Serviço", "idOS")
@@ -41,6 +50,8 @@ TfrmCadOS::TfrmCadOS() : TfrmCad_SPMestreDetalhe("Cadastro de Ordens de Serviço
     contexto.recarregada.listen([this] { mostraRecarregada(); });
     // The lines, papers, family and discount that this window writes while the order is altered are its own.
     acompanhaTravas("funOS");
+    // Whom the user takes from the registry, perhaps just saved there, is read as the window shows it now.
+    ficha.rascunho.tomouPessoa.listen([this](int idPessoa) { releuLinhas(linhasDaPessoa(idPessoa, false)); });
 
     instalaAssuntos(*this);
 }
@@ -157,18 +168,21 @@ Handler TfrmCadOS::comOSAtual(Handler handler)
     };
 }
 
-/// Besides the order, its save writes the particulars of its requester and its deceased. The invoice's recipient that
-/// it writes is the order's own, which no other save writes without the order; and one marked issued it leaves alone.
+/// Besides the order, its save writes the particulars of its requester and its deceased, and the recipient of its
+/// service invoice while that is not issued, which the invoices' own form also corrects. The people are those of the
+/// order as just read; one taken from the registry meanwhile is read anew then (`tomouPessoa`).
 std::vector<Sql> TfrmCadOS::linhasGravadas() const
 {
-    const auto daOS = [this](const char* column) {
-        return Sql("(select ? from funOS where idOS = ?)", Sql::name(column), ChaveID);
-    };
-    return {
-        linhaGravada("funOS", "idOS", ChaveID), Sql("tbgPessoa where idPessoa = ?", daOS("idPessoaSolicitante")),
-        Sql("tbgPessoaFisica where idPessoa = ?", daOS("idPessoaSolicitante")),
-        Sql("tbgPessoaFisica where idPessoa = (select idPessoaFalecida from funOS where idOS = ? and not flOSDeMembro)",
-            ChaveID)};
+    const Record& os = contexto.os();
+    std::vector<Sql> linhas{linhaGravada("funOS", "idOS", ChaveID)};
+    std::ranges::move(linhasDaPessoa(os["idPessoaSolicitante"], false), std::back_inserter(linhas));
+    if (!os.flag("flOSDeMembro"))
+        std::ranges::move(linhasDaPessoa(os["idPessoaFalecida"], true), std::back_inserter(linhas));
+    // One issued meanwhile counts as gone: the save leaves it as it was issued.
+    linhas.push_back(Sql("fisDestinatarioNFSe where idDestinatarioNFSe = (select max(idDestinatarioNFSe) "
+                         "from fisDestinatarioNFSe where idOS = ?) and not flEmitida",
+                         ChaveID));
+    return linhas;
 }
 
 void TfrmCadOS::Limpa()

@@ -4,6 +4,8 @@
 #include "service_orders/ordem.h"
 #include "service_orders/ufrmCadOS.h"
 
+#include <thread>
+
 namespace {
 
 class ServiceInvoices : public SaleTest {
@@ -189,4 +191,37 @@ TEST_F(ServiceInvoices, ADeniedRightKeepsItsActionDisabled)
     EXPECT_FALSE(user.canUse(window, "Marcar Emitidas"));
     EXPECT_THROW(user.menu(window, "Marcar como Não Emitida"), std::exception);
     EXPECT_TRUE(user.canUse(window, "edtFiltrarCodigo"));
+}
+// Marking the order's service invoice as issued writes the recipient and then a line of the order's history, which
+// needs the order. The order's save holds the order and then locks the recipient, so the marking takes the order first
+// and waits for the save, rather than holding the recipient that the save waits for.
+TEST_F(ServiceInvoices, AreMarkedIssuedInTheTurnOfTheOrdersSave)
+{
+    const int recipient =
+        db.value("select max(idDestinatarioNFSe) from fisDestinatarioNFSe where idOS = ?", order).integer();
+    const Value here = db.value("select pg_backend_pid()");
+
+    const auto save = otherWorkstation();
+    save->run("begin");
+    save->run("select from funOS where idOS = ? for update", order);
+    bool tookTheRecipient = false;
+    std::thread orderSave([&] {
+        Database watcher;
+        watcher.open({}, databaseName);
+        for (int wait = 0; wait < 200; ++wait) {
+            if (watcher.exists("select from pg_stat_activity where pid = ? and wait_event_type = 'Lock'", here))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        try {
+            save->run("select from fisDestinatarioNFSe where idDestinatarioNFSe = ? for update nowait", recipient);
+            tookTheRecipient = true;
+        } catch (const std::exception&) {
+        }
+        save->run("commit");
+    });
+    EXPECT_EQ(MarcaComoEmitidas({{recipient, TipoNFSe::OS, order}}), 1);
+    orderSave.join();
+    EXPECT_TRUE(tookTheRecipient) << "the marking held the recipient while it waited for the order";
+    EXPECT_TRUE(db.value("select flEmitida from fisDestinatarioNFSe where idDestinatarioNFSe = ?", recipient).flag());
 }

@@ -1,5 +1,11 @@
+#include "registries/ufrmCadPessoaFisica.h"
+#include "service_orders/instalments/faturamento.h"
 #include "service_orders/ufrmCadOS.h"
 #include "support/FormTest.h"
+
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -68,11 +74,16 @@ TEST_F(OrderSaves, WriteNothingOverWhatAnotherWorkstationDidMeanwhile)
           "where idPessoa = (select idPessoaSolicitante from funOS where idOS = ?)"},
          "select cdTelefones from tbgPessoa where idPessoa = (select idPessoaSolicitante from funOS where idOS = ?)",
          "3333-9999"},
+        {"corrects the recipient of the service invoice",
+         {"update fisDestinatarioNFSe set nnEnderecoNFSe = '777' where idOS = ?"},
+         "select nnEnderecoNFSe from fisDestinatarioNFSe where idOS = ?",
+         "777"},
     };
     for (const Meanwhile& meanwhile : cases) {
         SCOPED_TRACE(meanwhile.what);
         db.run("delete from funComponenteOs where idOS = ?", idOS);
         change("idStatusOS = 1, dtConcluida = null, vlDesconto = 0, vlCreditoTaxaDoExequor = 0, dsComentario = null");
+        db.run("update fisDestinatarioNFSe set flEmitida = false, nnEnderecoNFSe = '12' where idOS = ?", idOS);
         if (meanwhile.statements == removesEmbalming)
             for (const char* statement : addsEmbalming)
                 db.run(statement, idOS);
@@ -131,4 +142,128 @@ TEST_F(OrderSaves, TheWindowsOwnActionsAreNoOtherWorkstationsChange)
     EXPECT_EQ(stored().decimal("vlDesconto"), 20);
     EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", stored()["idPessoaSolicitante"]),
               "3333-9999");
+}
+
+// Another workstation adds the embalming line, which the fee pays for, and bills the whole order while it is altered
+// here. The header's save is refused, and read again it leaves the order at the total that was billed.
+TEST_F(OrderSaves, LeaveTheOrderAtTheTotalThatAnotherWorkstationBilled)
+{
+    const Sql instalments("idFatura in (select idFatura from funFaturaOS where idOS = ?) and not flExcluida", idOS);
+    db.run("update cntFatura set flExcluida = true where ?", instalments);
+    change("idStatusOS = 1, dtConcluida = null, vlCreditoTaxaDoExequor = 0");
+    form = &AbreOS(idOS);
+    alter("revisto");
+
+    db.close(); // the other workstation is a process with a connection of its own
+    const pid_t other = fork();
+    if (other == 0) {
+        Transaction transaction(db);
+        TravaOS(idOS);
+        for (const char* statement : addsEmbalming)
+            db.run(statement, idOS);
+        transaction.commit();
+        const Decimal total = totaisDe(LeOS(idOS)).valorTotalOS();
+        const QList<int> bill = LancaPlanoDaOS(
+            idOS, {{referenciaDaParcela(1), today().addDays(10), total, FormaPagamento::BoletoAVista, "BOLETO"}});
+        db.close();
+        _exit(bill.size() == 1 ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(other, &status, 0);
+    ASSERT_EQ(status, 0);
+    const Value billed = db.value("select sum(vlFatura) from cntFatura where ?", instalments);
+    ASSERT_FALSE(billed.isNull());
+
+    save({error(alteradoPorOutro)});
+    EXPECT_TRUE(form->editando());
+    user.click(*form, "Cancela");
+    alter("revisto de novo");
+    save({info("STATUS DO CONTRATO")});
+    EXPECT_FALSE(form->editando());
+    EXPECT_EQ(stored().text("dsComentario"), "revisto de novo");
+    EXPECT_EQ(Value(totaisDe(stored()).valorTotalOS()), billed);
+}
+
+// A person's save locks the particulars and then the person, and the registry may be saving the requester while the
+// order is saved here. The order's save takes them in the same turn, so one waits for the other, rather than the server
+// ending one of them for a deadlock.
+TEST_F(OrderSaves, LockTheRequesterInTheTurnOfAPersonsSave)
+{
+    change("idStatusOS = 1, dtConcluida = null");
+    form = &AbreOS(idOS);
+    alter("revisto");
+    const Value requester = stored()["idPessoaSolicitante"];
+    const Value here = db.value("select pg_backend_pid()");
+
+    const auto person = otherWorkstation();
+    person->run("begin");
+    person->run("select from tbgPessoaFisica where idPessoa = ? for update", requester);
+    bool tookThePerson = false;
+    std::thread registry([&] {
+        Database watcher;
+        watcher.open({}, databaseName);
+        for (int wait = 0; wait < 200; ++wait) {
+            if (watcher.exists("select from pg_stat_activity where pid = ? and wait_event_type = 'Lock'", here))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        try {
+            person->run("select from tbgPessoa where idPessoa = ? for update nowait", requester);
+            tookThePerson = true;
+        } catch (const std::exception&) {
+        }
+        person->run("rollback");
+    });
+    save({info("STATUS DO CONTRATO")});
+    registry.join();
+    EXPECT_TRUE(tookThePerson) << "the order's save held the person while it waited for the particulars";
+    EXPECT_FALSE(form->editando());
+    EXPECT_EQ(stored().text("dsComentario"), "revisto");
+}
+
+// The requester's registry, opened from the order while it is altered, gets the new phone, and the requester is
+// taken from it: the order is saved with that phone, as this window read it.
+TEST_F(OrderSaves, TakeTheRequesterAsItsRegistrySavedItFromTheOrder)
+{
+    change("idStatusOS = 1, dtConcluida = null");
+    form = &AbreOS(idOS);
+    alter("revisto");
+    user.expect({dialog<TfrmCadPessoaFisica>([&](auto& registry) {
+        user.click(registry, "Altera");
+        user.type(registry, "Telefones", "3222-1100");
+        user.click(registry, "Grava");
+    })});
+    user.clickBeside(*form, "Nome do Solicitante");
+    save({info("STATUS DO CONTRATO")});
+    EXPECT_FALSE(form->editando());
+    EXPECT_EQ(stored().text("dsComentario"), "revisto");
+    EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", stored()["idPessoaSolicitante"]),
+              "3222-1100");
+}
+
+// Another requester is taken from the registry while the order is altered, and another workstation gives that person
+// a new phone before the order is saved: the order writes that person's rows too, so the save is refused.
+TEST_F(OrderSaves, CheckTheRowsOfARequesterTakenWhileAltering)
+{
+    change("idStatusOS = 1, dtConcluida = null");
+    const Record taken = db.first(R"(
+        select P.idPessoa, P.nmPessoa from tbgPessoa P join tbgPessoaFisica F using (idPessoa)
+        where F.dtFalecimento is null and F.cdCPF is not null
+          and not exists (select from funOS where ? in (idPessoaSolicitante, idPessoaFalecida))
+          and (select count(*) from tbgPessoa where nmPessoa = P.nmPessoa) = 1
+        order by P.idPessoa limit 1)",
+                                  Sql("P.idPessoa"));
+    ASSERT_TRUE(taken);
+    form = &AbreOS(idOS);
+    alter("revisto");
+    user.expect(
+        {dialog<TfrmCadPessoaFisica>([&](auto& registry) { user.pick(registry, "Nome", taken.text("nmPessoa")); })});
+    user.clickBeside(*form, "Nome do Solicitante");
+    ASSERT_EQ(user.read(*form, "Nome do Solicitante"), taken.text("nmPessoa"));
+
+    otherWorkstation()->run("update tbgPessoa set cdTelefones = '3333-9999' where idPessoa = ?", taken["idPessoa"]);
+    save({error(alteradoPorOutro)});
+    EXPECT_TRUE(form->editando());
+    EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", taken["idPessoa"]), "3333-9999");
+    EXPECT_NE(stored()["idPessoaSolicitante"], taken["idPessoa"]);
 }

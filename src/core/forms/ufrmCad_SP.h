@@ -84,6 +84,8 @@ protected:
     /// The window's own actions lock its record of this table (`avisaTrava`). While the record is altered, what they
     /// write to the rows of the save is not taken for another workstation's change.
     void acompanhaTravas(const QString& table);
+    /// The window has just read these rows of the save itself (`VersoesLidas::releu`).
+    void releuLinhas(const std::vector<Sql>& rows) { versoes.releu(rows); }
     /// Takes the new key from the outputs of SPI.
     virtual void SetKey(const Record& outputs);
     /// The save has been committed, and the fields still hold what was typed.

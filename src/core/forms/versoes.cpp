@@ -64,6 +64,23 @@ void VersoesLidas::exige() const
         require(now[i] == versions[i] || now[i].isNull(), alteradoPorOutro);
 }
 
+void VersoesLidas::releu(const std::vector<Sql>& lidas)
+{
+    if (rows.empty() || lidas.empty())
+        return;
+    VersoesLidas agora;
+    agora.le(lidas);
+    for (size_t i = 0; i < lidas.size(); ++i) {
+        const auto mesma = std::ranges::find_if(rows, [&](const Sql& row) { return row.trace() == lidas[i].trace(); });
+        if (mesma == rows.end()) {
+            rows.push_back(lidas[i]);
+            versions.push_back(agora.versions[i]);
+        } else {
+            versions[size_t(mesma - rows.begin())] = agora.versions[i];
+        }
+    }
+}
+
 void VersoesLidas::acompanha()
 {
     if (rows.empty())

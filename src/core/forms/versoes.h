@@ -30,6 +30,10 @@ public:
     /// other's change, so the rows that nobody else changed meanwhile are read again as that action commits. A row
     /// that another workstation changed keeps the version that was read, and the save is still refused.
     void acompanha();
+    /// The window has just read these rows itself, as when it takes a person from the registry into the record, where
+    /// the user may have saved that person: their versions are those of now, and a row that the save did not write
+    /// before is added to it. Nothing while the record is not being altered.
+    void releu(const std::vector<Sql>& lidas);
 
 private:
     std::vector<Value> atuais(bool locked) const;

@@ -5,9 +5,14 @@
 
 namespace {
 
-/// Gives whether it was issued, read under a lock.
+/// Gives whether it was issued, read under a lock. The order or the sale is locked first, as their saves lock it before
+/// its recipient, and the line of its history needs it.
 bool trava(const NFSeMarcada& marcada)
 {
+    if (marcada.flTipo == TipoNFSe::Venda)
+        TravaVenda(marcada.idRegistro);
+    else
+        TravaOS(marcada.idRegistro);
     const Record destinatario =
         db.first("select flEmitida from fisDestinatarioNFSe where idDestinatarioNFSe = ? for update",
                  marcada.idDestinatarioNFSe);

@@ -149,6 +149,7 @@ void PaginaObito::btnNmPessoaFalecidaClick()
         escolheFalecidoParticular(rascunho);
     }
     RetornaFalecido();
+    rascunho.tomouPessoa(rascunho.falecido.idPessoa);
     focusOn(rascunho.flOSDeMembro ? EdtPessoaMembro : edtNmFalecido);
 }
 

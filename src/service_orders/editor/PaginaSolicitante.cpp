@@ -36,7 +36,11 @@ PaginaSolicitante::PaginaSolicitante(RascunhoOS& rascunho) : PaginaMestre(rascun
     const Group acompanhantes{"Acompanhamento do Serviço", acompanhante("1"), acompanhante("2")};
     Column{solicitante, residencia, Row{share(1, acompanhantes), share(1, destinatario.grpNFSe)}}.fill(this, 0);
 
-    destinatario.exigeDoEscolhido = recusaFalecida;
+    // The recipient is mostly the requester, whom the user may just have saved in the registry.
+    destinatario.exigeDoEscolhido = [&rascunho](const Record& pessoa) {
+        recusaFalecida(pessoa);
+        rascunho.tomouPessoa(pessoa.integer("idPessoa"));
+    };
     destinatario.espelha(EdtNnEndereco, EdtDsComplemento, edtPontoReferencia,
                          [&rascunho] { return rascunho.incluindo; });
     endereco->escolhido.listen([this](int idLogradouro) {
@@ -94,6 +98,7 @@ void PaginaSolicitante::btnSolicitanteClick()
     RetornaSolicitante({});
     recusaFalecida(pessoa);
     RetornaSolicitante(pessoa);
+    rascunho.tomouPessoa(pessoa.integer("idPessoa"));
     VerificaFaturasAbertasSolicitante(edtNmSolicitante->key());
     edtNmSolicitante->setFocus();
     if (rascunho.incluindo)

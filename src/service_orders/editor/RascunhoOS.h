@@ -45,4 +45,6 @@ public:
     Signal<> virouMembro;
     /// The user must be taken to the contract's number.
     Signal<> faltouContrato;
+    /// A person has just been read into the order from the registry, where the user may have saved it.
+    Signal<int> tomouPessoa;
 };

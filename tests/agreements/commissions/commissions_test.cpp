@@ -115,8 +115,10 @@ TEST_F(Commissions, AnAgreementPaysEachRoleItsBandOfThePaidInstalment)
                                      where A.idAcordo = ? order by F.dtVencimento limit 1)",
                                   idAcordo);
     payOn(first.integer("idFatura"), later);
+    // The demo has an award for each of the last months: early in a month it is already the one wanted here.
     db.run("insert into funPremiacaoAcordoOS values (?, (select idRegional from tbgFilial F join funAcordoOS A "
-           "on A.idFilialExecutante = F.idFilial where A.idAcordo = ?), 1234.5)",
+           "on A.idFilialExecutante = F.idFilial where A.idAcordo = ?), 1234.5) "
+           "on conflict (dtCompetencia, idRegional) do update set vlPremiacao = excluded.vlPremiacao",
            QDate(later.year(), later.month(), 1).addMonths(-1), idAcordo);
     const Decimal paid = first.decimal("vlFatura");
     const int daysLate = daysBetween(first.date("dtVencimento"), later);

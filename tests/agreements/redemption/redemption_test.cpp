@@ -108,15 +108,30 @@ TEST_F(Redemption, OfAFirmShowsTheFirmWhenLoaded)
 
 TEST_F(Redemption, TakesInstalmentsThatAreDeletedFromTheLastAndNeverOncePaid)
 {
-    const int id = include();
-    const QString code = db.value("select cdResgate from funResgatePromissoria where idResgate = ?", id).text();
-    user.page(form, "Parcelas");
-    addInstalment("100", cash);
-    addInstalment("150", numbersDocuments);
-    addInstalment("150", numbersDocuments);
-    const auto due = [](int months) { return formatDate(today().addMonths(months)); };
-    EXPECT_EQ(stored(id), (QStringList{"001 " + due(0) + " 100,00 16 ", "002 " + due(1) + " 150,00 16 " + code + "001",
-                                       "003 " + due(2) + " 150,00 16 " + code + "002"}));
+    // Each instalment falls due a month after the one before it, so from the 31st the days shrink and stay shrunk.
+    const struct {
+        QDate today;
+        QStringList due;
+    } cases[] = {
+        {QDate(2031, 6, 10), {"10/06/2031", "10/07/2031", "10/08/2031"}},
+        {QDate(2031, 1, 31), {"31/01/2031", "28/02/2031", "28/03/2031"}},
+        {QDate(2031, 12, 31), {"31/12/2031", "31/01/2032", "29/02/2032"}},
+    };
+    int id = 0;
+    for (const auto& c : cases) {
+        setClock(c.today);
+        id = include();
+        const QString code = db.value("select cdResgate from funResgatePromissoria where idResgate = ?", id).text();
+        user.page(form, "Parcelas");
+        addInstalment("100", cash);
+        addInstalment("150", numbersDocuments);
+        addInstalment("150", numbersDocuments);
+        EXPECT_EQ(stored(id),
+                  (QStringList{"001 " + c.due[0] + " 100,00 16 ", "002 " + c.due[1] + " 150,00 16 " + code + "001",
+                               "003 " + c.due[2] + " 150,00 16 " + code + "002"}))
+            << formatDate(c.today);
+        user.page(form, "Promissória");
+    }
 
     tickOnly({"001", "003"});
     click("Excluir Parcela", {error("A exclusão deve ser feita começando da última")});

@@ -97,9 +97,6 @@ TEST_F(SaleDetail, AHelperOfAServicePaidByTheHourTakesTheBandInASale)
 TEST_F(SaleDetail, ATransferWithTwoVehiclesThenADailyRateInPlaceOfItsBonus)
 {
     const QDateTime start = hoursAgo(6), end = hoursAgo(4);
-    // The demo's own trips, dated from the day that it was made, leave the two vehicles free at any hour.
-    db.run("update funServicoPrestadoOS set idVeiculo = null where idVeiculo = any(?)", vehicles);
-    db.run("update funServicoPrestadoVenda set idVeiculo = null where idVeiculo = any(?)", vehicles);
     // An order has the first vehicle out for a minute of that time: the sale is asked, and goes on.
     db.run(R"(insert into funServicoPrestadoOS (idOS, idServicoPrestado, idFilialPrestadora, idVeiculo,
                                                dtHrInicioVeiculo, dtHrFimVeiculo, idUsuarioCadastro)

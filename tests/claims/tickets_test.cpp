@@ -196,6 +196,26 @@ TEST_F(Tickets, KeepEveryFileAndGoOnPastOneThatFails)
     EXPECT_THAT(storedObjects(), ElementsAre("protocolo/310620093016-foto.jpg"));
 }
 
+/// Told as a failure, the user would attach or remove the same files again.
+TEST_F(Tickets, FilesStoredOrRemovedAreToldSoWhenTheListCannotBeReadAgain)
+{
+    auto& form = attachmentsOf(ticket(1, 1));
+    const QString afterwards = "A alteração foi gravada.\r\rPorém, não foi possível atualizar a tela:\rfalha provocada";
+    inFolder("a", "laudo.pdf", "laudo");
+    failStatementAfterCommitWith("nmArquivoSemAData");
+    user.expect({files(folder.filePath("a"), {"laudo.pdf"}), error(afterwards)});
+    user.click(form, "Anexar");
+    EXPECT_EQ(count("proArquivoProtocolo"), 1);
+
+    user.page(form, "Protocolo");
+    user.page(form, "Anexos");
+    user.check(form, "Marcar todos");
+    failStatementAfterCommitWith("nmArquivoSemAData");
+    user.expect({yes("Deseja realmente excluir os anexos selecionados?"), error(afterwards)});
+    user.click(form, "Excluir");
+    EXPECT_EQ(count("proArquivoProtocolo"), 0);
+}
+
 TEST_F(Tickets, ShowEachFileByNameOnceItIsStored)
 {
     auto& form = attachmentsOf(ticket(1, 1));

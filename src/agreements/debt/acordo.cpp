@@ -11,18 +11,6 @@ namespace {
 constexpr int parametroDiasDeAtraso = 741;
 constexpr int filialSempreNegociavel = 93;
 
-/// A slip that an earlier agreement cancelled is not cancelled at the bank a second time.
-Rows boletosPorCancelar(const QList<int>& idFaturas)
-{
-    return db.query(R"(
-        select B.idBancoBoleto, B.idBoleto
-        from vwBoletoUnificado B
-        where B.idFatura = any(?)
-          and not slip_has_movement(B.idBancoBoleto, B.idBoleto, ?)
-        order by B.idBoleto)",
-                    idFaturas, MovimentoDeBoleto::Cancelamento);
-}
-
 int InsereAcordo(int idOS, const NovoAcordo& acordo)
 {
     const QDateTime dtAcordo = dateAndTime(acordo.dtAcordo, Geral.DataServidor().time());
@@ -116,7 +104,7 @@ AcordoGravado GravaAcordo(const DividaDaOS& negociada, const NovoAcordo& acordo)
     const Rows abertas = Parcelamento::daOS(idOS).parcelas(true);
     require(abertas.integers("idFatura") == anteriores && abertas.sum("vlFatura") == negociada.vlTotalAberto(),
             "As faturas em aberto desta OS foram alteradas. Localize a OS novamente e refaça o acordo.");
-    const Rows boletosAnteriores = boletosPorCancelar(anteriores);
+    const Rows boletosAnteriores = BoletosPorCancelar(anteriores);
 
     AcordoGravado gravado{InsereAcordo(idOS, acordo), {}};
     for (const TParcela& parcela : acordo.parcelas) {
@@ -161,7 +149,6 @@ void ExcluiAcordo(int idOS, int idAcordo)
 
     if (const int retorno = sssExcluiAcordoOS(idOS, idAcordo); retorno != 1)
         throw Error("ERRO AO EXCLUIR O ACORDO: \r" + motivoDaRecusa(retorno));
-    for (const Record& boleto : boletosPorCancelar(faturas))
-        CancelaBoletoOuDesiste(boleto);
+    CancelaBoletosDasFaturas(faturas);
     transaction.commit();
 }

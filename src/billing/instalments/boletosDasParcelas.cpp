@@ -1,5 +1,6 @@
 #include "billing/instalments/boletosDasParcelas.h"
 
+#include "billing/slips/gerador.h"
 #include "billing/slips/uBoletoUnificado.h"
 
 std::vector<Emissao> EmiteBoletosDaFilial(const std::vector<PedidoDeBoleto>& pedidos, TipoFatura tipo)
@@ -36,4 +37,21 @@ void CancelaBoletoOuDesiste(const Record& boleto)
 {
     if (CancelarBoletos(boleto.integer("idBancoBoleto"), boleto.integer("idBoleto")) == Cancelamento::Erro)
         throw Cancelled();
+}
+
+Rows BoletosPorCancelar(const QList<int>& idFaturas)
+{
+    return db.query(R"(
+        select B.idBancoBoleto, B.idBoleto
+        from vwBoletoUnificado B
+        where B.idFatura = any(?)
+          and not slip_has_movement(B.idBancoBoleto, B.idBoleto, ?)
+        order by B.idBoleto)",
+                    idFaturas, MovimentoDeBoleto::Cancelamento);
+}
+
+void CancelaBoletosDasFaturas(const QList<int>& idFaturas)
+{
+    for (const Record& boleto : BoletosPorCancelar(idFaturas))
+        CancelaBoletoOuDesiste(boleto);
 }

@@ -16,3 +16,9 @@ void EmiteBoletosDasParcelas(const QList<int>& idFaturas, PedidoDeBoleto pagador
 /// Cancels the slip of a row that has idBancoBoleto and idBoleto. An error ends the action, and is shown once its
 /// transaction has rolled back; having nothing to cancel is none.
 void CancelaBoletoOuDesiste(const Record& boleto);
+
+/// The slips of these invoices, of every bank, that are not cancelled yet (idBancoBoleto and idBoleto), oldest first.
+/// A slip that was cancelled before is not cancelled at the bank a second time.
+Rows BoletosPorCancelar(const QList<int>& idFaturas);
+/// Cancels them all as CancelaBoletoOuDesiste does: a paid or retired invoice leaves no live slip at any bank.
+void CancelaBoletosDasFaturas(const QList<int>& idFaturas);

@@ -1,6 +1,7 @@
 #include "billing/writeoffs/ufrmBaixaRetroativa.h"
 
 #include "billing/instalments/Parcelamento.h"
+#include "billing/instalments/boletosDasParcelas.h"
 #include "billing/instalments/marcacao.h"
 #include "billing/writeoffs/ufrmDocumentosDaBaixa.h"
 
@@ -113,6 +114,7 @@ void TfrmBaixaRetroativa::baixaUmaAUma()
     }
 }
 
+/// A slip still at the bank for a paid invoice could be paid a second time, whichever bank issued it.
 void TfrmBaixaRetroativa::baixa(const Record& fatura)
 {
     Transaction transaction(db);
@@ -122,5 +124,6 @@ void TfrmBaixaRetroativa::baixa(const Record& fatura)
                  .idFilialBaixa = CmbUsuario->record().integer("idFilial"),
                  .zeraDesconto = true});
     PagaServicosDaFatura(fatura.integer("idFatura"), /*dispensada*/ false, /*somenteAtivos*/ true);
+    CancelaBoletosDasFaturas({fatura.integer("idFatura")});
     transaction.commit();
 }

@@ -66,8 +66,9 @@ void PaginaAnexosProtocolo::btnAnexarClick()
             mostraNaUltimaLinha(enviado.name, false);
         }
     };
-    guarded([&] { ocupado(btnAnexar, anexa); }, "Falha ao anexar arquivos!\r");
-    refresh();
+    // Each file is committed as it is stored: a list that cannot be read again afterwards must not read as lost files.
+    actAndRefresh(
+        db, [&] { guarded([&] { ocupado(btnAnexar, anexa); }, "Falha ao anexar arquivos!\r"); }, [this] { refresh(); });
 }
 
 /// The list says that a file is on its way, while the window cannot answer, and then names it once it is stored.
@@ -122,7 +123,7 @@ void PaginaAnexosProtocolo::btnExcluirAnexoClick()
 {
     const std::vector<Record> anexos = marcados("Selecione os arquivos para exclusão.");
     confirm("Deseja realmente excluir os anexos selecionados?");
-    ocupado(btnExcluirAnexo, [&] {
+    const auto exclui = [&] {
         for (const Record& anexo : anexos) {
             btnExcluirAnexo->setText("Excluindo arquivo... Aguarde.");
             btnExcluirAnexo->repaint();
@@ -134,6 +135,7 @@ void PaginaAnexosProtocolo::btnExcluirAnexoClick()
                 },
                 prefixoDeErro);
         }
-    });
-    refresh();
+    };
+    actAndRefresh(
+        db, [&] { ocupado(btnExcluirAnexo, exclui); }, [this] { refresh(); });
 }

@@ -53,16 +53,6 @@ bool guardedAfterCommit(const Handler& action, const QString& done, const QStrin
     return false;
 }
 
-bool writeAndRefresh(const Handler& write, const QString& errorPrefix, const Handler& refresh)
-{
-    if (!guarded(write, errorPrefix)) {
-        guarded(refresh);
-        return false;
-    }
-    guardedAfterCommit(refresh, "A alteração foi gravada.", "atualizar a tela");
-    return true;
-}
-
 bool actAndRefresh(const Database& db, const Handler& action, const Handler& refresh, const QString& errorPrefix)
 {
     const quint64 before = db.commits();

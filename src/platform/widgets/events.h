@@ -15,10 +15,6 @@ bool guarded(const Handler& action, const QString& errorPrefix = "ACONTECEU UM E
 /// when the action did not come to its end.
 bool guardedAfterCommit(const Handler& action, const QString& done, const QString& notDone);
 
-/// A write, then the refresh of what shows it, which runs whether or not the write came to its end. When it did, a
-/// refresh that fails is told as after a commit. True when the write came to its end.
-bool writeAndRefresh(const Handler& write, const QString& errorPrefix, const Handler& refresh);
-
 /// An action of a page that may write on `db`, then the refresh of what shows it, which runs whether or not the action
 /// came to its end. Once the action has committed a write, what fails, in it or in the refresh, is told as after a
 /// commit; before that, as `guarded` tells it. True when the action came to its end.

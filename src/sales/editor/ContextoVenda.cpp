@@ -11,8 +11,11 @@ void ContextoVenda::carrega(int key)
 
 bool ContextoVenda::grava(const Handler& escrita, const QString& prefixoDoErro)
 {
-    return writeAndRefresh(escrita, prefixoDoErro, [this] {
-        carrega(idVenda());
-        recarregada();
-    });
+    return actAndRefresh(
+        db, escrita,
+        [this] {
+            carrega(idVenda());
+            recarregada();
+        },
+        prefixoDoErro);
 }

@@ -13,7 +13,8 @@ public:
     /// 0 for none.
     void carrega(int key);
     /// Runs a write and then shows the sale as it is stored, after a refusal too: another workstation's write may
-    /// be its cause. True when the write came to its end.
+    /// be its cause. Once the write has committed, what fails after it is told as such. True when the write came to
+    /// its end.
     bool grava(const std::function<void()>& escrita, const QString& prefixoDoErro = "ACONTECEU UM ERRO: \r");
 
     /// Another sale, or none, has become the current one.

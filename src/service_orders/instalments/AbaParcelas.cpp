@@ -71,7 +71,8 @@ Record AbaParcelas::osAtual() const
 /// The page is shown anew after a refusal too: another workstation's write may be its cause.
 void AbaParcelas::grava(const Handler& escrita, const QString& prefixoDoErro)
 {
-    writeAndRefresh(escrita, prefixoDoErro, [this] { contexto.recarrega(); });
+    actAndRefresh(
+        db, escrita, [this] { contexto.recarrega(); }, prefixoDoErro);
 }
 
 void AbaParcelas::btnGerarParcelasClick()

@@ -1,4 +1,5 @@
 #include "billing/invoices/Billed.h"
+#include "billing/slips/gerador.h"
 #include "billing/writeoffs/ufrmBaixaParcelas.h"
 #include "billing/writeoffs/ufrmBaixaParcelasVenda.h"
 #include "billing/writeoffs/ufrmDocumentosDaBaixa.h"
@@ -108,7 +109,7 @@ TEST_F(WriteOffs, TheFirstFailureStopsTheRest)
     otherWorkstation()->run("update cntFatura set dtPago = getdate(), vlPago = 99 where idFatura = ?",
                             order.invoices[0]);
     user.check(form, "Marcar / Desmarcar todos");
-    user.expect({error("ERRO ao baixar a fatura '001'"), info("0 fatura(s) baixada(s).")});
+    user.expect({error("A fatura '001' já foi baixada por outro usuário."), info("0 fatura(s) baixada(s).")});
     user.click(form, "Baixar");
     EXPECT_EQ(order.invoice(0).decimal("vlPago"), 99);
     EXPECT_EQ(order.open(), (QStringList{"002", "003"}));
@@ -133,7 +134,7 @@ TEST_F(WriteOffs, AWriteOffWhoseListCannotBeReadAgainIsToldAsDone)
 
     QWidget& retroactiveForm = retroactive(order);
     tick(retroactiveForm, {"002"});
-    failStatementWith("slip_has_movement");
+    failStatementAfterCommitWith("slip_has_movement");
     user.expect({info("Faturas Baixadas."), error("Faturas Baixadas." + afterwards)});
     user.click(retroactiveForm, "Baixar");
     EXPECT_EQ(order.open(), QStringList{"003"});
@@ -147,10 +148,40 @@ TEST_F(WriteOffs, ARetroactiveWriteOffThatFailsPartwayNamesWhatItWroteOff)
     tick(form, {"001", "002", "003"});
     order.pay(2);
     user.expect({error("Faturas baixadas: 001, 002.\r\rPorém, não foi possível baixar as demais:\r"
-                       "ERRO ao baixar a fatura '003'")});
+                       "A fatura '003' já foi baixada por outro usuário.")});
     user.click(form, "Baixar");
     EXPECT_EQ(order.open(), QStringList{});
     EXPECT_EQ(order.invoice(0).date("dtPago"), QDate(2025, 3, 10));
+}
+
+/// A slip left at the bank for an invoice paid here could be paid a second time, whichever bank it went through.
+TEST_F(WriteOffs, ARetroactiveWriteOffCancelsTheSlipsOfEveryBank)
+{
+    const Billed order = Billed::order();
+    db.run("insert into braBoleto (idFatura, flImpresso) values (?, true), (?, true)", order.invoices[0],
+           order.invoices[2]);
+    db.run("insert into itauBoleto (idFatura, flImpresso) values (?, true)", order.invoices[1]);
+    const auto live = [&](int index) {
+        return count("vwBoletoUnificado B where idFatura = ? and not slip_has_movement(B.idBancoBoleto, B.idBoleto, ?)",
+                     order.invoices[index], MovimentoDeBoleto::Cancelamento);
+    };
+
+    QWidget& form = retroactive(order);
+    tick(form, {"001", "002"});
+    user.expect({info("Faturas Baixadas.")});
+    user.click(form, "Baixar");
+    EXPECT_EQ(order.open(), QStringList{"003"});
+    EXPECT_EQ(live(0), 0);
+    EXPECT_EQ(live(1), 0);
+    EXPECT_EQ(live(2), 1);
+
+    // A slip that cannot be cancelled leaves its invoice open.
+    failStatementWith("slip_has_movement");
+    tick(form, {"003"});
+    user.expect({error("falha provocada")});
+    user.click(form, "Baixar");
+    EXPECT_EQ(order.open(), QStringList{"003"});
+    EXPECT_EQ(live(2), 1);
 }
 
 TEST_F(WriteOffs, ASalesHiddenButtonCancelsOnlyTheNewestSlipOfItsOwnLink)
@@ -268,7 +299,7 @@ TEST_F(WriteOffs, WithDocumentsItIsAllOrNothing)
 
     tick(form, {"001", "002"});
     order.pay(1);
-    user.expect({oneCheque(), error("ERRO ao baixar a fatura '002'")});
+    user.expect({oneCheque(), error("A fatura '002' já foi baixada por outro usuário.")});
     user.click(form, "Baixar");
 
     EXPECT_EQ(order.open(), (QStringList{"001", "003"}));

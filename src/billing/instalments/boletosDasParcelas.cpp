@@ -55,3 +55,14 @@ void CancelaBoletosDasFaturas(const QList<int>& idFaturas)
     for (const Record& boleto : BoletosPorCancelar(idFaturas))
         CancelaBoletoOuDesiste(boleto);
 }
+
+bool CancelaBoletosDaFaturaPaga(int idFatura)
+{
+    const Cancelamento resultado = TentaCancelar([idFatura] {
+        for (const Record& boleto : BoletosPorCancelar({idFatura}))
+            if (CancelarBoletos(boleto.integer("idBancoBoleto"), boleto.integer("idBoleto")) == Cancelamento::Erro)
+                return Cancelamento::Erro;
+        return Cancelamento::Cancelado;
+    });
+    return resultado != Cancelamento::Erro;
+}

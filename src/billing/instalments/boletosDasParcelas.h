@@ -22,3 +22,7 @@ void CancelaBoletoOuDesiste(const Record& boleto);
 Rows BoletosPorCancelar(const QList<int>& idFaturas);
 /// Cancels them all as CancelaBoletoOuDesiste does: a paid or retired invoice leaves no live slip at any bank.
 void CancelaBoletosDasFaturas(const QList<int>& idFaturas);
+/// For an invoice paid at the desk: cancels its live slips at every bank, not only Bradesco's, since one left standing
+/// could be paid at the bank after the family paid at the desk. False after an error, which is shown as that of
+/// CancelarBoletos is.
+bool CancelaBoletosDaFaturaPaga(int idFatura);

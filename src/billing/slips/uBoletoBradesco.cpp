@@ -27,23 +27,3 @@ QString NossoNumeroBradesco(const QString& carteira, const QString& nnNossoNumer
     const QString numero = ComZeros(nnNossoNumero, 11);
     return numero + "-" + Modulo11Bradesco(carteira + numero);
 }
-
-bool CancelaBoletoBradescoFatura(int idFatura)
-{
-    const auto cancela = [&] {
-        db.run("select from braBoleto where idFatura = ? order by idBoleto for update", idFatura);
-        const Rows entradas = db.query(R"(
-            select B.idBoleto
-            from braBoleto B
-            join braBoletoArquivoRemessa M on M.idBoleto = B.idBoleto and M.cdMovimento = ?
-            where B.idFatura = ?
-              and not exists (select from braBoletoArquivoRemessa where idBoleto = B.idBoleto and cdMovimento = ?)
-            order by M.idBoletoArquivoRemessa)",
-                                       MovimentoDeBoleto::Entrada, idFatura, MovimentoDeBoleto::Cancelamento);
-        for (const int idBoleto : entradas.integers("idBoleto"))
-            db.call("SPIbraBoletoArquivoRemessa",
-                    NovoMovimento(idBoleto, MovimentoDeBoleto::Cancelamento, Geral.DataServidor()));
-        return Cancelamento::Cancelado;
-    };
-    return TentaCancelar(cancela) != Cancelamento::Erro;
-}

@@ -20,10 +20,6 @@ std::vector<Emissao> GeraBoletos(int idBanco, const std::vector<PedidoDeBoleto>&
 /// an `Erro` only outside a caller's transaction.
 Cancelamento CancelarBoletos(int idBanco, int idBoleto);
 
-/// For an invoice paid at the desk: cancels its Bradesco slips that are not cancelled yet. False after an error,
-/// which is shown as that of CancelarBoletos is.
-bool CancelaBoletoBradescoFatura(int idFatura);
-
 /// Raises when the slip is gone.
 void MarcaBoletoImpresso(int idBanco, int idBoleto);
 /// The same for several, in one statement: the slips of `idBoletos` and their banks, which go with them.

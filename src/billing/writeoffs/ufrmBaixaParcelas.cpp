@@ -1,5 +1,6 @@
 #include "billing/writeoffs/ufrmBaixaParcelas.h"
 
+#include "billing/instalments/boletosDasParcelas.h"
 #include "billing/slips/uBoletoUnificado.h"
 #include "core/relatorios.h"
 
@@ -45,7 +46,7 @@ Sql TfrmBaixaParcelas::MontaQry(const Sql& condicao) const
 
 void TfrmBaixaParcelas::cancelaBoleto(const Record& parcela)
 {
-    if (!CancelaBoletoBradescoFatura(parcela.integer("idFatura")))
+    if (!CancelaBoletosDaFaturaPaga(parcela.integer("idFatura")))
         throw Error("ERRO ao cancelar boletos da fatura '" + parcela.text("cdReferencia").trimmed() + "'  ");
 }
 

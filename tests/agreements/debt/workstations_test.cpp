@@ -1,4 +1,5 @@
 #include "agreements/debt/OrderInDefault.h"
+#include "billing/instalments/boletosDasParcelas.h"
 #include "billing/slips/gerador.h"
 #include "billing/slips/uBoletoUnificado.h"
 #include "service_orders/components/linhas.h"
@@ -81,7 +82,7 @@ protected:
         const Record first = open.first();
         BaixaFatura(first.integer("idFatura"), first.text("cdReferencia"),
                     {Geral.DataServidor(), Geral.idUsuario, Geral.idFilialUsuario});
-        require(CancelaBoletoBradescoFatura(first.integer("idFatura")), "Erro ao cancelar o boleto.");
+        require(CancelaBoletosDaFaturaPaga(first.integer("idFatura")), "Erro ao cancelar o boleto.");
         transaction.commit();
     }
 

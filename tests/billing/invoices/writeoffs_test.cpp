@@ -115,7 +115,7 @@ TEST_F(WriteOffs, TheFirstFailureStopsTheRest)
     EXPECT_EQ(order.open(), (QStringList{"002", "003"}));
 
     user.check(form, "Marcar / Desmarcar todos");
-    failStatementWith("braBoleto");
+    failStatementWith("slip_has_movement");
     user.expect({error("ERRO: "), error("ERRO ao cancelar boletos da fatura '002'"), info("0 fatura(s) baixada(s).")});
     user.click(form, "Baixar");
     EXPECT_EQ(order.open(), (QStringList{"002", "003"}));
@@ -127,7 +127,7 @@ TEST_F(WriteOffs, AWriteOffWhoseListCannotBeReadAgainIsToldAsDone)
     const QString afterwards = "\r\rPorém, não foi possível atualizar a lista de faturas:\rfalha provocada";
     auto& form = instalmentsOf<TfrmBaixaParcelas>(order, "Localizar OS");
     tick(form, {"001"});
-    failStatementWith("slip_has_movement");
+    failStatementAfterCommitWith("slip_has_movement");
     user.expect({info("1 fatura(s) baixada(s)."), error("1 fatura(s) baixada(s)." + afterwards)});
     user.click(form, "Baixar");
     EXPECT_EQ(order.open(), (QStringList{"002", "003"}));
@@ -155,6 +155,26 @@ TEST_F(WriteOffs, ARetroactiveWriteOffThatFailsPartwayNamesWhatItWroteOff)
 }
 
 /// A slip left at the bank for an invoice paid here could be paid a second time, whichever bank it went through.
+TEST_F(WriteOffs, AnInstalmentPaidAtTheDeskLeavesNoLiveSlipAtAnyBank)
+{
+    const Billed order = Billed::order();
+    db.run("insert into braBoleto (idFatura, flImpresso) values (?, true)", order.invoices[0]);
+    db.run("insert into itauBoleto (idFatura, flImpresso) values (?, true), (?, true)", order.invoices[0],
+           order.invoices[1]);
+    const auto live = [&](int index) {
+        return count("vwBoletoUnificado B where idFatura = ? and not slip_has_movement(B.idBancoBoleto, B.idBoleto, ?)",
+                     order.invoices[index], MovimentoDeBoleto::Cancelamento);
+    };
+
+    auto& form = instalmentsOf<TfrmBaixaParcelas>(order, "Localizar OS");
+    tick(form, {"001"});
+    user.expect({info("1 fatura(s) baixada(s).")});
+    user.click(form, "Baixar");
+    EXPECT_EQ(order.open(), (QStringList{"002", "003"}));
+    EXPECT_EQ(live(0), 0);
+    EXPECT_EQ(live(1), 1);
+}
+
 TEST_F(WriteOffs, ARetroactiveWriteOffCancelsTheSlipsOfEveryBank)
 {
     const Billed order = Billed::order();

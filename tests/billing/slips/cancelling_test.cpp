@@ -1,3 +1,4 @@
+#include "billing/instalments/boletosDasParcelas.h"
 #include "billing/slips/SlipTest.h"
 #include "billing/slips/uDebito.h"
 
@@ -84,18 +85,16 @@ TEST_F(SlipCancellation, WaitsForARemittanceThatIsTakingTheSlip)
     EXPECT_EQ(movementsOf(slip), "01@7 02");
 }
 
-TEST_F(SlipCancellation, APaymentCancelsTheInvoicesBradescoSlipsOnce)
+TEST_F(SlipCancellation, APaymentCancelsTheInvoicesSlipsAtEveryBankOnce)
 {
     const PedidoDeBoleto request = newRequest();
     const int first = issued(2, request), second = issued(2, request), atItau = issued(3, request);
     send(first);
-    EXPECT_TRUE(CancelaBoletoBradescoFatura(request.idFatura));
-    EXPECT_TRUE(CancelaBoletoBradescoFatura(request.idFatura));
-    EXPECT_EQ(movementsOf(first) + "|" + movementsOf(second) + "|" + movementsOf(atItau), "01@7 02|01 02|01");
-
-    // A slip that never left is still deleted afterwards, with its cancellation.
-    EXPECT_EQ(CancelarBoletos(2, second), Cancelado);
-    EXPECT_EQ(movementsOf(second), "");
+    EXPECT_TRUE(CancelaBoletosDaFaturaPaga(request.idFatura));
+    EXPECT_TRUE(CancelaBoletosDaFaturaPaga(request.idFatura));
+    // The slip that the bank knows gets its cancellation once; those that never left, at either bank, are deleted.
+    EXPECT_EQ(movementsOf(first) + "|" + movementsOf(second) + "|" + movementsOf(atItau), "01@7 02||");
+    EXPECT_EQ(count("vwBoletoUnificado where idFatura = ?", request.idFatura), 1);
 }
 
 TEST_F(SlipCancellation, DirectDebits)

@@ -267,3 +267,30 @@ TEST_F(OrderSaves, CheckTheRowsOfARequesterTakenWhileAltering)
     EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", taken["idPessoa"]), "3333-9999");
     EXPECT_NE(stored()["idPessoaSolicitante"], taken["idPessoa"]);
 }
+
+// What the lines raised the fee credit by came from the fees of the order's contract. An order that leaves it gives
+// that back in its save, and its lines hold nothing more to give back when they go.
+TEST_F(OrderSaves, AnOrderMadePrivateKeepsNoFeeCreditThatItsLinesRaisedUnderTheContract)
+{
+    db.run("delete from funComponenteOs where idOS = ?", idOS);
+    change("idStatusOS = 1, vlDesconto = 0, vlCreditoTaxaDoExequor = 100");
+    db.run("update fisDestinatarioNFSe set flEmitida = false where idOS = ?", idOS);
+    for (const char* statement : addsEmbalming)
+        db.run(statement, idOS);
+    form = &AbreOS(idOS);
+    user.click(*form, "Altera");
+    user.check(*form, "OS de Associado", false);
+    user.choose(*form, "idTipoOS", "Particular");
+    save();
+    EXPECT_FALSE(form->editando());
+    EXPECT_TRUE(stored().isNull("idContrato"));
+    EXPECT_EQ(stored().decimal("vlCreditoTaxaDoExequor"), 100);
+    EXPECT_EQ(db.value("select vlCreditoTaxaConcedido from funComponenteOs where idOS = ?", idOS), 0);
+
+    QWidget& page = user.page(*form, "Componentes");
+    user.select(user.grid(page, "lsvComponentes"), "idComponente", 41);
+    user.expect({yes("Deseja realmente excluir este serviço?")});
+    user.click(page, "Excluir Comp.");
+    EXPECT_FALSE(db.exists("select from funComponenteOs where idOS = ?", idOS));
+    EXPECT_EQ(stored().decimal("vlCreditoTaxaDoExequor"), 100);
+}

@@ -278,9 +278,20 @@ TEST_F(OrderSaves, AnOrderMadePrivateKeepsNoFeeCreditThatItsLinesRaisedUnderTheC
     for (const char* statement : addsEmbalming)
         db.run(statement, idOS);
     form = &AbreOS(idOS);
-    user.click(*form, "Altera");
-    user.check(*form, "OS de Associado", false);
-    user.choose(*form, "idTipoOS", "Particular");
+    const auto makePrivate = [&] {
+        user.click(*form, "Altera");
+        user.check(*form, "OS de Associado", false);
+        user.choose(*form, "idTipoOS", "Particular");
+    };
+    // Refused for another workstation's change, the save gives nothing back.
+    makePrivate();
+    otherWorkstation()->run("update funOS set vlDesconto = 10 where idOS = ?", idOS);
+    save({error(alteradoPorOutro)});
+    EXPECT_EQ(stored().decimal("vlCreditoTaxaDoExequor"), 950);
+    EXPECT_EQ(db.value("select vlCreditoTaxaConcedido from funComponenteOs where idOS = ?", idOS), 850);
+    user.click(*form, "Cancela");
+
+    makePrivate();
     save();
     EXPECT_FALSE(form->editando());
     EXPECT_TRUE(stored().isNull("idContrato"));

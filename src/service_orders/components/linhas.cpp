@@ -283,8 +283,10 @@ void AlteraComponenteOSDesconto(int idOS, const Record& linha, Decimal vlDescont
 
 void TrocaContratoDaOS(int idOS, int idContrato)
 {
-    const Record os = TravaOS(idOS);
-    if (os.integer("idContrato") == idContrato)
+    // The save holds the order's lock already, and answers to its window for the order.
+    const Record os =
+        db.first("select idOS, idContrato, vlCreditoTaxaDoExequor from funOS where idOS = ? for update", idOS);
+    if (!os || os.integer("idContrato") == idContrato)
         return;
     if (const auto resta = devolveCreditoDasLinhas("funComponenteOs", "idOS", os))
         gravaCreditoDeTaxas(os, *resta);

@@ -44,6 +44,6 @@ void IncluiSegundoComponenteOS(int idOS, const ComponenteEscolhido& primeiro, co
 /// The lines that came with it go too, and the fee credit that their adding raised is given back.
 void ExcluiComponenteOS(int idOS, int idComponenteOS);
 void AlteraComponenteOSDesconto(int idOS, const Record& linha, Decimal vlDesconto);
-/// In the transaction of the order's save, before it writes the contract: locks the order and, when the contract is
-/// another than the stored one, gives back what the lines raised under that one.
+/// In the transaction of the order's save, before it writes the contract: when the contract is another than the stored
+/// one, gives back what the lines raised under that one.
 void TrocaContratoDaOS(int idOS, int idContrato);

@@ -188,8 +188,9 @@ void FichaOS::altera(int idOS) const
     if (!rascunho.creditoRecalculado)
         os.set("@vlCredito", Null);
     // The fee credit is the line actions' to write; but what the lines raised came from the fees of the contract that
-    // the order leaves.
-    TrocaContratoDaOS(idOS, rascunho.falecido.idContrato);
+    // the order leaves. The save's version check has made sure that it is still the one stored.
+    if (rascunho.falecido.idContrato != rascunho.idContratoGravado)
+        TrocaContratoDaOS(idOS, rascunho.falecido.idContrato);
     db.call("SPUfunOS", os);
     if (rascunho.certidao)
         RegistraCertidao(idOS, *rascunho.certidao);

@@ -2,6 +2,9 @@
 
 call plain_insert('SPIfunComponenteOs2', 'funComponenteOs');
 call plain_update('SPUfunComponenteOSDesconto', 'funComponenteOs', '{vlDesconto}');
+-- What all the lines of an order raised its fee credit by, as when another contract takes it over.
+call plain_update('SPUfunComponenteOs_vlCreditoTaxaConcedido', 'funComponenteOs', '{vlCreditoTaxaConcedido}',
+                  key => '{idOS}');
 -- The line's parts and its ceremony go with it. No total is stored, so there is none to bring up to date.
 call plain_delete('SPDfunComponenteOs_AtualizaValor', 'funComponenteOs');
 

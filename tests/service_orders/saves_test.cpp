@@ -1,4 +1,5 @@
 #include "registries/ufrmCadPessoaFisica.h"
+#include "service_orders/contrato/ufrmLocalizaCliente.h"
 #include "service_orders/instalments/faturamento.h"
 #include "service_orders/ufrmCadOS.h"
 #include "support/FormTest.h"
@@ -266,4 +267,78 @@ TEST_F(OrderSaves, CheckTheRowsOfARequesterTakenWhileAltering)
     EXPECT_TRUE(form->editando());
     EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", taken["idPessoa"]), "3333-9999");
     EXPECT_NE(stored()["idPessoaSolicitante"], taken["idPessoa"]);
+}
+
+// What the lines raised the fee credit by came from the fees of the order's contract. An order that leaves it, for
+// another or for none, gives that back in its save, and its lines hold nothing more to give back when they go.
+TEST_F(OrderSaves, AnOrderThatLeavesItsContractKeepsNoFeeCreditThatItsLinesRaisedUnderIt)
+{
+    const Record first = stored();
+    const auto resets = [&] {
+        db.run(R"(update funOS set idStatusOS = 1, vlDesconto = 0, vlCreditoTaxaDoExequor = 100, idContrato = ?,
+                                   idServico = ?, idTipoOS = ?, idPessoaFalecida = ?, flTitularFalecido = ?
+                  where idOS = ?)",
+               first["idContrato"], first["idServico"], first["idTipoOS"], first["idPessoaFalecida"],
+               first["flTitularFalecido"], idOS);
+        db.run("delete from funComponenteOs where idOS = ?", idOS);
+        db.run("update fisDestinatarioNFSe set flEmitida = false where idOS = ?", idOS);
+        for (const char* statement : addsEmbalming)
+            db.run(statement, idOS);
+    };
+    const auto raised = [&] {
+        return db.value("select vlCreditoTaxaConcedido from funComponenteOs where idOS = ?", idOS);
+    };
+    struct Leaving {
+        const char* what;
+        std::function<void()> leaves;
+        /// What the save tells of the contract that the order has now.
+        std::vector<Answer> told;
+    };
+    const std::vector<Leaving> leavings = {
+        {"made private",
+         [&] {
+             user.check(*form, "OS de Associado", false);
+             user.choose(*form, "idTipoOS", "Particular");
+         },
+         {}},
+        // Contract 9 is in arrears; its holder 45 has long paid the same fee.
+        {"moved to contract 9",
+         [&] {
+             user.expect({info("EM ATRASO"), dialog<TfrmLocalizaCliente>([&](TfrmLocalizaCliente& finder) {
+                              user.select(user.grid(finder), "idPessoa", 45);
+                              user.click(finder, "OK");
+                          }),
+                          info("Tipo de OS:  'Associado 100%'"), info("Quando a Causa da Morte for acidental")});
+             user.type(*form, "cdContrato", "100009");
+             user.clickBeside(*form, "Nome do Falecido*");
+         },
+         {info("STATUS DO CONTRATO: INADIMPLENTE")}}};
+    for (const auto& [what, leaves, told] : leavings) {
+        SCOPED_TRACE(what);
+        resets();
+        form = &AbreOS(idOS);
+        // Refused for another workstation's change, the save gives nothing back.
+        user.click(*form, "Altera");
+        leaves();
+        otherWorkstation()->run("update funOS set vlDesconto = 10 where idOS = ?", idOS);
+        save({error(alteradoPorOutro)});
+        EXPECT_EQ(stored().decimal("vlCreditoTaxaDoExequor"), 950);
+        EXPECT_EQ(raised(), 850);
+        user.click(*form, "Cancela");
+
+        user.click(*form, "Altera");
+        leaves();
+        save(told);
+        EXPECT_FALSE(form->editando());
+        EXPECT_NE(stored()["idContrato"], first["idContrato"]);
+        EXPECT_EQ(stored().decimal("vlCreditoTaxaDoExequor"), 100);
+        EXPECT_EQ(raised(), 0);
+
+        QWidget& page = user.page(*form, "Componentes");
+        user.select(user.grid(page, "lsvComponentes"), "idComponente", 41);
+        user.expect({yes("Deseja realmente excluir este serviço?")});
+        user.click(page, "Excluir Comp.");
+        EXPECT_FALSE(db.exists("select from funComponenteOs where idOS = ?", idOS));
+        EXPECT_EQ(stored().decimal("vlCreditoTaxaDoExequor"), 100);
+    }
 }

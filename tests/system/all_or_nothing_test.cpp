@@ -740,6 +740,38 @@ TEST_P(AllOrNothing, ABudgetLeavingItsContract)
     });
 }
 
+/// An order made private gives back, in its save, what its lines raised under the contract.
+TEST_P(AllOrNothing, AnOrderLeavingItsContract)
+{
+    sweep(1, [this] {
+        // A copy of the first order of a contract, which saves as it is.
+        const QString columns = db.value(R"(select string_agg(column_name, ', ' order by ordinal_position)
+                                            from information_schema.columns
+                                            where table_name = 'funos' and column_name not in ('idos', 'cdos'))")
+                                    .text();
+        const int idOS = db.value(Sql("insert into funOS (?) select ? from funOS where idOS = 1 returning idOS",
+                                      Sql(columns.toUtf8().constData()), Sql(columns.toUtf8().constData())))
+                             .integer();
+        db.run(R"(insert into fisDestinatarioNFSe (idOS, idPessoaNFSe, idLogradouroNFSe, nnEnderecoNFSe)
+                  select ?::integer, idPessoaNFSe, idLogradouroNFSe, nnEnderecoNFSe from fisDestinatarioNFSe
+                  where idOS = 1)",
+               idOS);
+        db.run("update funOS set idStatusOS = 1, vlDesconto = 0, vlCreditoTaxaDoExequor = 850 where idOS = ?", idOS);
+        db.run(R"(insert into funComponenteOs (idOS, idComponente, qtComponente, vlComponente, vlCreditoTaxaConcedido)
+                  values (?, ?, 1, 850, 850))",
+               idOS, embalming);
+        // A save that has failed leaves the last order in the form.
+        TfrmCadOS& form = Geral.CriaForm<TfrmCadOS>();
+        if (form.editando())
+            user.click(form, "Cancela");
+        form.Localiza(idOS);
+        user.click(form, "Altera");
+        user.check(form, "OS de Associado", false);
+        user.choose(form, "idTipoOS", "Particular");
+        return [this, &form] { user.click(form, "Grava"); };
+    });
+}
+
 TEST_P(AllOrNothing, ADiscountOnALineOfAnOrder)
 {
     dialogs = [this](QDialog& window) { chooseComponent(window); };

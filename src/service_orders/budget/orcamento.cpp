@@ -62,18 +62,6 @@ CreditoDaLinha creditaTaxa(const Record& orcamento, const EstadoDoOrcamento& est
     return credito;
 }
 
-/// What the lines raised was granted by the fees of the contract that they were added under. Another contract takes
-/// that back, as removing them would: the fee credit is then that contract's part alone, however it is worked out.
-void devolveCreditoDasLinhas(const Record& orcamento)
-{
-    const Decimal concedido = CreditoConcedidoPelasLinhas(orcamento.integer("idOrcamento"));
-    if (concedido <= 0)
-        return;
-    gravaCreditoDeTaxas(orcamento, creditoAoExcluir(orcamento.decimal("vlCreditoTaxaDoExequor"), concedido));
-    db.call("SPUfunComponenteOrcamento_vlCreditoTaxaConcedido",
-            {{"@idOrcamento", orcamento["idOrcamento"]}, {"@vlCreditoTaxaConcedido", 0}});
-}
-
 void insereLinha(int idOrcamento, const ComponenteEscolhido& escolhido, const Params& proprios = {})
 {
     db.call("SPIfunComponenteOrcamento", escolhido.parametros(ComponenteEscolhido::SemVendedor::oUsuario)
@@ -207,8 +195,8 @@ int GravaOrcamento(int idOrcamento, const EstadoDoOrcamento& estado)
         const Record antes = TravaOrcamento(idOrcamento);
         if (antes.integer("idContrato") == estado.idContrato)
             concedidoPelasLinhas = CreditoConcedidoPelasLinhas(idOrcamento);
-        else
-            devolveCreditoDasLinhas(antes);
+        else if (const auto resta = devolveCreditoDasLinhas("funComponenteOrcamento", "idOrcamento", antes))
+            gravaCreditoDeTaxas(antes, *resta);
         db.call("SPUfunOrcamento3", Params(dados).set("@idOrcamento", idOrcamento));
     }
     if (novo || estado.creditoRecalculado)

@@ -121,6 +121,19 @@ LinhasDaExclusao linhasDaExclusao(const Rows& linhas, const char* chave, int id)
     return saem;
 }
 
+std::optional<Decimal> devolveCreditoDasLinhas(const char* linhas, const char* chave, const Record& dono)
+{
+    const Value id = dono[chave];
+    const Decimal concedido = db.value("select coalesce(sum(vlCreditoTaxaConcedido), 0) from ? where ? = ?",
+                                       Sql::name(linhas), Sql::name(chave), id)
+                                  .decimal();
+    if (concedido <= 0)
+        return std::nullopt;
+    db.call(QString("SPU%1_vlCreditoTaxaConcedido").arg(linhas),
+            {{QString('@') + chave, id}, {"@vlCreditoTaxaConcedido", 0}});
+    return creditoAoExcluir(dono.decimal("vlCreditoTaxaDoExequor"), concedido);
+}
+
 Decimal creditoDoPacote(const QList<int>& idServicos)
 {
     return db
@@ -266,4 +279,15 @@ void AlteraComponenteOSDesconto(int idOS, const Record& linha, Decimal vlDescont
             "Tentativa de Dar Desconto falhou!");
     InsereHistoricoOS(idOS, "ALTERAÇÃO DE DESCONTO COMPONENTE: " + linha.text("nmComponente"));
     transaction.commit();
+}
+
+void TrocaContratoDaOS(int idOS, int idContrato)
+{
+    // The save holds the order's lock already, and answers to its window for the order.
+    const Record os =
+        db.first("select idOS, idContrato, vlCreditoTaxaDoExequor from funOS where idOS = ? for update", idOS);
+    if (!os || os.integer("idContrato") == idContrato)
+        return;
+    if (const auto resta = devolveCreditoDasLinhas("funComponenteOs", "idOS", os))
+        gravaCreditoDeTaxas(os, *resta);
 }

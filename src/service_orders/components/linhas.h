@@ -20,6 +20,11 @@ struct LinhasDaExclusao {
     Decimal vlCreditoTaxaConcedido = 0;
 };
 LinhasDaExclusao linhasDaExclusao(const Rows& linhas, const char* chave, int id);
+/// What the lines of an order or a budget raised its fee credit by was granted by the fees of the contract that they
+/// were added under. Another contract, or none, takes that back as removing them would, and the lines hold nothing
+/// raised: gives the fee credit that is left, or nothing when the lines raised nothing. `dono` is the order or the
+/// budget, locked in the caller's transaction; `linhas` its table of lines.
+std::optional<Decimal> devolveCreditoDasLinhas(const char* linhas, const char* chave, const Record& dono);
 /// The full credit of the single plan among the contract's services, which a package's commission base leaves out.
 Decimal creditoDoPacote(const QList<int>& idServicos);
 
@@ -39,3 +44,6 @@ void IncluiSegundoComponenteOS(int idOS, const ComponenteEscolhido& primeiro, co
 /// The lines that came with it go too, and the fee credit that their adding raised is given back.
 void ExcluiComponenteOS(int idOS, int idComponenteOS);
 void AlteraComponenteOSDesconto(int idOS, const Record& linha, Decimal vlDesconto);
+/// In the transaction of the order's save, before it writes the contract: when the contract is another than the stored
+/// one, gives back what the lines raised under that one.
+void TrocaContratoDaOS(int idOS, int idContrato);

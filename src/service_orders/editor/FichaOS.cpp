@@ -2,6 +2,7 @@
 
 #include "service_orders/certidao.h"
 #include "service_orders/chaves.h"
+#include "service_orders/components/linhas.h"
 #include "service_orders/editor/PaginaObito.h"
 #include "service_orders/editor/PaginaPrincipal.h"
 #include "service_orders/editor/PaginaSolicitante.h"
@@ -186,6 +187,10 @@ void FichaOS::altera(int idOS) const
     // The credit shown was read with the order; its lines may have moved it since.
     if (!rascunho.creditoRecalculado)
         os.set("@vlCredito", Null);
+    // The fee credit is the line actions' to write; but what the lines raised came from the fees of the contract that
+    // the order leaves. The save's version check has made sure that it is still the one stored.
+    if (rascunho.falecido.idContrato != rascunho.idContratoGravado)
+        TrocaContratoDaOS(idOS, rascunho.falecido.idContrato);
     db.call("SPUfunOS", os);
     if (rascunho.certidao)
         RegistraCertidao(idOS, *rascunho.certidao);

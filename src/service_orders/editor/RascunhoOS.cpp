@@ -16,6 +16,7 @@ void RascunhoOS::comeca(const Record& os, bool nova, bool emAlteracao)
         .idServicoUnicoOS = os.integer("idServicoUnico"),
         .falecido = {os.integer("idContrato"), os.integer("idPessoaFalecida"), os.flag("FalecidoEhTitular")},
         .idFalecidoGravado = os.integer("idPessoaFalecida"),
+        .idContratoGravado = os.integer("idContrato"),
         .idTipoOS = os.integer("idTipoOS"),
         .vlCredito = os.decimal("vlCredito"),
     };

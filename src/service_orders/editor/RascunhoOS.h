@@ -21,6 +21,8 @@ struct EstadoDoRascunho {
     int idParentescoFalecido = 0;
     /// The deceased of the order as it is stored.
     int idFalecidoGravado = 0;
+    /// Its contract as it is stored, or 0.
+    int idContratoGravado = 0;
 
     int idTipoOS = 0;
     Decimal vlCredito;

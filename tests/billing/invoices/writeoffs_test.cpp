@@ -195,13 +195,27 @@ TEST_F(WriteOffs, ARetroactiveWriteOffCancelsTheSlipsOfEveryBank)
     EXPECT_EQ(live(1), 0);
     EXPECT_EQ(live(2), 1);
 
-    // A slip that cannot be cancelled leaves its invoice open.
+    // A slip that cannot be cancelled leaves its invoice open, and the user is told which.
     failStatementWith("slip_has_movement");
     tick(form, {"003"});
-    user.expect({error("falha provocada")});
+    user.expect({error("falha provocada"), error("ERRO ao cancelar boletos da fatura '003'")});
     user.click(form, "Baixar");
     EXPECT_EQ(order.open(), QStringList{"003"});
     EXPECT_EQ(live(2), 1);
+}
+
+/// Told only of the slip, the user would believe that no invoice was written off.
+TEST_F(WriteOffs, ARetroactiveWriteOffStoppedByASlipNamesWhatItWroteOff)
+{
+    const Billed order = Billed::order();
+    db.run("insert into itauBoleto (idFatura, flImpresso) values (?, true)", order.invoices[1]);
+    QWidget& form = retroactive(order);
+    tick(form, {"001", "002"});
+    failStatementWith("from cntBoleto where idBanco");
+    user.expect({error("ERRO: falha provocada"), error("Faturas baixadas: 001.\r\rPorém, não foi possível baixar as "
+                                                       "demais:\rERRO ao cancelar boletos da fatura '002'")});
+    user.click(form, "Baixar");
+    EXPECT_EQ(order.open(), (QStringList{"002", "003"}));
 }
 
 TEST_F(WriteOffs, ASalesHiddenButtonCancelsOnlyTheNewestSlipOfItsOwnLink)

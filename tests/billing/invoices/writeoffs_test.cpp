@@ -119,6 +119,13 @@ TEST_F(WriteOffs, TheFirstFailureStopsTheRest)
     user.expect({error("ERRO: "), error("ERRO ao cancelar boletos da fatura '002'"), info("0 fatura(s) baixada(s).")});
     user.click(form, "Baixar");
     EXPECT_EQ(order.open(), (QStringList{"002", "003"}));
+
+    // An agreement made at another workstation retires it meanwhile.
+    otherWorkstation()->run("update cntFatura set flExcluida = true where idFatura = ?", order.invoices[1]);
+    user.check(form, "Marcar / Desmarcar todos");
+    user.expect({error("A fatura '002' foi excluída por outro usuário."), info("0 fatura(s) baixada(s).")});
+    user.click(form, "Baixar");
+    EXPECT_TRUE(order.invoice(1).isNull("dtPago"));
 }
 
 TEST_F(WriteOffs, AWriteOffWhoseListCannotBeReadAgainIsToldAsDone)

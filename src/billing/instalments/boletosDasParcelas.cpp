@@ -66,3 +66,9 @@ bool CancelaBoletosDaFaturaPaga(int idFatura)
     });
     return resultado != Cancelamento::Erro;
 }
+
+void CancelaBoletosDaFaturaBaixada(int idFatura, const QString& cdReferencia)
+{
+    if (!CancelaBoletosDaFaturaPaga(idFatura))
+        throw Error("ERRO ao cancelar boletos da fatura '" + cdReferencia.trimmed() + "'  ");
+}

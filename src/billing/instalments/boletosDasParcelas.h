@@ -26,3 +26,6 @@ void CancelaBoletosDasFaturas(const QList<int>& idFaturas);
 /// could be paid at the bank after the family paid at the desk. False after an error, which is shown as that of
 /// CancelarBoletos is.
 bool CancelaBoletosDaFaturaPaga(int idFatura);
+/// The same within the write-off of an invoice: after an error it raises, naming the invoice, and the invoice stays
+/// open.
+void CancelaBoletosDaFaturaBaixada(int idFatura, const QString& cdReferencia);

@@ -50,10 +50,12 @@ void BaixaFatura(int idFatura, const QString& cdReferencia, const Baixa& baixa)
     const Error falha("ERRO ao baixar a fatura '" + cdReferencia.trimmed() + "'  ");
     Transaction transaction(db);
     const Record fatura = TravaFaturas({idFatura}).first();
-    // Another workstation may have taken it at the desk since it was listed here.
-    if (fatura && !fatura.flag("flExcluida") && !fatura.isNull("dtPago"))
+    // Another workstation may have taken it at the desk, or retired it with an agreement, since it was listed here.
+    if (fatura && fatura.flag("flExcluida"))
+        throw Refusal("A fatura '" + cdReferencia.trimmed() + "' foi excluída por outro usuário.");
+    if (fatura && !fatura.isNull("dtPago"))
         throw Refusal("A fatura '" + cdReferencia.trimmed() + "' já foi baixada por outro usuário.");
-    if (!fatura || fatura.flag("flExcluida"))
+    if (!fatura)
         throw falha;
     try {
         db.call("SPUcntFatura", {{"@idFatura", idFatura},

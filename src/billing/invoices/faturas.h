@@ -33,5 +33,5 @@ struct Baixa {
 };
 
 /// Pays the whole invoice as it is stored now. Raises when it is paid, excluded or gone, naming it by the reference;
-/// one paid meanwhile is refused in words that say so.
+/// one paid or excluded meanwhile is refused in words that say so.
 void BaixaFatura(int idFatura, const QString& cdReferencia, const Baixa& baixa);

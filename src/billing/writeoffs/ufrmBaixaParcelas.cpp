@@ -46,8 +46,7 @@ Sql TfrmBaixaParcelas::MontaQry(const Sql& condicao) const
 
 void TfrmBaixaParcelas::cancelaBoleto(const Record& parcela)
 {
-    if (!CancelaBoletosDaFaturaPaga(parcela.integer("idFatura")))
-        throw Error("ERRO ao cancelar boletos da fatura '" + parcela.text("cdReferencia").trimmed() + "'  ");
+    CancelaBoletosDaFaturaBaixada(parcela.integer("idFatura"), parcela.text("cdReferencia"));
 }
 
 Rows TfrmBaixaParcelas::MontaQryRecibos(const QList<int>& idFaturas)

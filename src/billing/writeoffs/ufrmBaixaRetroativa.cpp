@@ -114,7 +114,8 @@ void TfrmBaixaRetroativa::baixaUmaAUma()
     }
 }
 
-/// A slip still at the bank for a paid invoice could be paid a second time, whichever bank issued it.
+/// A slip still at the bank for a paid invoice could be paid a second time, whichever bank issued it. One that cannot
+/// be cancelled is named, as at the desk: a bare error after others were written off would read as none having been.
 void TfrmBaixaRetroativa::baixa(const Record& fatura)
 {
     Transaction transaction(db);
@@ -124,6 +125,6 @@ void TfrmBaixaRetroativa::baixa(const Record& fatura)
                  .idFilialBaixa = CmbUsuario->record().integer("idFilial"),
                  .zeraDesconto = true});
     PagaServicosDaFatura(fatura.integer("idFatura"), /*dispensada*/ false, /*somenteAtivos*/ true);
-    CancelaBoletosDasFaturas({fatura.integer("idFatura")});
+    CancelaBoletosDaFaturaBaixada(fatura.integer("idFatura"), fatura.text("cdReferencia"));
     transaction.commit();
 }

@@ -1,5 +1,6 @@
 #include "claims/exemptions/decisao.h"
 
+#include "billing/instalments/boletosDasParcelas.h"
 #include "billing/invoices/GeraFaturas.h"
 #include "billing/slips/uBoletoUnificado.h"
 #include "billing/slips/uDebito.h"
@@ -83,10 +84,11 @@ void aplicaAoContrato(const Record& dispensa)
                  {"@idUsuario", Geral.idUsuario}});
 }
 
-/// The invoice's newest slip and direct debit. A failure is reported, and stops nothing.
+/// Every live slip of the invoice, since one issued again leaves the older at the bank too, and its newest direct
+/// debit. A failure is reported, and stops nothing.
 void cancelaCobranca(int idFatura)
 try {
-    if (const Record boleto = db.first("select * from vwUltimoBoletoUnificado where idFatura = ?", idFatura))
+    for (const Record& boleto : BoletosPorCancelar({idFatura}))
         CancelarBoletos(boleto.integer("idBancoBoleto"), boleto.integer("idBoleto"));
     if (const Record debito = db.first("select * from vwUltimoDebitoUnificado where idFatura = ?", idFatura))
         CancelaDebitoAutomatico(BancoDebito(debito.integer("idBancoDebito")), debito.integer("idDebito"));

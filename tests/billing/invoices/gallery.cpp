@@ -58,3 +58,17 @@ TEST_F(Gallery, Receipts)
     })});
     aid.ShowModal();
 }
+
+TEST_F(Gallery, RetroactiveWriteOffStoppedByASlip)
+{
+    const Billed order = Billed::order();
+    db.run("insert into itauBoleto (idFatura, flImpresso) values (?, true)", order.invoices[1]);
+    auto& form = user.open("Baixa Retroativa");
+    user.type(form, "EdtCdOs", order.code);
+    user.press(user.find<QLineEdit>(form, "EdtCdOs"), Qt::Key_Return);
+    for (const char* reference : {"001", "002"})
+        user.tick(user.grid(form), "cdReferencia", Value(reference));
+    failStatementWith("from cntBoleto where idBanco");
+    user.expect({error("ERRO: "), photographedMessage("não foi possível baixar as demais", "BoletoNaoCancelado")});
+    user.click(form, "Baixar");
+}

@@ -119,6 +119,13 @@ TEST_F(WriteOffs, TheFirstFailureStopsTheRest)
     user.expect({error("ERRO: "), error("ERRO ao cancelar boletos da fatura '002'"), info("0 fatura(s) baixada(s).")});
     user.click(form, "Baixar");
     EXPECT_EQ(order.open(), (QStringList{"002", "003"}));
+
+    // An agreement made at another workstation retires it meanwhile.
+    otherWorkstation()->run("update cntFatura set flExcluida = true where idFatura = ?", order.invoices[1]);
+    user.check(form, "Marcar / Desmarcar todos");
+    user.expect({error("A fatura '002' foi excluída por outro usuário."), info("0 fatura(s) baixada(s).")});
+    user.click(form, "Baixar");
+    EXPECT_TRUE(order.invoice(1).isNull("dtPago"));
 }
 
 TEST_F(WriteOffs, AWriteOffWhoseListCannotBeReadAgainIsToldAsDone)
@@ -195,13 +202,27 @@ TEST_F(WriteOffs, ARetroactiveWriteOffCancelsTheSlipsOfEveryBank)
     EXPECT_EQ(live(1), 0);
     EXPECT_EQ(live(2), 1);
 
-    // A slip that cannot be cancelled leaves its invoice open.
+    // A slip that cannot be cancelled leaves its invoice open, and the user is told which.
     failStatementWith("slip_has_movement");
     tick(form, {"003"});
-    user.expect({error("falha provocada")});
+    user.expect({error("falha provocada"), error("ERRO ao cancelar boletos da fatura '003'")});
     user.click(form, "Baixar");
     EXPECT_EQ(order.open(), QStringList{"003"});
     EXPECT_EQ(live(2), 1);
+}
+
+/// Told only of the slip, the user would believe that no invoice was written off.
+TEST_F(WriteOffs, ARetroactiveWriteOffStoppedByASlipNamesWhatItWroteOff)
+{
+    const Billed order = Billed::order();
+    db.run("insert into itauBoleto (idFatura, flImpresso) values (?, true)", order.invoices[1]);
+    QWidget& form = retroactive(order);
+    tick(form, {"001", "002"});
+    failStatementWith("from cntBoleto where idBanco");
+    user.expect({error("ERRO: falha provocada"), error("Faturas baixadas: 001.\r\rPorém, não foi possível baixar as "
+                                                       "demais:\rERRO ao cancelar boletos da fatura '002'")});
+    user.click(form, "Baixar");
+    EXPECT_EQ(order.open(), (QStringList{"002", "003"}));
 }
 
 TEST_F(WriteOffs, ASalesHiddenButtonCancelsOnlyTheNewestSlipOfItsOwnLink)

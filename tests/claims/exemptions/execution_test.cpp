@@ -1,4 +1,5 @@
 #include "ExemptionTest.h"
+#include "billing/slips/gerador.h"
 #include "claims/exemptions/cobertura.h"
 #include "claims/exemptions/decisao.h"
 
@@ -49,6 +50,20 @@ TEST_F(ExemptionExecution, LeavesTheLastFeesToBePaidAndNeverRunsTwice)
     EXPECT_EQ(feeStates(), "ww....");
     EXPECT_EQ(count("cntFatura where idContrato = ? and dtPago = '2020-02-05' and idPessoaBaixa = 1", contract), 2);
     EXPECT_EQ(count("cntServicoFatura where idFatura = any(?) and vlPago = 0 and vlServico = 50", fees), 2);
+}
+
+/// A slip issued again leaves the older one at the bank too: a waived fee must have none left that could be paid.
+TEST_F(ExemptionExecution, LeavesNoLiveSlipOfAWaivedFee)
+{
+    db.run("insert into itauBoleto (idFatura, flImpresso) values (?, true), (?, true), (?, true), (?, true)", fees[0],
+           fees[0], fees[1], fees[2]);
+    filed(Courtesy, 2);
+    execute();
+    EXPECT_EQ(feeStates(), "ww....");
+    EXPECT_EQ(count("vwBoletoUnificado B where idFatura = any(?) "
+                    "and not slip_has_movement(B.idBancoBoleto, B.idBoleto, ?)",
+                    fees.first(3), MovimentoDeBoleto::Cancelamento),
+              1);
 }
 
 TEST_F(ExemptionExecution, AFailureAtAnyStatementChangesNothing)

@@ -71,6 +71,9 @@ TEST_F(Gallery, SaleWithItsWork)
     TfrmEscolherServicoPrestadoVenda alterado(idVenda, linha);
     show(alterado, "Alterar");
     TfrmEditarDadosDestinatario destinatario(
-        db.value("select max(idDestinatarioNFSe) from fisDestinatarioNFSe where idVenda = ?", idVenda).integer());
+        {.idDestinatarioNFSe =
+             db.value("select max(idDestinatarioNFSe) from fisDestinatarioNFSe where idVenda = ?", idVenda).integer(),
+         .flTipo = TipoNFSe::Venda,
+         .idRegistro = idVenda});
     show(destinatario);
 }

@@ -225,3 +225,47 @@ TEST_F(ServiceInvoices, AreMarkedIssuedInTheTurnOfTheOrdersSave)
     EXPECT_TRUE(tookTheRecipient) << "the marking held the recipient while it waited for the order";
     EXPECT_TRUE(db.value("select flEmitida from fisDestinatarioNFSe where idDestinatarioNFSe = ?", recipient).flag());
 }
+
+// Two workstations: the recipient is corrected here while an order's save writes it there, or a sale's save gives the
+// sale a newer recipient. The correction is refused, nothing is written, and the form keeps what was typed.
+TEST_F(ServiceInvoices, ACorrectionIsNotWrittenOverWhatAnotherWorkstationSaved)
+{
+    const int sold =
+        db.value("select max(idDestinatarioNFSe) from fisDestinatarioNFSe where idVenda = ?", sale.id).integer();
+    const int served =
+        db.value("select max(idDestinatarioNFSe) from fisDestinatarioNFSe where idOS = ?", order).integer();
+    const struct {
+        int tipo, registro, destinatario;
+        Sql meanwhile;
+    } cases[] = {
+        {TipoNFSe::OS, order, served,
+         Sql("update fisDestinatarioNFSe set nnEnderecoNFSe = '99' where idDestinatarioNFSe = ?", served)},
+        {TipoNFSe::Venda, sale.id, sold,
+         Sql(R"(insert into fisDestinatarioNFSe (idVenda, idPessoaNFSe, idLogradouroNFSe, nnEnderecoNFSe)
+                select idVenda, idPessoaNFSe, idLogradouroNFSe, '99' from fisDestinatarioNFSe
+                where idDestinatarioNFSe = ?)",
+             sold)},
+    };
+    auto& window = show();
+    Grid& list = user.grid(window, "lsvNFSe");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.tipo);
+        user.select(list, "idDestinatarioNFSe", rowsOf(list, each.tipo, each.registro).front()["idDestinatarioNFSe"]);
+        user.expect({dialog<TfrmEditarDadosDestinatario>([&](TfrmEditarDadosDestinatario& editor) {
+            user.type(editor, "edtNumero", "4321");
+            otherWorkstation()->run(each.meanwhile);
+            user.expect({error("Este registro foi alterado por outro usuário. Localize-o novamente.")});
+            user.click(editor, "Salvar");
+            EXPECT_TRUE(editor.isVisible());
+            EXPECT_EQ(user.read(editor, "edtNumero"), "4321");
+            editor.reject();
+        })});
+        user.menu(window, "Editar Dados Destinatário");
+        EXPECT_EQ(count("fisDestinatarioNFSe where nnEnderecoNFSe = '4321'"), 0);
+        EXPECT_EQ(db.value("select nnEnderecoNFSe from fisDestinatarioNFSe where idDestinatarioNFSe = ?",
+                           db.value(Sql("select max(idDestinatarioNFSe) from fisDestinatarioNFSe where ? = ?",
+                                        Sql::name(each.tipo == TipoNFSe::Venda ? "idVenda" : "idOS"), each.registro)))
+                      .text(),
+                  "99");
+    }
+}

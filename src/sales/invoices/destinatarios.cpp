@@ -20,6 +20,24 @@ bool trava(const NFSeMarcada& marcada)
     return destinatario.flag("flEmitida");
 }
 
+/// The order's and the sale's saves lock the record before its recipient, so a correction takes it first too. It is not
+/// told to a window altering the record, as the record's own actions are: the correction is no change of that window's.
+void travaDono(const NFSeMarcada& marcada)
+{
+    const bool venda = marcada.flTipo == TipoNFSe::Venda;
+    db.run(Sql("select from ? where ? = ? for update", Sql::name(venda ? "funVenda" : "funOS"),
+               Sql::name(venda ? "idVenda" : "idOS"), marcada.idRegistro));
+}
+
+/// Only the newest row of the order or the sale is its recipient.
+bool eORecente(const NFSeMarcada& marcada)
+{
+    const QString dono = marcada.flTipo == TipoNFSe::Venda ? "idVenda" : "idOS";
+    return db.value(Sql("select max(idDestinatarioNFSe) from fisDestinatarioNFSe where ? = ?", Sql::name(dono),
+                        marcada.idRegistro))
+               .integer() == marcada.idDestinatarioNFSe;
+}
+
 void marca(const NFSeMarcada& marcada, bool emitida)
 {
     db.call("SPUfisDestinatarioNFSe_Emitida", {{"@idDestinatarioNFSe", marcada.idDestinatarioNFSe},
@@ -53,5 +71,15 @@ void MarcaComoNaoEmitida(const NFSeMarcada& marcada)
     Transaction transaction(db);
     require(trava(marcada), "Registro Já se Encontra como Não Emitido!");
     marca(marcada, false);
+    transaction.commit();
+}
+
+void GravaDestinatario(const NFSeMarcada& marcada, const VersoesLidas& lida, const Params& dados)
+{
+    Transaction transaction(db);
+    travaDono(marcada);
+    lida.exige();
+    require(eORecente(marcada), VersoesLidas::alteradoPorOutro);
+    db.call("SPUfisDestinatarioNFSe", Params(dados).set("@idDestinatarioNFSe", marcada.idDestinatarioNFSe));
     transaction.commit();
 }

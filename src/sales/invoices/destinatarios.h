@@ -3,6 +3,7 @@
 // The recipients of the service invoices (NFS-e) of orders and sales. Only the newest row of each order or sale is
 // its recipient. Each mark is one transaction with the history lines that record it.
 
+#include "core/forms/versoes.h"
 #include "core/uGeral.h"
 
 namespace TipoNFSe {
@@ -21,3 +22,7 @@ struct NFSeMarcada {
 int MarcaComoEmitidas(const std::vector<NFSeMarcada>& marcadas);
 /// Refuses one that is not issued.
 void MarcaComoNaoEmitida(const NFSeMarcada& marcada);
+
+/// Writes the corrected recipient, unless it was issued, or another workstation changed it since `lida` was read, or
+/// the order or the sale has got a newer recipient meanwhile.
+void GravaDestinatario(const NFSeMarcada& marcada, const VersoesLidas& lida, const Params& dados);

@@ -5,8 +5,8 @@
 #include "registries/ufrmCadPessoaJuridica.h"
 #include "service_orders/editor/PaginaMestre.h"
 
-TfrmEditarDadosDestinatario::TfrmEditarDadosDestinatario(int idDestinatarioNFSe)
-    : TfrmSimples("Editar Dados Destinatário"), idDestinatarioNFSe(idDestinatarioNFSe)
+TfrmEditarDadosDestinatario::TfrmEditarDadosDestinatario(const NFSeMarcada& marcada)
+    : TfrmSimples("Editar Dados Destinatário"), marcada(marcada)
 {
     edtNome = lookup("Nome", {}, {}, [this] { escolhePessoa(); });
     edtNomeEmpresa = lookup("Nome da Empresa", {}, {}, [this] { escolhePessoa(); });
@@ -22,8 +22,10 @@ TfrmEditarDadosDestinatario::TfrmEditarDadosDestinatario(int idDestinatarioNFSe)
 
 void TfrmEditarDadosDestinatario::FormShow()
 {
+    // Read before the recipient, so that an order's save or another correction in between refuses this one.
+    versao.le({linhaGravada("fisDestinatarioNFSe", "idDestinatarioNFSe", marcada.idDestinatarioNFSe)});
     const Record destinatario =
-        db.first("select * from fisDestinatarioNFSe where idDestinatarioNFSe = ?", idDestinatarioNFSe);
+        db.first("select * from fisDestinatarioNFSe where idDestinatarioNFSe = ?", marcada.idDestinatarioNFSe);
     require(bool(destinatario), "Este destinatário não existe mais.");
     const Record pessoa = pessoaDaOS(destinatario.integer("idPessoaNFSe"));
     const bool fisica = pessoa.flag("flPessoaFisica");
@@ -84,12 +86,12 @@ void TfrmEditarDadosDestinatario::btnGravarClick()
     require(!edtNumero->isBlank(), "O Nº Endereço Destinatário é Obrigatório", edtNumero);
     const bool gravou = guarded(
         [&] {
-            db.call("SPUfisDestinatarioNFSe", {{"@idDestinatarioNFSe", idDestinatarioNFSe},
-                                               {"@idPessoaNFSe", idPessoa},
-                                               {"@idLogradouroNFSe", idLogradouro},
-                                               {"@nnEnderecoNFSe", edtNumero->text().trimmed()},
-                                               {"@dsComplementoNFSe", edtComplemento->text().trimmed()},
-                                               {"@dsPontoRefNFSe", edtPontoRef->text().trimmed()}});
+            GravaDestinatario(marcada, versao,
+                              {{"@idPessoaNFSe", idPessoa},
+                               {"@idLogradouroNFSe", idLogradouro},
+                               {"@nnEnderecoNFSe", edtNumero->text().trimmed()},
+                               {"@dsComplementoNFSe", edtComplemento->text().trimmed()},
+                               {"@dsPontoRefNFSe", edtPontoRef->text().trimmed()}});
         },
         "Erro ao Atualizar\r");
     if (!gravou)

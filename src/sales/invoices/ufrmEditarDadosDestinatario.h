@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/forms/ufrmSimples.h"
+#include "sales/invoices/destinatarios.h"
 
 /// Corrects to whom the service invoice of an order or a sale is made out, while it is not issued. A person stays a
 /// person and a firm a firm.
 class TfrmEditarDadosDestinatario : public TfrmSimples {
 public:
-    explicit TfrmEditarDadosDestinatario(int idDestinatarioNFSe);
+    explicit TfrmEditarDadosDestinatario(const NFSeMarcada& marcada);
 
 private:
     enum Folha { Fisica, Juridica };
@@ -18,7 +19,8 @@ private:
     void escolheEndereco();
     void btnGravarClick();
 
-    const int idDestinatarioNFSe;
+    const NFSeMarcada marcada;
+    VersoesLidas versao;
     int idPessoa = 0, idLogradouro = 0;
 
     QTabWidget* pgcPessoa = nullptr;

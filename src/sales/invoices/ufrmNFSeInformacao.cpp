@@ -200,7 +200,7 @@ void TfrmNFSeInformacao::mniEditarClick()
     const Record linha = lsvNFSe->current();
     require(bool(linha), "Selecine o Registro que Deseja Editar!");
     require(!linha.flag("flEmitida"), "Registro Já se Encontra como Emitido!");
-    if (TfrmEditarDadosDestinatario(linha.integer("idDestinatarioNFSe")).ShowModal())
+    if (TfrmEditarDadosDestinatario(marcadaDe(linha)).ShowModal())
         MontaListaNFSe();
 }
 

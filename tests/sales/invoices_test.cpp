@@ -269,3 +269,34 @@ TEST_F(ServiceInvoices, ACorrectionIsNotWrittenOverWhatAnotherWorkstationSaved)
                   "99");
     }
 }
+
+// The order is being altered in one window while its recipient is corrected in another. The correction is not the
+// order window's own doing, so that window's save does not write the recipient that it read back over it.
+TEST_F(ServiceInvoices, ACorrectionIsNoChangeOfTheWindowAlteringTheOrder)
+{
+    db.run("update funOS set idStatusOS = 1, dtExecutada = null, dtConcluida = null where idOS = ?", order);
+    db.run("update tbgPessoaFisica set dtFalecimento = getdate() "
+           "where idPessoa = (select idPessoaFalecida from funOS where idOS = ?)",
+           order);
+    TfrmCadOS& editor = AbreOS(order);
+    user.click(editor, "Altera");
+    user.type(editor, "dsComentario", "revisto");
+
+    auto& window = show();
+    Grid& list = user.grid(window, "lsvNFSe");
+    user.select(list, "idDestinatarioNFSe", rowsOf(list, TipoNFSe::OS, order).front()["idDestinatarioNFSe"]);
+    user.expect({dialog<TfrmEditarDadosDestinatario>([&](TfrmEditarDadosDestinatario& correction) {
+        user.type(correction, "edtNumero", "4321");
+        user.expect({info("Atualizado com Sucesso!")});
+        user.click(correction, "Salvar");
+    })});
+    user.menu(window, "Editar Dados Destinatário");
+
+    user.expect({error("Este registro foi alterado por outro usuário. Localize-o novamente.")});
+    user.click(editor, "Grava");
+    EXPECT_EQ(db.value("select nnEnderecoNFSe from fisDestinatarioNFSe where idOS = ? "
+                       "order by idDestinatarioNFSe desc limit 1",
+                       order)
+                  .text(),
+              "4321");
+}

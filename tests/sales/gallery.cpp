@@ -77,3 +77,25 @@ TEST_F(Gallery, SaleWithItsWork)
          .idRegistro = idVenda});
     show(destinatario);
 }
+
+/// The recipient is corrected here after another workstation saved its order.
+TEST_F(Gallery, RecipientChangedAtAnotherWorkstation)
+{
+    const Record recipient = db.first(R"(
+        select idDestinatarioNFSe, idOS from fisDestinatarioNFSe D
+        where not flEmitida and idLogradouroNFSe is not null
+          and idDestinatarioNFSe = (select max(idDestinatarioNFSe) from fisDestinatarioNFSe where idOS = D.idOS)
+        order by idDestinatarioNFSe limit 1)");
+    TfrmEditarDadosDestinatario correction({.idDestinatarioNFSe = recipient.integer("idDestinatarioNFSe"),
+                                            .flTipo = TipoNFSe::OS,
+                                            .idRegistro = recipient.integer("idOS")});
+    user.expect({dialog<TfrmEditarDadosDestinatario>([&](TfrmEditarDadosDestinatario& editor) {
+        user.type(editor, "edtNumero", "88");
+        otherWorkstation()->run("update fisDestinatarioNFSe set nnEnderecoNFSe = '99' where idDestinatarioNFSe = ?",
+                                recipient["idDestinatarioNFSe"]);
+        user.expect({photographedMessage("alterado por outro usuário", "DestinatarioAlteradoPorOutro")});
+        user.click(editor, "Salvar");
+        editor.reject();
+    })});
+    correction.ShowModal();
+}

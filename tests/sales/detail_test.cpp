@@ -54,15 +54,7 @@ protected:
     WebServer routes{WebServer::tls};
     const int agent = career("idCargo = 3 and not flPorHora");
     const int onCallDriver = career("idCargo = 4 and flPorHora and not flTercoSalarioBase");
-    // Vehicles of their own: the demo's are booked at times counted from the clock, and one of those bookings may
-    // fall in the periods that these tests give.
-    const QList<int> vehicles = db.query(R"(
-        insert into frtVeiculo (nnVeiculo, dsPlaca, idMarca, idModelo, idFilial, idCidadePlaca)
-        select 'T' || n, 'TST' || n, idMarca, idModelo, idFilial, idCidadePlaca
-        from (select * from frtVeiculo where not flInativo order by idVeiculo limit 1) V, generate_series(1, 2) n
-        order by n
-        returning idVeiculo)")
-                                    .integers("idVeiculo");
+    const QList<int> vehicles = vehiclesOfTheirOwn(2);
 };
 
 } // namespace

@@ -206,13 +206,7 @@ TEST_F(ServiceInvoices, AreMarkedIssuedInTheTurnOfTheOrdersSave)
     save->run("select from funOS where idOS = ? for update", order);
     bool tookTheRecipient = false;
     std::thread orderSave([&] {
-        Database watcher;
-        watcher.open({}, databaseName);
-        for (int wait = 0; wait < 200; ++wait) {
-            if (watcher.exists("select from pg_stat_activity where pid = ? and wait_event_type = 'Lock'", here))
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        waitUntilWaitingForALock(here);
         try {
             save->run("select from fisDestinatarioNFSe where idDestinatarioNFSe = ? for update nowait", recipient);
             tookTheRecipient = true;

@@ -201,13 +201,7 @@ TEST_F(OrderSaves, LockTheRequesterInTheTurnOfAPersonsSave)
     person->run("select from tbgPessoaFisica where idPessoa = ? for update", requester);
     bool tookThePerson = false;
     std::thread registry([&] {
-        Database watcher;
-        watcher.open({}, databaseName);
-        for (int wait = 0; wait < 200; ++wait) {
-            if (watcher.exists("select from pg_stat_activity where pid = ? and wait_event_type = 'Lock'", here))
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        waitUntilWaitingForALock(here);
         try {
             person->run("select from tbgPessoa where idPessoa = ? for update nowait", requester);
             tookThePerson = true;

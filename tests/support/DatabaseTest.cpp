@@ -115,6 +115,29 @@ std::unique_ptr<Database> DatabaseTest::otherWorkstation() const
     return other;
 }
 
+void DatabaseTest::waitUntilWaitingForALock(const Value& pid) const
+{
+    const std::unique_ptr<Database> watcher = otherWorkstation();
+    for (int wait = 0; wait < 200; ++wait) {
+        if (watcher->exists("select from pg_stat_activity where pid = ? and wait_event_type = 'Lock'", pid))
+            return;
+        QThread::msleep(20);
+    }
+}
+
+QList<int> DatabaseTest::vehiclesOfTheirOwn(int count)
+{
+    return db
+        .query(R"(insert into frtVeiculo (nnVeiculo, dsPlaca, idMarca, idModelo, idFilial, idCidadePlaca)
+                  select 'T' || n, 'TST' || n, idMarca, idModelo, idFilial, idCidadePlaca
+                  from (select * from frtVeiculo where not flInativo order by idVeiculo limit 1) V,
+                       generate_series(1, ?) n
+                  order by n
+                  returning idVeiculo)",
+               count)
+        .integers("idVeiculo");
+}
+
 QString DatabaseTest::fileWith(const QString& name, const QByteArray& contents) const
 {
     QFile file(folder.filePath(name));

@@ -39,6 +39,11 @@ protected:
     static QStringList statementsSentBy(const std::function<void()>& action);
     /// A second connection, as another workstation has.
     std::unique_ptr<Database> otherWorkstation() const;
+    /// Waits, for four seconds at most, until the server's process `pid` waits for a lock. Safe on any thread.
+    void waitUntilWaitingForALock(const Value& pid) const;
+    /// New vehicles like the demo's first active one, which no demo booking touches: the demo books its own at times
+    /// counted from the clock, and one of those bookings may fall in the periods that a test gives.
+    static QList<int> vehiclesOfTheirOwn(int count);
     /// Writes a file in the test's own folder and gives its path.
     QString fileWith(const QString& name, const QByteArray& contents) const;
 

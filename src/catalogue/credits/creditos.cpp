@@ -26,6 +26,11 @@ std::optional<Decimal> fracaoDoCredito(const QString& nmTipoOS)
     return fracao;
 }
 
+Decimal creditoReduzido(Decimal integral, Decimal fracao)
+{
+    return (integral * fracao).rounded(casasDoCredito, Rounding::halfAway);
+}
+
 bool cabeNoCredito(const QString& texto)
 {
     const qsizetype virgula = texto.indexOf(',');

@@ -12,11 +12,13 @@ QString colunaDoCredito(PeriodoDoCredito periodo);
 
 /// Whether the order type is the one whose credit the reduced ones derive from.
 bool temCreditoIntegral(const QString& nmTipoOS);
-/// The part of the full credit that an order type gets, by what its name says; nothing when it does not say.
-std::optional<Decimal> fracaoDoCredito(const QString& nmTipoOS);
-
 /// The places that the credit columns keep.
 constexpr int casasDoCredito = 4;
+
+/// The part of the full credit that an order type gets, by what its name says; nothing when it does not say.
+std::optional<Decimal> fracaoDoCredito(const QString& nmTipoOS);
+/// The reduced credit that a full one gives at that part, to the places that a credit keeps, half away from zero.
+Decimal creditoReduzido(Decimal integral, Decimal fracao);
 
 /// Whether a credit typed as "1.234,5678" keeps all its places in the credit columns, which keep four and would round
 /// the rest without a word.

@@ -131,8 +131,7 @@ void TfrmDefinirCreditos::digitou(int linha, int coluna, const QString& texto)
         return;
     for (int outra = vazia ? 1 : coluna + 1; outra < tipos.size(); ++outra)
         if (const std::optional<Decimal> fracao = fracaoDoCredito(nomeDoTipo(outra)))
-            mexe(stgCreditos->item(linha, outra),
-                 vazia ? "" : Value((*integral * *fracao).rounded(casasDoCredito, Rounding::halfAway)).text());
+            mexe(stgCreditos->item(linha, outra), vazia ? "" : Value(creditoReduzido(*integral, *fracao)).text());
 }
 
 /// Not while typing, for "1.250" is no number until it is whole.

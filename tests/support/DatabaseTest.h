@@ -5,6 +5,11 @@
 
 /// A test with its own copy of the small demo database, and its own settings file, logged in as "admin" at branch 1.
 class DatabaseTest : public testing::Test {
+public:
+    /// Whether this test has made a second connection, here or otherwise, or has one open now. A clerk alone is never
+    /// told that another user changed what they are working on.
+    static bool madeAnotherWorkstation();
+
 protected:
     DatabaseTest();
     ~DatabaseTest() override;
@@ -54,4 +59,5 @@ private:
     void failWhen(std::function<bool(const Sql&)> condition);
 
     bool failed = false;
+    static inline int workstationsMade = 0;
 };

@@ -9,6 +9,8 @@ public:
     /// Whether this test has made a second connection, here or otherwise, or has one open now. A clerk alone is never
     /// told that another user changed what they are working on.
     static bool madeAnotherWorkstation();
+    /// Says that the test has another workstation of its own making, such as a process of its own.
+    static void anotherWorkstationIsAtWork() { ++workstationsMade; }
 
 protected:
     DatabaseTest();

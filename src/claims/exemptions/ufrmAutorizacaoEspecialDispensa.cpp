@@ -1,5 +1,7 @@
 #include "claims/exemptions/ufrmAutorizacaoEspecialDispensa.h"
 
+#include "claims/exemptions/dispensa.h"
+
 TfrmAutorizacaoEspecialDispensa::TfrmAutorizacaoEspecialDispensa(int idDispensa,
                                                                  const std::optional<AlcadaEspecial>& alcada)
     : TfrmSimples(alcada ? alcada->titulo : "Autorização Especial da Dispensa"), idDispensa(idDispensa)
@@ -27,14 +29,18 @@ void TfrmAutorizacaoEspecialDispensa::FormShow()
     mmoObservacao->setValue(resposta["dsObservacaoAutorizacaoEspecial"]);
 }
 
+/// Under the exemption's lock, so that the window altering it takes the answer for its own.
 void TfrmAutorizacaoEspecialDispensa::responde(bool autoriza)
 {
+    Transaction transaction(db);
+    require(bool(TravaDispensa(idDispensa)), "Esta dispensa não existe mais.");
     db.call("SPUaudAutorizacaoEspecialDispensa",
             {{"@idDispensa", idDispensa},
              {"@flAutorizacaoEspecial", autoriza},
              {"@dsObservacaoAutorizacaoEspecial", mmoObservacao->text()},
              {"@idUsuarioAutorizacaoEspecial", Geral.idUsuario}},
             "Tentativa de Alterar falhou!");
+    transaction.commit();
     Autorizado = autoriza;
     accept();
 }

@@ -12,6 +12,8 @@ struct Travada {
     Sql row;
     Value antes;
     const void* escritor;
+    /// The versions whose check took the lock, which need not follow it: their window has written what it read.
+    const VersoesLidas* origem;
 };
 
 std::set<VersoesLidas*>& vivas()
@@ -48,9 +50,10 @@ std::vector<Value> versoesDe(const std::vector<Sql>& rows, bool locked)
     return values;
 }
 
-bool alguemSegue(const Value& versao)
+bool alguemSegue(const Travada& travada)
 {
-    return std::ranges::any_of(vivas(), [&](const VersoesLidas* each) { return each->guarda(versao); });
+    return std::ranges::any_of(
+        vivas(), [&](const VersoesLidas* each) { return each != travada.origem && each->guarda(travada.antes); });
 }
 
 } // namespace
@@ -60,7 +63,7 @@ bool alguemSegue(const Value& versao)
 void seguirEscritas()
 {
     std::vector<Travada> feitas = std::exchange(aSeguir(), {});
-    std::erase_if(feitas, [](const Travada& each) { return !alguemSegue(each.antes); });
+    std::erase_if(feitas, [](const Travada& each) { return !alguemSegue(each); });
     if (feitas.empty())
         return;
     std::vector<Sql> rows;
@@ -77,16 +80,16 @@ namespace {
 
 /// The lock's version is followed only if what was written under it is committed: a savepoint that is rolled back
 /// takes its part of the commit's work with it.
-void segueAoGravar(const Sql& row, const Value& antes, const void* escritor)
+void segueAoGravar(const Sql& row, const Value& antes, const void* escritor, const VersoesLidas* origem)
 {
     if (std::vector<Sql>* onde = registro())
         onde->push_back(row);
     if (antes.isNull())
         return;
-    db.beforeCommit([row, antes, escritor] {
+    db.beforeCommit([row, antes, escritor, origem] {
         if (aSeguir().empty())
             db.beforeCommit(seguirEscritas);
-        aSeguir().push_back({row, antes, escritor});
+        aSeguir().push_back({row, antes, escritor, origem});
     });
 }
 
@@ -105,7 +108,7 @@ Sql linhaGravada(const QString& table, const QString& keyColumn, const Sql& key)
 Record travaLinha(const Sql& row, const char* lock)
 {
     const Record lida = db.first("select *, ? as \"versaoTravada\" from ? ?", Sql(versaoDaLinha), row, Sql(lock));
-    segueAoGravar(row, lida["versaoTravada"], nullptr);
+    segueAoGravar(row, lida["versaoTravada"], nullptr, nullptr);
     return lida;
 }
 
@@ -148,7 +151,7 @@ void VersoesLidas::exige() const
         throw Refusal(alteradoPorOutro);
     }
     for (size_t i = 0; i < rows.size(); ++i)
-        segueAoGravar(rows[i].row, now[i], janela);
+        segueAoGravar(rows[i].row, now[i], janela, this);
 }
 
 void VersoesLidas::releu(const std::vector<Sql>& lidas)

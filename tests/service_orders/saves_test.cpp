@@ -461,6 +461,7 @@ TEST_F(OrderSaves, TakeTheFirmAsItsRegistrySavedItFromTheOrder)
     change("idStatusOS = 1, dtConcluida = null");
     db.run("update funOS set idPessoaSolicitante = ? where idOS = ?", firm, idOS);
     form = &AbreOS(idOS);
+    user.page(*form, "Dados");
     alter("revisto");
     user.expect({dialog<TfrmCadPessoaJuridica>([&](auto& registry) {
         registry.Localiza(firm.integer());

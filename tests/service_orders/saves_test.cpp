@@ -475,3 +475,20 @@ TEST_F(OrderSaves, TakeTheFirmAsItsRegistrySavedItFromTheOrder)
     EXPECT_EQ(stored().text("dsComentario"), "revisto");
     EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", firm), "3222-4400");
 }
+
+// Another workstation's new phone for the requester lands between the versions that "Altera" reads and the order that
+// it loads: the window shows the new phone, and the save is refused all the same.
+TEST_F(OrderSaves, RefuseWhatLandedBetweenTheVersionsAndTheOrderRead)
+{
+    change("idStatusOS = 1, dtConcluida = null");
+    form = &AbreOS(idOS);
+    const Value requester = stored()["idPessoaSolicitante"];
+    const auto other = otherWorkstation();
+    beforeStatementWith("fnidServicosContrato", [&] {
+        other->run("update tbgPessoa set cdTelefones = '3333-9999' where idPessoa = ?", requester);
+    });
+    alter("revisto");
+    EXPECT_EQ(user.read(*form, "cdTelefoneSolicitante"), "3333-9999");
+    save({error(alteradoPorOutro)});
+    EXPECT_TRUE(form->editando());
+}

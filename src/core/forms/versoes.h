@@ -45,7 +45,6 @@ public:
     /// `alheias` are rows of others, written only in the columns that the window's user changed.
     void le(std::vector<Sql> proprias, std::vector<Sql> alheias = {});
     void esquece();
-    bool vazia() const { return rows.empty(); }
     /// Whether one of the rows is held at this version.
     bool guarda(const Value& versao) const;
 

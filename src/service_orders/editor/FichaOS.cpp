@@ -91,9 +91,15 @@ void FichaOS::mostra(const Record& os, bool incluindo, bool alterando)
     for (PaginaMestre* pagina : paginas())
         pagina->mostra(os);
     pessoasMostradas.clear();
-    for (const Field* field : campos())
-        if (camposDoSolicitante.contains(field->column) || camposDoFalecido.contains(field->column))
+    for (const Field* field : campos()) {
+        if (!camposDoSolicitante.contains(field->column) && !camposDoFalecido.contains(field->column))
+            continue;
+        try {
             pessoasMostradas[field->column] = field->value();
+        } catch (const Refusal&) {
+            // What the field cannot hold as shown is written as the user leaves it.
+        }
+    }
     idSolicitanteMostrado = os["idPessoaSolicitante"];
     idFalecidoMostrado = os["idPessoaFalecida"];
 }

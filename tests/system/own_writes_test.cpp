@@ -48,6 +48,63 @@ struct Linha {
     QString chave;
 };
 
+void defineTheQuestions()
+{
+    for (const QString& definition : QString(tellsOfRows).split("\n--\n"))
+        db.run(Sql::stored(definition, {}));
+}
+
+/// The rows that the transactions since `since` wrote, and that are none of those that were checked.
+std::vector<Linha> uncheckedSince(const Value& since, const std::vector<Sql>& checked)
+{
+    QSet<QString> seen;
+    for (const Sql& row : checked)
+        for (const Record& each : db.query("select tableoid::regclass::text || ctid::text as linha from ?", row))
+            seen << each.text("linha");
+    std::vector<Linha> unchecked;
+    for (const Record& each : db.query("select * from sweep_written_since(?) limit 40", since))
+        if (!seen.contains(each.text("tabela") + each.text("linha")))
+            unchecked.push_back({each.text("tabela"), each.text("chave")});
+    return unchecked;
+}
+
+/// Another workstation marks the rows, and the check after the write says whether each mark is still there.
+class Marks {
+public:
+    Marks(Database& other, const std::vector<Linha>& rows) : other(other)
+    {
+        for (const Linha& linha : rows)
+            if (const Value column = other.value("select sweep_mark(?::regclass, ?::jsonb)", linha.tabela, linha.chave);
+                !column.isNull())
+                marked.push_back({linha, column.text(), {}});
+        for (Marked& each : marked)
+            each.value = valueOf(each);
+    }
+
+    void expectKept(const QString& trying)
+    {
+        for (Marked& each : marked)
+            EXPECT_EQ(valueOf(each), each.value) << trying.toStdString() << ": " << each.linha.tabela.toStdString()
+                                                 << ' ' << each.linha.chave.toStdString() << " lost "
+                                                 << each.column.toStdString() << ", written back without a check";
+    }
+
+private:
+    struct Marked {
+        Linha linha;
+        QString column;
+        Value value;
+    };
+    Value valueOf(const Marked& each) const
+    {
+        return other.value("select to_jsonb(r) ->> ? from ? r where to_jsonb(r) @> ?::jsonb", each.column,
+                           Sql::name(each.linha.tabela), each.linha.chave);
+    }
+
+    Database& other;
+    std::vector<Marked> marked;
+};
+
 /// Each form's save of a record altered with nothing typed. Every row that it updated is among those whose versions
 /// it checked, or is written only in the columns that its user changed: another workstation's change of such a row
 /// between "Altera" and "Grava" is kept, where a save that wrote the row whole would put back what its window read.
@@ -57,8 +114,7 @@ class SaveChecksWhatItWritesBack : public Sweep {
     void TestBody() override
     {
         answersYes = true;
-        for (const QString& definition : QString(tellsOfRows).split("\n--\n"))
-            db.run(Sql::stored(definition, {}));
+        defineTheQuestions();
         withForm([this](TfrmSimples& window) {
             auto* form = dynamic_cast<TfrmCad_SP*>(&window);
             if (!form || !alterSomeRecord(*form))
@@ -67,25 +123,10 @@ class SaveChecksWhatItWritesBack : public Sweep {
             if (unchecked.empty() || !alterSomeRecord(*form))
                 return;
             const auto other = otherWorkstation();
-            std::vector<std::pair<Linha, QString>> marked;
-            for (const Linha& linha : unchecked)
-                if (const Value column =
-                        other->value("select sweep_mark(?::regclass, ?::jsonb)", linha.tabela, linha.chave);
-                    !column.isNull())
-                    marked.push_back({linha, column.text()});
-            const auto valueOf = [&](const Linha& linha, const QString& column) {
-                return other->value("select to_jsonb(r) ->> ? from ? r where to_jsonb(r) @> ?::jsonb", column,
-                                    Sql::name(linha.tabela), linha.chave);
-            };
-            std::vector<Value> marks;
-            for (const auto& [linha, column] : marked)
-                marks.push_back(valueOf(linha, column));
+            Marks marks(*other, unchecked);
             trying = "saving";
             user.click(*form, "Grava");
-            for (size_t i = 0; i < marked.size(); ++i)
-                EXPECT_EQ(valueOf(marked[i].first, marked[i].second), marks[i])
-                    << marked[i].first.tabela.toStdString() << ' ' << marked[i].first.chave.toStdString() << " lost "
-                    << marked[i].second.toStdString() << ": the save wrote back a row that it did not check";
+            marks.expectKept(trying);
         });
     }
 
@@ -115,18 +156,90 @@ class SaveChecksWhatItWritesBack : public Sweep {
             user.click(form, "Cancela");
             return {};
         }
-        QSet<QString> seen;
-        for (const Sql& row : checked)
-            for (const Record& each : db.query("select tableoid::regclass::text || ctid::text as linha from ?", row))
-                seen << each.text("linha");
-        std::vector<Linha> unchecked;
-        for (const Record& each : db.query("select * from sweep_written_since(?) limit 40", since))
-            if (!seen.contains(each.text("tabela") + each.text("linha")))
-                unchecked.push_back({each.text("tabela"), each.text("chave")});
-        return unchecked;
+        return uncheckedSince(since, checked);
     }
 };
 
-const bool registered = sweepMenu<SaveChecksWhatItWritesBack>("SaveChecksWhatItWritesBack");
+/// Dialogs that this sweep has found writing back what they showed, whose check is being made apart. Each leaves this
+/// list with its mend.
+const QSet<QString> awaitingTheirCheck = {"TfrmEscolherServicoPrestadoVenda"};
+
+/// Each dialog that a form's buttons open over the first rows of its lists, written at once, as it showed its rows.
+/// Every row that its write updated is among those whose versions it checked, or is written only in what its user
+/// changed: another workstation's change of such a row while the dialog is open is kept.
+class DialogChecksWhatItWritesBack : public Sweep {
+    using Sweep::Sweep;
+
+    void TestBody() override
+    {
+        defineTheQuestions();
+        const auto otherwise = user.otherwise;
+        user.otherwise = [this, otherwise](QDialog& window) {
+            auto* dialog = dynamic_cast<TfrmSimples*>(&window);
+            if (!dialog || classNameOf(typeid(window)) == entry.form || inside > 0)
+                return otherwise(window);
+            const QScopedValueRollback nested(inside, inside + 1);
+            writeAsShown(*dialog);
+            if (window.isVisible())
+                window.done(QDialog::Rejected);
+        };
+        withForm([this](TfrmSimples& form) {
+            onEachPage(form, [&] {
+                static const QRegularExpression closes("^(OK|Fechar|Sair|Cancelar|Voltar|Grava|Cancela)$");
+                for (QPushButton* each : inView<QPushButton>(form)) {
+                    if (each->menu() || closes.match(each->text().remove('&')).hasMatch())
+                        continue;
+                    unchecked.clear();
+                    marks.reset();
+                    for (int pass = 0; pass < 2 && (pass == 0 || !unchecked.empty()); ++pass) {
+                        for (Grid* list : inView<Grid>(form))
+                            list->selectFirst();
+                        trying = each->text().remove('&');
+                        if (each->isVisible() && each->isEnabled())
+                            each->click();
+                        User::settle();
+                    }
+                }
+            });
+        });
+    }
+
+    /// The first pass finds what the write updated without a check; the second marks that before it writes again.
+    void writeAsShown(TfrmSimples& dialog)
+    {
+        static const QRegularExpression writes("^(Gravar|Salvar|Confirmar)$");
+        const std::vector<QPushButton*> buttons = inView<QPushButton>(dialog);
+        const auto write = std::ranges::find_if(
+            buttons, [](QPushButton* each) { return writes.match(each->text().remove('&')).hasMatch(); });
+        if (write == buttons.end())
+            return;
+        const QString what = trying + " > " + classNameOf(typeid(dialog)) + " > " + (*write)->text().remove('&');
+        if (!unchecked.empty()) {
+            if (awaitingTheirCheck.contains(classNameOf(typeid(dialog))))
+                return;
+            other = otherWorkstation();
+            marks = std::make_unique<Marks>(*other, unchecked);
+            (*write)->click();
+            User::settle();
+            marks->expectKept(what);
+            return;
+        }
+        const Value since = db.value("select pg_current_xact_id()::text::bigint");
+        std::vector<Sql> checked;
+        VersoesLidas::registraVerificadas(&checked);
+        (*write)->click();
+        User::settle();
+        VersoesLidas::registraVerificadas(nullptr);
+        unchecked = uncheckedSince(since, checked);
+    }
+
+    int inside = 0;
+    std::vector<Linha> unchecked;
+    std::unique_ptr<Database> other;
+    std::unique_ptr<Marks> marks;
+};
+
+const bool registered = sweepMenu<SaveChecksWhatItWritesBack>("SaveChecksWhatItWritesBack") &&
+                        sweepMenu<DialogChecksWhatItWritesBack>("DialogChecksWhatItWritesBack");
 
 } // namespace

@@ -118,6 +118,12 @@ TEST(ObjectStore, TellsEachRefusalInWordsThatSayWhatToDo)
         expectRefusal([&] { store->get("nenhum", "a.pdf"); },
                       "ele não tem o bucket \"nenhum\"; confira o nome do bucket nas configurações", "NoSuchBucket");
 
+    // A folder stands where the file would be, so that the system cannot delete it; its own words stay out.
+    QDir(folder.path()).mkpath("arquivos/a.pdf/dentro");
+    expectRefusal([&] { ObjectStore::open({folder.path()}, {})->remove("arquivos", "a.pdf"); },
+                  "não foi possível apagar o arquivo da sua pasta; confira as permissões das pastas do armazenamento.",
+                  "");
+
     WebServer other;
     const auto store = ObjectStore::open({other.url(), "us-east-2", "chave", "segredo"}, {});
     const std::tuple<int, const char*, const char*> answers[] = {

@@ -9,3 +9,5 @@
 ///
 /// A dialog opened from a list shows the row read here, and not the list's, which may be older than its version.
 Record leLinhaMostrada(VersoesLidas& versao, const Sql& linha, const Sql& query);
+/// The same, of the whole row of `table` whose `keyColumn` is `key`.
+Record leLinhaMostrada(VersoesLidas& versao, const QString& table, const QString& keyColumn, const Value& key);

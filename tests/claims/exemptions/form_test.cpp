@@ -233,6 +233,47 @@ TEST_F(ExemptionForm, ADecisionDoesNotPutBackWhatAnotherWorkstationCorrected)
     }
 }
 
+// The window takes its own special authorisation for its own: the save that follows it is not refused.
+TEST_F(ExemptionForm, ASpecialAuthorisationIsNoOtherUsersChange)
+{
+    addCheck(ManualCheck, 69);
+    const int key = filed(ManualCheck);
+    auto& form = altering(key);
+    user.page(form, "Variáveis");
+    click(form, "Autorização Especial", {dialog<TfrmAutorizacaoEspecialDispensa>([&](auto& window) {
+              user.type(window, "Observação:", "cliente antigo");
+              user.click(window, "Autorizar");
+          })});
+    user.type(form, "dsObservacao", "Desempregado desde março");
+    user.click(form, "Grava");
+    EXPECT_TRUE(request().flag("flAutorizacaoEspecial"));
+    EXPECT_EQ(request().text("dsObservacaoAutorizacaoEspecial"), "cliente antigo");
+    EXPECT_EQ(request().text("dsObservacao"), "Desempregado desde março");
+}
+
+TEST_F(ExemptionForm, ASpecialAuthorisationDoesNotPutBackWhatAnotherWorkstationCorrected)
+{
+    addCheck(ManualCheck, 69);
+    const int key = filed(ManualCheck);
+    db.run("update audDispensa set dsObservacaoAutorizacaoEspecial = 'aguardando', idUsuarioAutorizacaoEspecial = 1 "
+           "where idDispensa = ?",
+           key);
+    auto& form = altering(key);
+    user.page(form, "Variáveis");
+    click(
+        form, "Autorização Especial", {dialog<TfrmAutorizacaoEspecialDispensa>([&](auto& window) {
+            otherWorkstation()->run(
+                "update audDispensa set dsObservacaoAutorizacaoEspecial = 'comprovante recebido' where idDispensa = ?",
+                key);
+            user.expect({error(VersoesLidas::alteradoPorOutro)});
+            user.click(window, "Autorizar");
+            EXPECT_TRUE(window.isVisible());
+            window.reject();
+        })});
+    EXPECT_FALSE(request().flag("flAutorizacaoEspecial"));
+    EXPECT_EQ(request().text("dsObservacaoAutorizacaoEspecial"), "comprovante recebido");
+}
+
 TEST_F(ExemptionForm, ARequestWhoseMotiveWasWithdrawnCanOnlyBeDenied)
 {
     const int key = filed(Withdrawn);

@@ -160,10 +160,6 @@ class SaveChecksWhatItWritesBack : public Sweep {
     }
 };
 
-/// Dialogs that this sweep has found writing back what they showed, whose check is being made apart. Each leaves this
-/// list with its mend.
-const QSet<QString> awaitingTheirCheck = {"TfrmEscolherServicoPrestadoVenda"};
-
 /// Each dialog that a form's buttons open over the first rows of its lists, written at once, as it showed its rows.
 /// Every row that its write updated is among those whose versions it checked, or is written only in what its user
 /// changed: another workstation's change of such a row while the dialog is open is kept.
@@ -215,8 +211,6 @@ class DialogChecksWhatItWritesBack : public Sweep {
             return;
         const QString what = trying + " > " + classNameOf(typeid(dialog)) + " > " + (*write)->text().remove('&');
         if (!unchecked.empty()) {
-            if (awaitingTheirCheck.contains(classNameOf(typeid(dialog))))
-                return;
             other = otherWorkstation();
             marks = std::make_unique<Marks>(*other, unchecked);
             (*write)->click();

@@ -36,8 +36,10 @@ public:
         "Este registro foi alterado em outra janela.\r\r"
         "Nada foi gravado. Cancele e altere-o novamente para ver o que foi gravado nela.";
 
-    /// `janela` is the window whose writes these are; none for a dialog, which writes for the window under it.
-    explicit VersoesLidas(const void* janela = nullptr);
+    /// A dialog's, which writes for the window under it.
+    VersoesLidas() : VersoesLidas(nullptr) {}
+    /// Those of `janela`, the window whose writes these are.
+    explicit VersoesLidas(const void* janela);
     VersoesLidas(const VersoesLidas&) = delete;
     ~VersoesLidas();
 

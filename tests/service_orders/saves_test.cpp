@@ -492,3 +492,23 @@ TEST_F(OrderSaves, RefuseWhatLandedBetweenTheVersionsAndTheOrderRead)
     save({error(alteradoPorOutro)});
     EXPECT_TRUE(form->editando());
 }
+
+// The value released out of area lapses as the order is loaded, which "Altera" straight from the finder's list does
+// after it has read the versions: the lapse is this workstation's own write, and the save goes through.
+TEST_F(OrderSaves, SaveAnOrderWhoseReleasedValueLapsedAsAlteraLoadedIt)
+{
+    db.run("update cntParametro set vlTexto = '365', vlInteger = 365 where idParametro = 9242"); // an order out of area
+                                                                                                 // may come late
+    db.run("update tbgPessoaFisica set dtFalecimento = getdate() - interval '200 days' "
+           "where idPessoa = (select idPessoaFalecida from funOS where idOS = ?)",
+           idOS);
+    change("idStatusOS = 1, dtConcluida = null, flOsForaAtuacao = true, idIntermediador = 2, vlLiberadoOS = 900, "
+           "dtOS = getdate() - interval '19 days'");
+    form = static_cast<TfrmCadOS*>(&user.open("Ordens de Serviço"));
+    user.search(*form, "Nº da OS", stored().text("cdOS"));
+    alter("revisto");
+    ASSERT_EQ(stored().decimal("vlLiberadoOS"), 0);
+    save({info("STATUS DO CONTRATO")});
+    EXPECT_FALSE(form->editando());
+    EXPECT_EQ(stored().text("dsComentario"), "revisto");
+}

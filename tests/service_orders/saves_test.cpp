@@ -1,6 +1,7 @@
 #include "registries/ufrmCadPessoaFisica.h"
 #include "registries/ufrmCadPessoaJuridica.h"
 #include "service_orders/contrato/ufrmLocalizaCliente.h"
+#include "service_orders/contrato/ufrmSolicitaDataDeNascimento.h"
 #include "service_orders/instalments/faturamento.h"
 #include "service_orders/ufrmCadOS.h"
 #include "support/FormTest.h"
@@ -511,4 +512,30 @@ TEST_F(OrderSaves, SaveAnOrderWhoseReleasedValueLapsedAsAlteraLoadedIt)
     save({info("STATUS DO CONTRATO")});
     EXPECT_FALSE(form->editando());
     EXPECT_EQ(stored().text("dsComentario"), "revisto");
+}
+
+// The deceased, a member with no birth date on record, is picked again from the contract while the order is altered:
+// the date given is stored as the pick is made, and the order's save, which took that person's row at "Altera", goes
+// through with it.
+TEST_F(OrderSaves, SaveAnOrderWhoseDeceasedGotABirthDateAsItWasPickedAgain)
+{
+    change("idStatusOS = 1, dtConcluida = null");
+    const Value deceased = stored()["idPessoaFalecida"];
+    db.run("update tbgPessoaFisica set dtNascimento = null where idPessoa = ?", deceased);
+    form = &AbreOS(idOS);
+    alter("revisto");
+    user.expect({dialog<TfrmLocalizaCliente>([&](TfrmLocalizaCliente& finder) {
+                     user.select(user.grid(finder), "idPessoa", deceased);
+                     user.click(finder, "OK");
+                 }),
+                 dialog<TfrmSolicitaDataDeNascimento>([&](auto& ask) {
+                     user.type(ask, "Digite a Data de Nascimento", "02031940");
+                     user.click(ask, "OK");
+                 }),
+                 info("definidas automaticamente"), info("Crédito será de 100%")});
+    user.clickBeside(*form, "Nome do Falecido*");
+    save({info("STATUS DO CONTRATO")});
+    EXPECT_FALSE(form->editando());
+    EXPECT_EQ(stored().text("dsComentario"), "revisto");
+    EXPECT_EQ(db.value("select dtNascimento from tbgPessoaFisica where idPessoa = ?", deceased).date(), QDate(1940, 3, 2));
 }

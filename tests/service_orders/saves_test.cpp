@@ -537,5 +537,6 @@ TEST_F(OrderSaves, SaveAnOrderWhoseDeceasedGotABirthDateAsItWasPickedAgain)
     save({info("STATUS DO CONTRATO")});
     EXPECT_FALSE(form->editando());
     EXPECT_EQ(stored().text("dsComentario"), "revisto");
-    EXPECT_EQ(db.value("select dtNascimento from tbgPessoaFisica where idPessoa = ?", deceased).date(), QDate(1940, 3, 2));
+    EXPECT_EQ(db.value("select dtNascimento from tbgPessoaFisica where idPessoa = ?", deceased).date(),
+              QDate(1940, 3, 2));
 }

@@ -25,21 +25,33 @@ begin
 end $$;
 --
 create function sweep_mark(t regclass, chave jsonb) returns text language plpgsql as $$
-declare col text;
+declare
+    col record;
+    tried boolean := false;
 begin
-    for col in select a.attname from pg_attribute a
+    for col in select a.attname, a.atttypid::regtype::text as tipo from pg_attribute a
                where a.attrelid = t and a.attnum > 0 and not a.attisdropped
-                 and a.atttypid in ('text'::regtype, 'varchar'::regtype, 'bpchar'::regtype)
-                 and not exists (select from pg_index i where i.indrelid = t and a.attnum = any(i.indkey))
-               order by a.attnum loop
+                 and not exists (select from pg_index i
+                                 where i.indrelid = t and i.indisunique and a.attnum = any(i.indkey))
+               order by a.atttypid not in ('text'::regtype, 'varchar'::regtype, 'bpchar'::regtype), a.attnum loop
+        tried := true;
         begin
-            execute format('update %s r set %I = case when %I = ''x'' then ''y'' else ''x'' end '
-                           'where to_jsonb(r) @> $1', t, col, col) using chave;
-            return col;
+            execute format('update %s r set %I = %s where to_jsonb(r) @> $1', t, col.attname,
+                           case when col.tipo in ('text', 'character varying', 'character')
+                                    then format('case when %1$I = ''x'' then ''y'' else ''x'' end', col.attname)
+                                when col.tipo = 'boolean' then format('not coalesce(%I, false)', col.attname)
+                                when col.tipo in ('smallint', 'integer', 'bigint', 'numeric')
+                                    then format('coalesce(%I, 0) + 1', col.attname)
+                                when col.tipo in ('date', 'timestamp without time zone')
+                                    then format('coalesce(%I, ''2000-01-01'') + interval ''1 day''', col.attname)
+                           end)
+                using chave;
+            return col.attname;
         exception when others then
         end;
     end loop;
-    return null;
+    -- A row of keys alone has nothing to write back.
+    return case when tried then null else '' end;
 end $$;
 )";
 
@@ -73,10 +85,14 @@ class Marks {
 public:
     Marks(Database& other, const std::vector<Linha>& rows) : other(other)
     {
-        for (const Linha& linha : rows)
-            if (const Value column = other.value("select sweep_mark(?::regclass, ?::jsonb)", linha.tabela, linha.chave);
-                !column.isNull())
+        for (const Linha& linha : rows) {
+            const Value column = other.value("select sweep_mark(?::regclass, ?::jsonb)", linha.tabela, linha.chave);
+            // A row that takes no mark would let the sweep pass blind.
+            EXPECT_FALSE(column.isNull()) << linha.tabela.toStdString() << ' ' << linha.chave.toStdString()
+                                          << " was written unchecked and takes no mark";
+            if (!column.text().isEmpty())
                 marked.push_back({linha, column.text(), {}});
+        }
         for (Marked& each : marked)
             each.value = valueOf(each);
     }

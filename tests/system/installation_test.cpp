@@ -1,6 +1,11 @@
 #include "core/ufrmLogin.h"
 #include "service_orders/budget/orcamento.h"
+#include "service_orders/budget/ufrmCadOrcamento.h"
 #include "service_orders/components/linhas.h"
+#include "service_orders/contrato/ufrmLocalizaCliente.h"
+#include "service_orders/instalments/faturamento.h"
+#include "service_orders/rules/taxas.h"
+#include "service_orders/ufrmCadOS.h"
 #include "system/Sweep.h"
 
 namespace {
@@ -86,6 +91,37 @@ QString figures(const QString& database)
                      (select coalesce(sum(qtComponente * vlComponente - vlDesconto), 0)
                       from funComponenteOrcamento where idOrcamento = B.idOrcamento) - vlCredito - vlCreditoTaxaDoExequor
               from funOrcamento B) F(kind, id, fee, total))");
+}
+
+/// The fee-credit figures of the older orders and budgets that the program's rules decide line by line: each one's
+/// total and fee credit, and an order's instalments.
+QString lineFigures()
+{
+    return db
+        .value(R"(
+        select string_agg(concat_ws(' ', kind, id, total, fee, bills), ', ' order by kind, id)
+        from (select 'OS' as kind, idOS as id, vlCreditoTaxaDoExequor as fee,
+                     (select coalesce(sum(qtComponente * vlComponente - vlDesconto), 0)
+                      from funComponenteOs where idOS = O.idOS) - vlCredito - vlCreditoTaxaDoExequor - vlDesconto,
+                     (select string_agg(F.vlFatura::text, '+' order by F.cdReferencia)
+                      from funFaturaOS V join cntFatura F using (idFatura) where V.idOS = O.idOS)
+              from funOS O where idOS >= 9406
+              union all
+              select 'orçamento', idOrcamento, vlCreditoTaxaDoExequor,
+                     (select coalesce(sum(qtComponente * vlComponente - vlDesconto), 0)
+                      from funComponenteOrcamento where idOrcamento = B.idOrcamento) - vlCredito - vlCreditoTaxaDoExequor,
+                     null
+              from funOrcamento B where idOrcamento >= 9601) F(kind, id, fee, total, bills))")
+        .text();
+}
+
+/// The checks of tests/db that hold for any firm's data, not only the demo's.
+int checkAnyFirm(const QString& database)
+{
+    int failed = 0;
+    for (const char* file : {"00_routines.sql", "01_makers.sql", "55_order_figures.sql"})
+        failed += psql(database, {"-c", "begin", "-f", QString("tests/db/") + file, "-c", "rollback"}) != 0;
+    return failed;
 }
 
 /// The definitions that pg_dump gives of everything but the data.
@@ -211,12 +247,12 @@ TEST_F(Installation, BringsAnOlderFirmToThisVersionWithItsFiguresAsTheyWere)
     // all that the fee grants it (9501, 9505), no more than was stored (9511), and what the fee's rule no longer
     // accounts for on the last line that it pays (9514). A budget's own fee credit stays with it.
     EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOS, vlCreditoTaxaConcedido), ', ' order by 1) "
-                           "from funComponenteOs where vlCreditoTaxaConcedido <> 0"),
+                           "from funComponenteOs where vlCreditoTaxaConcedido <> 0 and idOS < 9406"),
               "9501 850.00, 9502 850.00, 9503 300.00, 9505 510.00, 9506 45.00, 9508 850.00, 9511 799.00, 9514 1000.00");
     EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOrcamento, vlCreditoTaxaConcedido), ', ') "
-                           "from funComponenteOrcamento where vlCreditoTaxaConcedido <> 0"),
+                           "from funComponenteOrcamento where vlCreditoTaxaConcedido <> 0 and idOrcamento < 9601"),
               "9701 850.00");
-    EXPECT_EQ(psql(name, {"-c", "begin", "-f", "tests/db/55_order_figures.sql", "-c", "rollback"}), 0);
+    EXPECT_EQ(checkAnyFirm(name), 0);
 
     // The tables, their stamp and the routines are those of a new install. A change of db/schema that comes without
     // its update in db/updates fails here.
@@ -234,6 +270,144 @@ TEST_F(Installation, BringsAnOlderFirmToThisVersionWithItsFiguresAsTheyWere)
     // The family pays what it paid: the line and its share of the fee credit go together.
     EXPECT_THAT(figures(name), HasText("OS 9400 4500.00 1150.00"));
     EXPECT_THAT(figures(name), HasText("orçamento 9600 50.00 1150.00"));
+}
+
+TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
+{
+    const QString name = databaseName + "_older";
+    makeUnstamped(name);
+    const Ran updated = run("bash", {"db/install", "--update", name});
+    ASSERT_EQ(updated.code, 0) << updated.errors;
+    // An order made private after its fee line keeps the credit that the family was billed by, on that line.
+    EXPECT_THAT(updated.output,
+                HasText("The fee credit of 850.00 of order 60007 stays with the order as it was billed, "
+                        "held by its line 9520 (component 9003), since the order is under no contract "
+                        "now."));
+    EXPECT_EQ(checkAnyFirm(name), 0);
+    // Each line holds what its own kind of adding raised: the embalming of a dependant whom the fee's adhesion leaves
+    // out (9515) nothing, though the fee pays for it under the contract; the cremation that its fee paid (9516) and
+    // the joined second line, paid from the contract's waiting period (9518), theirs. A budget's lines share only what
+    // is stored beyond the contract's own part: a dependant's (9601) nothing, a line added after the budget was shown
+    // again (9706) nothing.
+    EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOS, vlCreditoTaxaConcedido), ', ' order by 1) "
+                           "from funComponenteOs where vlCreditoTaxaConcedido <> 0 and idOS >= 9406"),
+              "9516 300.00, 9518 850.00, 9520 850.00");
+    EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOrcamento, vlCreditoTaxaConcedido), ', ') "
+                           "from funComponenteOrcamento where vlCreditoTaxaConcedido <> 0 and idOrcamento >= 9601"),
+              "9704 850.00");
+
+    // The figures below are those that the release before showed for the same steps on the same rows.
+    ASSERT_TRUE(TfrmLogin({"Login=maria", "Senha=senha", "Database=" + name}).Executa());
+    EXPECT_EQ(lineFigures(), "orçamento 9601 2100.00 1150.00, orçamento 9602 2100.00 2000.00, OS 9406 4965.00 1150.00, "
+                             "OS 9407 2400.00 850.00");
+
+    TfrmCadOS& order = AbreOS(9406);
+    user.page(order, "Dados");
+    QWidget& lines = user.page(order, "Componentes");
+    const auto remove = [&](int component) {
+        user.select(user.grid(lines, "lsvComponentes"), "idComponente", component);
+        user.expect({yes("Deseja realmente excluir este serviço?")});
+        user.click(lines, "Excluir Comp.");
+    };
+    remove(9003);
+    EXPECT_THAT(lineFigures(), HasText("OS 9406 4200.00 1150.00"))
+        << "the embalming that no fee paid gives back nothing";
+    remove(9007);
+    EXPECT_THAT(lineFigures(), HasText("OS 9406 900.00 850.00")) << "the cremation gives back what its fee raised";
+    order.done(QDialog::Rejected);
+
+    auto& budgets = user.openHidden<TfrmCadOrcamento>("Orçamento para Serviço - O.S");
+    const auto pickAgain = [&](int budget, int deceased) {
+        budgets.Localiza(budget);
+        user.click(budgets, "Altera");
+        user.expect({dialog<TfrmLocalizaCliente>([&, deceased](TfrmLocalizaCliente& finder) {
+                         user.select(user.grid(finder), "idPessoa", deceased);
+                         user.click(finder, "OK");
+                     }),
+                     info("Informações definidas automaticamente")});
+        user.clickBeside(budgets, "Nome do Falecido");
+        user.click(budgets, "Grava");
+    };
+    pickAgain(9601, 9112);
+    EXPECT_THAT(lineFigures(), HasText("orçamento 9601 2100.00 1150.00")) << "the contract's own part counts once";
+    // Here alone this release differs on purpose: the release before dropped what the holder's lines raised when the
+    // deceased was picked again (2950.00 1150.00), and this one keeps it while the lines are there.
+    pickAgain(9602, 9100);
+    EXPECT_THAT(lineFigures(), HasText("orçamento 9602 2100.00 2000.00"));
+
+    for (const int id : {9406, 9407}) {
+        const Record os = LeOS(id);
+        const Decimal saldo = ExigeSaldoAParcelar(os, {});
+        const FormaDoPlano promissoria{FormaPagamento::NotaPromissoria, "NOTA PROMISSÓRIA"};
+        (void)LancaPlanoDaOS(id, parcelasDoPlano({os.date("dtOS"), saldo, 0, 3, promissoria, promissoria}));
+    }
+    EXPECT_EQ(lineFigures(), "orçamento 9601 2100.00 1150.00, orçamento 9602 2100.00 2000.00, "
+                             "OS 9406 900.00 850.00 300.00+300.00+300.00, OS 9407 2400.00 850.00 800.00+800.00+800.00");
+    EXPECT_EQ(checkAnyFirm(name), 0);
+    onServer("drop database " + name + " with (force)");
+}
+
+TEST_F(Installation, TheUpdatesRulesOfTheFeeCreditAreThoseOfTheProgram)
+{
+    // The update restates in SQL the rules by which the program raised the fee credit as lines came in
+    // (db/updates/fee-credit-rules.sql). They must give the same answers on every fee, member and waiting period.
+    QFile rules(qEnvironmentVariable("EXEQUOR_SOURCE") + "/db/updates/fee-credit-rules.sql");
+    ASSERT_TRUE(rules.open(QIODevice::ReadOnly));
+    for (const QString& statement : QString::fromUtf8(rules.readAll()).split(";\n"))
+        if (statement.contains("create function"))
+            db.run(Sql::stored(statement, {}));
+
+    // Contract 4's fees, with waiting periods of their own for the contract and each member: the holder's own, a
+    // dependant's excluded adhesion, and a dependant without one.
+    db.run("update cntServicoContrato set dtCarencia = timestamp '2026-05-10', dtAdesao = timestamp '2026-02-10' "
+           "where idContrato = 4");
+    db.run("update cntAdesoesServicoCliente set dtCarencia = timestamp '2026-07-01' where idContrato = 4");
+    db.run("update cntAdesoesServicoCliente set flExcluido = true where idContrato = 4 and idPessoa = 31");
+    db.run("delete from cntAdesoesServicoCliente A using cntServicoContrato SC, cntServico S "
+           "where A.idServicoContrato = SC.idServicoContrato and S.idServico = SC.idServico and S.flTaxaDoExequor "
+           "and A.idContrato = 4 and A.idPessoa = 32");
+    const Rows cases = db.query(R"(
+        select distinct SC.idContrato, M.idPessoa, C.idServico
+        from cntServicoContrato SC
+        cross join lateral (select idPessoa from cntContrato where idContrato = SC.idContrato
+                            union select idPessoa from cntDependente where idContrato = SC.idContrato) M
+        cross join (select idServico from cntServicoTaxaDoExequor union select min(idServico) from cntServico) C
+        where SC.idContrato in (1, 4)
+        order by 1, 2, 3)");
+    ASSERT_GT(cases.size(), 8);
+
+    int compared = 0;
+    for (const QDate& day : {QDate(2026, 3, 11), QDate(2026, 4, 9), QDate(2026, 4, 10), QDate(2026, 5, 31),
+                             QDate(2026, 6, 1), QDate(2026, 9, 30), QDate(2027, 1, 15), QDate(2030, 1, 1)}) {
+        setClock(day);
+        for (const Record& line : cases) {
+            for (const CarenciaDaTaxa carencia : {CarenciaDaTaxa::DaAdesao, CarenciaDaTaxa::DoContrato}) {
+                for (const bool natural : {true, false}) {
+                    const TaxaDoFalecido taxa{line.integer("idContrato"), line.integer("idPessoa"), natural, carencia};
+                    const std::optional<Decimal> program = CreditoDaTaxa(taxa, line["idServico"], "fee");
+                    const Value update =
+                        db.value("select pg_temp.fee_grant(?, ?, ?, ?, ?, getdate())", line["idContrato"],
+                                 line["idPessoa"], carencia == CarenciaDaTaxa::DaAdesao, natural, line["idServico"]);
+                    const QString what = QString("%1 %2 %3 %4 %5 on %6")
+                                             .arg(line.integer("idContrato"))
+                                             .arg(line.integer("idPessoa"))
+                                             .arg(line.integer("idServico"))
+                                             .arg(int(carencia))
+                                             .arg(natural)
+                                             .arg(day.toString(Qt::ISODate));
+                    EXPECT_EQ(program.has_value(), !update.isNull()) << what;
+                    if (program && !update.isNull())
+                        EXPECT_EQ(program->rounded(2, Rounding::halfAway), update.decimal()) << what;
+                    compared += program.has_value();
+                }
+            }
+        }
+        for (const int contract : {1, 4})
+            EXPECT_EQ(CalculaCreditoTaxa(contract),
+                      db.value("select pg_temp.contract_fee_credit(?, getdate())", contract).decimal())
+                << contract << " on " << day.toString(Qt::ISODate);
+    }
+    EXPECT_GT(compared, 20) << "the cases reach the fees";
 }
 
 TEST_F(Installation, UpdatesOnlyTablesThatItKnowsAndWritesNothingWhenAStepFails)

@@ -1,6 +1,9 @@
 -- The rows of a small firm as the last release whose tables carried no stamp left them, over its tables
--- (unstamped.sql): its fixed rows but those that the tables bring, a user (maria, password "senha"), and orders and a
--- budget whose lines its fees paid. Updating it must leave every figure as it was.
+-- (unstamped.sql): its fixed rows but those that the tables bring, a user (maria, password "senha"), and orders and
+-- budgets whose lines its fees paid or did not: a dependant whom the embalming fee's adhesion leaves out, with a
+-- discounted embalming, a cremation that its fee paid and a joined pair (order 9406), an order made private after its
+-- fee line (9407), a dependant's budget (9601) and a holder's budget with a line added after it was shown again (9602).
+-- Updating it must leave every figure as it was.
 SET statement_timeout = 0;
 SET lock_timeout = 0;
 SET idle_in_transaction_session_timeout = 0;

@@ -2,8 +2,9 @@
 -- (unstamped.sql): its fixed rows but those that the tables bring, a user (maria, password "senha"), and orders and
 -- budgets whose lines its fees paid or did not: a dependant whom the embalming fee's adhesion leaves out, with a
 -- discounted embalming, a cremation that its fee paid and a joined pair (order 9406), an order made private after its
--- fee line (9407), a dependant's budget (9601) and a holder's budget with a line added after it was shown again (9602).
--- Updating it must leave every figure as it was.
+-- fee line (9407), one whose lines all went after that (9408), a dependant's budget (9601) and a holder's budget with
+-- a line added after it was shown again (9602). Updating it must leave every figure as it was, but that of the order
+-- whose fee credit no line is left to hold.
 SET statement_timeout = 0;
 SET lock_timeout = 0;
 SET idle_in_transaction_session_timeout = 0;
@@ -91,6 +92,7 @@ COPY public.tbgpessoa (idpessoa, nmpessoa, dsnomesocial, flpessoafisica, cdtelef
 9110	SEBASTIÃO FERREIRA COSTA	\N	t	\N	\N	\N
 9111	JOAQUIM NABUCO REIS	\N	t	\N	\N	\N
 9112	ANA CLARA COSTA	\N	t	\N	\N	\N
+9113	BENEDITA SOUZA REIS	\N	t	\N	\N	\N
 \.
 
 COPY public.tbgempresa (idempresa, nmrazaosocial, nmfantasia, nmplano, flcarenciavelurna, cdcnpjbasico, idimagemlogomarca, idlogomarca, dshost, dsporta, dsemailposvenda, dssenhaposvenda, fldesativado) FROM stdin;
@@ -262,6 +264,7 @@ COPY public.funos (idos, cdos, dtos, idtipoos, idstatusos, dtexecutada, dtconclu
 9405	60005	2026-12-18 07:45:00	6	1	\N	\N	1	1	1	\N	9200	9001	\N	f	f	9100	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	9109	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	1500.00	1000.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9406	60006	2026-12-21 10:00:00	6	1	\N	\N	1	1	1	\N	9200	9001	\N	f	f	9100	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	9110	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	1500.00	1150.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9407	60007	2026-12-22 11:00:00	5	1	\N	\N	1	1	1	\N	\N	\N	\N	f	f	9103	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	9111	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	0.00	850.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9408	60008	2026-12-23 09:00:00	5	1	\N	\N	1	1	1	\N	\N	\N	\N	f	f	9103	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	9113	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	0.00	850.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 \.
 
 COPY public.funstatusacordo (idstatusacordo, dsstatus) FROM stdin;
@@ -682,6 +685,7 @@ COPY public.tbgpessoafisica (idpessoa, cdcpf, cdrg, dtnascimento, dtfalecimento,
 9110	\N	\N	1943-02-02 00:00:00	2026-12-20 22:10:00	\N	\N	\N	\N	\N	\N	\N	\N
 9111	\N	\N	1944-09-09 00:00:00	2026-12-21 04:00:00	\N	\N	\N	\N	\N	\N	\N	\N
 9112	\N	\N	1950-05-05 00:00:00	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9113	\N	\N	1945-03-03 00:00:00	2026-12-22 18:30:00	\N	\N	\N	\N	\N	\N	\N	\N
 \.
 
 COPY public.funorcamento (idorcamento, dtorcamento, idfalecido, idsolicitante, idcontrato, idusuario, idfilial, vlcredito, vlcreditotaxadoexequor, flativo) FROM stdin;

@@ -124,6 +124,14 @@ int checkAnyFirm(const QString& database)
     return failed;
 }
 
+/// The figures of an older firm as its update leaves them: all as they were, but that the fee credit of an order with
+/// no line goes, since no line can hold it, and its total was below nothing.
+QString asUpdated(const QString& figures)
+{
+    EXPECT_THAT(figures, HasText("OS 9408 -850.00 850.00"));
+    return QString(figures).replace("OS 9408 -850.00 850.00", "OS 9408 0.00 0.00");
+}
+
 /// The definitions that pg_dump gives of everything but the data.
 QString definitionsOf(const QString& database)
 {
@@ -242,7 +250,7 @@ TEST_F(Installation, BringsAnOlderFirmToThisVersionWithItsFiguresAsTheyWere)
 
     const Ran updated = run("bash", {"db/install", "--update", name});
     ASSERT_EQ(updated.code, 0) << updated.errors;
-    EXPECT_EQ(figures(name), before);
+    EXPECT_EQ(figures(name), asUpdated(before));
     // Each older line that a fee paid holds its share of the stored credit, taken in the order in which the lines came:
     // all that the fee grants it (9501, 9505), no more than was stored (9511), and what the fee's rule no longer
     // accounts for on the last line that it pays (9514). A budget's own fee credit stays with it.
@@ -298,8 +306,9 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
 
     // The figures below are those that the release before showed for the same steps on the same rows.
     ASSERT_TRUE(TfrmLogin({"Login=maria", "Senha=senha", "Database=" + name}).Executa());
+    // But for the order with no line, which the release before showed at -850.00 850.00.
     EXPECT_EQ(lineFigures(), "orçamento 9601 2100.00 1150.00, orçamento 9602 2100.00 2000.00, OS 9406 4965.00 1150.00, "
-                             "OS 9407 2400.00 850.00");
+                             "OS 9407 2400.00 850.00, OS 9408 0.00 0.00");
 
     TfrmCadOS& order = AbreOS(9406);
     user.page(order, "Dados");
@@ -342,7 +351,8 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
         (void)LancaPlanoDaOS(id, parcelasDoPlano({os.date("dtOS"), saldo, 0, 3, promissoria, promissoria}));
     }
     EXPECT_EQ(lineFigures(), "orçamento 9601 2100.00 1150.00, orçamento 9602 2100.00 2000.00, "
-                             "OS 9406 900.00 850.00 300.00+300.00+300.00, OS 9407 2400.00 850.00 800.00+800.00+800.00");
+                             "OS 9406 900.00 850.00 300.00+300.00+300.00, OS 9407 2400.00 850.00 800.00+800.00+800.00, "
+                             "OS 9408 0.00 0.00");
     EXPECT_EQ(checkAnyFirm(name), 0);
     onServer("drop database " + name + " with (force)");
 }
@@ -465,7 +475,7 @@ TEST_F(Installation, UpdatesAFirmRestoredFromItsBackupAndSaysWhenThereIsNothingT
     ASSERT_EQ(execute("pg_restore", {"-d", restored, backup}), 0);
     const Ran updated = run("bash", {"db/install", "--update", restored});
     EXPECT_EQ(updated.code, 0) << updated.errors;
-    EXPECT_EQ(figures(restored), figures(firm));
+    EXPECT_EQ(figures(restored), asUpdated(figures(firm)));
     EXPECT_EQ(run("bash", {"db/install", "--stamp", restored}).code, 0);
 
     // Tables of this version need no update, and are told so.
@@ -475,7 +485,7 @@ TEST_F(Installation, UpdatesAFirmRestoredFromItsBackupAndSaysWhenThereIsNothingT
     EXPECT_THAT(again.output, HasText("The tables of " + restored + " were at version " + version +
                                       " already, so no update was applied. Its routines are reloaded."));
     EXPECT_THAT(again.output, testing::Not(HasText("Applying")));
-    EXPECT_EQ(figures(restored), figures(firm));
+    EXPECT_EQ(figures(restored), asUpdated(figures(firm)));
     onServer("drop database " + firm + " with (force)");
     onServer("drop database " + restored + " with (force)");
 }

@@ -179,6 +179,7 @@ COPY public.cntservico (idservico, dsservico, vlservicoantigo, vlservico, vlserv
 9003	TANATOPRAXIA	0.00	850.00	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	\N	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	f	f	f	f	f	f	f	0.00	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
 9004	RECONSTITUIÇÃO FACIAL	0.00	850.00	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	\N	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	f	f	f	f	f	f	f	0.00	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
 9005	URNA SEXTAVADA	0.00	2400.00	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	\N	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	f	f	f	f	f	f	f	0.00	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
+9008	URNA IMPERIAL	0.00	2400.00	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	\N	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	f	f	f	f	f	f	f	0.00	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
 9006	TAXA DE CREMAÇÃO	0.00	6.00	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	\N	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	f	f	f	f	f	f	t	300.00	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
 9007	CREMAÇÃO	0.00	3600.00	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	\N	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	f	f	f	f	f	f	f	0.00	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
 \.
@@ -308,7 +309,8 @@ COPY public.funcomponente (idcomponente, iditem, idservico, flnaocomissionar, fl
 2275	\N	2275	f	f	f	f	f	f	f	f	f	f	f	f	0	1	f	f	f	\N	\N	\N	\N
 9003	\N	9003	f	f	f	f	f	f	f	f	f	f	f	f	0	\N	f	f	f	\N	\N	\N	\N
 9004	\N	9004	f	f	f	f	f	f	f	f	f	f	f	f	0	\N	f	f	f	\N	\N	\N	\N
-9005	\N	9005	f	f	f	t	f	f	f	f	f	f	f	f	0	\N	f	f	f	\N	\N	\N	\N
+9005	\N	9005	f	f	f	f	f	f	f	f	f	f	f	f	0	\N	f	f	f	\N	\N	\N	\N
+9008	\N	9008	f	f	f	t	f	f	f	f	f	f	f	f	0	\N	f	f	f	\N	\N	\N	\N
 9007	\N	9007	f	f	f	f	f	f	f	f	f	f	f	f	0	\N	f	f	f	\N	\N	\N	\N
 \.
 
@@ -615,7 +617,7 @@ COPY public.funcomponenteos (idcomponenteos, idos, idcomponente, qtcomponente, v
 9514	9405	9003	1	850.00	0.00	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9515	9406	9003	1	850.00	85.00	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9516	9406	9007	1	3600.00	0.00	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
-9517	9406	9005	1	2400.00	0.00	t	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9517	9406	9008	1	2400.00	0.00	t	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9518	9406	9004	1	850.00	0.00	t	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9519	9407	9005	1	2400.00	0.00	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9520	9407	9003	1	850.00	0.00	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
@@ -1407,6 +1409,10 @@ COPY public.cntdependente (idcontrato, idpessoa, sqdependente, idparentesco, idl
 9200	9112	5	\N	\N	2019-03-10 00:00:00	2019-06-10 00:00:00	f
 \.
 
+COPY public.funsegundocomponente (idchavesegundocomponente, idcomponente, idsegundocomponente, prdesconto) FROM stdin;
+1	9008	9004	\N
+\.
+
 SELECT pg_catalog.setval('dbfolha.folcargo_idcargo_seq', 224, false);
 SELECT pg_catalog.setval('public.audmotivo_idmotivo_seq', 47, false);
 SELECT pg_catalog.setval('public.audstatusdispensa_idstatusdispensa_seq', 4, false);
@@ -1431,6 +1437,7 @@ SELECT pg_catalog.setval('public.fundicionariodados_idregistro_seq', 5, false);
 SELECT pg_catalog.setval('public.funfuncaocerimonial_idfuncaocerimonial_seq', 4, false);
 SELECT pg_catalog.setval('public.fungrupocomissao_idgrupocomissao_seq', 5, false);
 SELECT pg_catalog.setval('public.fungrupocomponente_idgrupocomponente_seq', 2, false);
+SELECT pg_catalog.setval('public.funsegundocomponente_idchavesegundocomponente_seq', 1, true);
 SELECT pg_catalog.setval('public.funintermediador_idintermediador_seq', 2, false);
 SELECT pg_catalog.setval('public.funpososstatus_idpososstatus_seq', 9, false);
 SELECT pg_catalog.setval('public.funprocedimento_idprocedimento_seq', 6, false);

@@ -387,8 +387,18 @@ TEST_F(Installation, TheUpdatesRulesOfTheFeeCreditAreThoseOfTheProgram)
     ASSERT_GT(cases.size(), 8);
 
     int compared = 0;
-    for (const QDate& day : {QDate(2026, 3, 11), QDate(2026, 4, 9), QDate(2026, 4, 10), QDate(2026, 5, 31),
-                             QDate(2026, 6, 1), QDate(2026, 9, 30), QDate(2027, 1, 15), QDate(2030, 1, 1)}) {
+    // The days on either side of each bound of each order type's window, counted from three months before each of
+    // the two waiting periods, and one long after.
+    const Rows days = db.query(R"(
+        select distinct (start + make_interval(days => bound))::date as day
+        from (values (date '2026-02-10'), (date '2026-04-01')) W(start)
+        cross join (select unnest(array[qtDiasCarenciaDe - 1, qtDiasCarenciaDe, qtDiasCarenciaAte, qtDiasCarenciaAte + 1])
+                    from funTipoOS where qtDiasCarenciaAte < 1000) B(bound)
+        union select date '2030-01-01'
+        order by 1)");
+    ASSERT_GT(days.size(), 12);
+    for (const Record& row : days) {
+        const QDate day = row.date("day");
         setClock(day);
         for (const Record& line : cases) {
             for (const CarenciaDaTaxa carencia : {CarenciaDaTaxa::DaAdesao, CarenciaDaTaxa::DoContrato}) {

@@ -310,20 +310,20 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
     EXPECT_EQ(lineFigures(), "orçamento 9601 2100.00 1150.00, orçamento 9602 2100.00 2000.00, OS 9406 4965.00 1150.00, "
                              "OS 9407 2400.00 850.00, OS 9408 0.00 0.00");
 
-    TfrmCadOS& order = AbreOS(9406);
-    user.page(order, "Dados");
-    QWidget& lines = user.page(order, "Componentes");
-    const auto remove = [&](int component) {
+    const auto remove = [&](int idOS, int component) {
+        TfrmCadOS& order = AbreOS(idOS);
+        user.page(order, "Dados");
+        QWidget& lines = user.page(order, "Componentes");
         user.select(user.grid(lines, "lsvComponentes"), "idComponente", component);
         user.expect({yes("Deseja realmente excluir este serviço?")});
         user.click(lines, "Excluir Comp.");
+        order.done(QDialog::Rejected);
     };
-    remove(9003);
+    remove(9406, 9003);
     EXPECT_THAT(lineFigures(), HasText("OS 9406 4200.00 1150.00"))
         << "the embalming that no fee paid gives back nothing";
-    remove(9007);
+    remove(9406, 9007);
     EXPECT_THAT(lineFigures(), HasText("OS 9406 900.00 850.00")) << "the cremation gives back what its fee raised";
-    order.done(QDialog::Rejected);
 
     auto& budgets = user.openHidden<TfrmCadOrcamento>("Orçamento para Serviço - O.S");
     const auto pickAgain = [&](int budget, int deceased) {
@@ -339,7 +339,7 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
     };
     pickAgain(9601, 9112);
     EXPECT_THAT(lineFigures(), HasText("orçamento 9601 2100.00 1150.00")) << "the contract's own part counts once";
-    // Here alone this release differs on purpose: the release before dropped what the holder's lines raised when the
+    // Here this release differs on purpose: the release before dropped what the holder's lines raised when the
     // deceased was picked again (2950.00 1150.00), and this one keeps it while the lines are there.
     pickAgain(9602, 9100);
     EXPECT_THAT(lineFigures(), HasText("orçamento 9602 2100.00 2000.00"));
@@ -353,6 +353,11 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
     EXPECT_EQ(lineFigures(), "orçamento 9601 2100.00 1150.00, orçamento 9602 2100.00 2000.00, "
                              "OS 9406 900.00 850.00 300.00+300.00+300.00, OS 9407 2400.00 850.00 800.00+800.00+800.00, "
                              "OS 9408 0.00 0.00");
+
+    // The embalming that holds the credit of the order made private gives it back as it goes, so that what is left to
+    // bill is what the family was billed. The release before kept the credit with no line (1550.00 850.00).
+    remove(9407, 9003);
+    EXPECT_THAT(lineFigures(), HasText("OS 9407 2400.00 0.00 800.00+800.00+800.00"));
     EXPECT_EQ(checkAnyFirm(name), 0);
     onServer("drop database " + name + " with (force)");
 }

@@ -87,7 +87,7 @@ where L.idComponenteOrcamento = S.line and S.share <> 0;
 -- nothing can hold and so goes: their total was below nothing, and nothing of it was billed.
 select string_agg(format('The fee credit of %s of order %s %s.', O.vlCreditoTaxaDoExequor, O.cdOS,
                          case when K.idComponenteOS is null
-                              then 'went, since the order has no line to hold it'
+                              then 'is 0.00 now, since the order has no line to hold it'
                               else format('stays with the order as it was billed, held by its line %s (component %s), since %s',
                                           K.idComponenteOS, K.idComponente,
                                           case when O.idContrato is null then 'the order is under no contract now'

@@ -291,6 +291,8 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
                 HasText("The fee credit of 850.00 of order 60007 stays with the order as it was billed, "
                         "held by its line 9520 (component 9003), since the order is under no contract "
                         "now."));
+    EXPECT_THAT(updated.output, HasText("The fee credit of 850.00 of order 60008 is 0.00 now, since the order has no "
+                                        "line to hold it."));
     EXPECT_EQ(checkAnyFirm(name), 0);
     // Each line holds what its own kind of adding raised: the embalming of a dependant whom the fee's adhesion leaves
     // out (9515) nothing, though the fee pays for it under the contract; the cremation that its fee paid (9516) and

@@ -59,7 +59,7 @@ returns table (line integer, share numeric) language plpgsql as $$
 begin
     return query execute format($q$
         with shared as (
-            select G.line, G.owner, G.stored, G.granted is not null as paid,
+            select G.line, G.owner, G.stored,
                    greatest(0, least(coalesce(G.granted, 0),
                                      G.stored - coalesce(sum(coalesce(G.granted, 0))
                                                          over (partition by G.owner order by G.line

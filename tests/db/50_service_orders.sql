@@ -20,6 +20,12 @@ begin
     assert (select bool_and(dsServico is null) from vwOsServico where idTipoOS = 5), 'private orders are listed, with no plan';
 end $$;
 
+-- A new order takes a number after every order's.
+do $$
+begin
+    assert (select coalesce(max(cdOS), 0) from funOS) <= (select last_value from seq_cdos);
+end $$;
+
 do $$
 declare
     os integer := (select min(idOS) from funComponenteOs);

@@ -25,13 +25,22 @@ std::unique_ptr<QProcess> start(const QString& program, const QStringList& argum
     return process;
 }
 
+/// Sends the signal to every process of the program's group, as a terminal does; to none once it has ended, when the
+/// group would be the caller's own.
+void signalAll(const QProcess& process, int signal)
+{
+    const auto group = pid_t(process.processId());
+    ASSERT_GT(group, 0) << process.arguments().join(' ') << " has ended";
+    ::kill(-group, signal);
+}
+
 /// How it ended, waiting two minutes at most.
 Ran finish(QProcess& process)
 {
     process.closeWriteChannel();
     if (!process.waitForFinished(120000)) {
         ADD_FAILURE() << process.arguments().join(' ') << " did not end";
-        ::kill(-pid_t(process.processId()), SIGKILL);
+        signalAll(process, SIGKILL);
         process.waitForFinished();
         return {};
     }
@@ -496,7 +505,7 @@ TEST_F(Installation, DropsItsScratchDatabaseHoweverTheRunEndsAndOnlyThose)
     // A run killed with its scratch database in use leaves it, and gives up its lock.
     const auto killed = server.startInstall({"--stamp", "firm"});
     const QString left = server.awaited("select datname from pg_database where datname like 'exequor_scratch%'");
-    ::kill(-pid_t(killed->processId()), SIGKILL);
+    signalAll(*killed, SIGKILL);
     finish(*killed);
     EXPECT_EQ(server.scratchDatabases(), left);
     server.awaited("select 1 where not exists (select from pg_locks where locktype = 'advisory')");
@@ -506,11 +515,11 @@ TEST_F(Installation, DropsItsScratchDatabaseHoweverTheRunEndsAndOnlyThose)
     const QString its = server.awaited(QString("select datname from pg_database where datname like 'exequor_scratch%' "
                                                "and datname <> '%1'")
                                            .arg(left));
-    ::kill(-pid_t(stopped->processId()), SIGSTOP);
+    signalAll(*stopped, SIGSTOP);
     const Ran next = server.install({"--stamp", "firm"});
     EXPECT_EQ(next.code, 0) << next.errors;
     EXPECT_EQ(server.scratchDatabases(), its);
-    ::kill(-pid_t(stopped->processId()), SIGCONT);
+    signalAll(*stopped, SIGCONT);
     const Ran resumed = finish(*stopped);
     EXPECT_EQ(resumed.code, 0) << resumed.errors;
     EXPECT_EQ(server.scratchDatabases(), "");
@@ -558,7 +567,7 @@ TEST_F(Installation, LeavesTheRoutinesToTheRoleThatOwnsTheTables)
 
 TEST_F(Installation, TellsAnUpdateThatWasInterruptedOrLostItsConnectionAsSuch)
 {
-    // The update waits for a lock on the order lines, which another session holds, until it is stopped.
+    // The update waits for a lock on the order lines, which another connection holds, until it is stopped.
     const QString name = databaseName + "_waiting";
     makeUnstamped(name);
     const QString before = figures(name);
@@ -581,8 +590,7 @@ TEST_F(Installation, TellsAnUpdateThatWasInterruptedOrLostItsConnectionAsSuch)
     };
 
     // Ctrl-C, which reaches every process of the command.
-    const QString interrupted =
-        updateStoppedBy([](QProcess& update, const QString&) { ::kill(-pid_t(update.processId()), SIGINT); });
+    const QString interrupted = updateStoppedBy([](QProcess& update, const QString&) { signalAll(update, SIGINT); });
     EXPECT_THAT(interrupted, HasText("Cancel request sent"));
     EXPECT_THAT(interrupted, HasText("\nInterrupted.\nNothing was changed."));
     EXPECT_THAT(
@@ -599,9 +607,11 @@ TEST_F(Installation, SaysWhatBringsTablesThatItCannotTakeAsTheyAre)
     const QString firm = databaseName + "_older", restored = databaseName + "_plain";
     const QString backup = folder.path() + "/firm.dump";
     makeUnstamped(firm);
-    ASSERT_EQ(execute("pg_dump", {"-Fc", "-f", backup, "-d", firm}), 0);
+    const Ran dumped = run("pg_dump", {"-Fc", "-f", backup, "-d", firm});
+    ASSERT_EQ(dumped.code, 0) << dumped.errors;
     onServer("create database " + restored + " template template0");
-    ASSERT_EQ(execute("pg_restore", {"-d", restored, backup}), 0);
+    const Ran loaded = run("pg_restore", {"-d", restored, backup});
+    ASSERT_EQ(loaded.code, 0) << loaded.errors;
     const Ran unsorted = run("bash", {"db/install", "--update", restored});
     EXPECT_EQ(unsorted.code, 1);
     EXPECT_THAT(unsorted.errors, HasText("The database " + restored +

@@ -5,6 +5,13 @@
 
 /// A test with its own copy of the small demo database, and its own settings file, logged in as "admin" at branch 1.
 class DatabaseTest : public testing::Test {
+public:
+    /// Whether this test has made a second connection, here or otherwise, or has one open now. A clerk alone is never
+    /// told that another user changed what they are working on.
+    static bool madeAnotherWorkstation();
+    /// Says that the test has another workstation of its own making, such as a process of its own.
+    static void anotherWorkstationIsAtWork() { ++workstationsMade; }
+
 protected:
     DatabaseTest();
     ~DatabaseTest() override;
@@ -57,4 +64,5 @@ private:
     void failWhen(std::function<bool(const Sql&)> condition);
 
     bool failed = false;
+    static inline int workstationsMade = 0;
 };

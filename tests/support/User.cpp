@@ -1,6 +1,7 @@
 #include "support/User.h"
 
 #include "core/ufrmPrincipal.h"
+#include "support/DatabaseTest.h"
 #include "support/printing.h"
 
 #include <QtPrintSupport/QPrinter>
@@ -191,6 +192,9 @@ void User::answer(QDialog& window)
         return;
     const QString seen = describe(window);
     EXPECT_FALSE(db.inTransaction()) << seen << " was shown while a transaction was open";
+    if (qobject_cast<QMessageBox*>(&window) && seen.contains(QString("Este registro foi alterado por outro usuário.")))
+        EXPECT_TRUE(DatabaseTest::madeAnotherWorkstation())
+            << seen << " was shown at the only workstation: its own writes were taken for another user's";
     const QScopedValueRollback nested(answering, answering + 1);
     try {
         if (answers.isEmpty() && otherwise)

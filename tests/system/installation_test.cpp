@@ -768,37 +768,45 @@ TEST_F(Installation, LeavesTheRoutinesToTheRoleThatOwnsTheTables)
 
 TEST_F(Installation, TellsAnUpdateThatWasInterruptedOrLostItsConnectionAsSuch)
 {
-    // The update waits for a lock on the order lines, which another connection holds, until it is stopped.
+    // The run waits for a lock that another connection holds, until it is stopped.
     const QString name = databaseName + "_waiting";
     makeUnstamped(name);
     const QString before = figures(name);
     Database holder;
     holder.open({}, name);
-    holder.run(Sql::stored("begin", {}));
-    holder.run(Sql::stored("lock table funComponenteOs in access share mode", {}));
     const QString waiting =
         QString("select pid from pg_stat_activity where datname = '%1' and wait_event_type = 'Lock'").arg(name);
-    const auto updateStoppedBy = [&](const std::function<void(QProcess&, const QString&)>& stop) {
-        const auto update = start("bash", {"db/install", "--update", name});
+    const auto stoppedBy = [&](const QString& mode, const QString& locked,
+                               const std::function<void(QProcess&, const QString&)>& stop) {
+        holder.run(Sql::stored("begin", {}));
+        holder.run(Sql::stored("lock table " + locked + " in access share mode", {}));
+        const auto update = start("bash", {"db/install", mode, name});
         stop(*update, awaited(waiting));
         const Ran stopped = finish(*update);
-        EXPECT_EQ(stopped.code, 1);
-        EXPECT_THAT(stopped.errors, HasText("Nothing was changed."));
+        holder.run(Sql::stored("rollback", {}));
+        EXPECT_EQ(stopped.code, 1) << stopped.errors;
         EXPECT_THAT(stopped.errors, testing::Not(HasText("have been changed")));
         EXPECT_THAT(stopped.errors, testing::Not(HasText("break a rule")));
-        EXPECT_EQ(carriesAVersion(name), "false");
         return stopped.errors;
     };
-
     // Ctrl-C, which reaches every process of the command.
-    const QString interrupted = updateStoppedBy([](QProcess& update, const QString&) { signalAll(update, SIGINT); });
+    const auto interrupt = [](QProcess& update, const QString&) { signalAll(update, SIGINT); };
+    const auto cut = [](QProcess&, const QString& pid) { onServer("select pg_terminate_backend(" + pid + ")"); };
+
+    const QString interrupted = stoppedBy("--update", "funComponenteOs", interrupt);
     EXPECT_THAT(interrupted, HasText("Cancel request sent"));
     EXPECT_THAT(interrupted, HasText("\nInterrupted.\nNothing was changed."));
-    EXPECT_THAT(
-        updateStoppedBy([](QProcess&, const QString& pid) { onServer("select pg_terminate_backend(" + pid + ")"); }),
-        HasText("The connection to the server was lost before the work ended.\n"));
-    holder.run(Sql::stored("rollback", {}));
+    EXPECT_THAT(stoppedBy("--update", "funComponenteOs", cut),
+                HasText("The connection to the server was lost before the work ended.\nNothing was changed."));
+    EXPECT_EQ(carriesAVersion(name), "false");
     EXPECT_EQ(figures(name), before);
+
+    // Reloading the routines, stopped alike, ends with 1 too: 3 would say that the tables are of another version.
+    ASSERT_EQ(execute("bash", {"db/install", "--update", name}), 0);
+    EXPECT_THAT(stoppedBy("--routines", "vwCerimonial", interrupt), HasText("\nInterrupted.\nNothing was changed."));
+    EXPECT_THAT(stoppedBy("--routines", "vwCerimonial", cut),
+                HasText("The connection to the server was lost before the routines were reloaded, or just as they "
+                        "were.\nRun the same command again"));
     onServer("drop database " + name + " with (force)");
 }
 

@@ -8,6 +8,9 @@
 #include "service_orders/ufrmCadOS.h"
 #include "system/Sweep.h"
 
+#include <csignal>
+#include <unistd.h>
+
 namespace {
 
 struct Ran {
@@ -15,18 +18,69 @@ struct Ran {
     QString errors, output;
 };
 
-/// A program run from the top of the source tree.
-Ran run(const QString& program, const QStringList& arguments, const QByteArray& input = {})
+/// A program started from the top of the source tree, in a process group of its own, as a terminal starts a command.
+std::unique_ptr<QProcess> start(const QString& program, const QStringList& arguments,
+                                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcess process;
-    process.setWorkingDirectory(qEnvironmentVariable("EXEQUOR_SOURCE"));
-    process.start(program, arguments);
-    process.write(input);
+    auto process = std::make_unique<QProcess>();
+    process->setWorkingDirectory(qEnvironmentVariable("EXEQUOR_SOURCE"));
+    process->setProcessEnvironment(environment);
+    process->setChildProcessModifier([] { setpgid(0, 0); });
+    process->start(program, arguments);
+    return process;
+}
+
+/// Sends the signal to every process of the program's group, as a terminal does; to none once it has ended, when the
+/// group would be the caller's own.
+void signalAll(const QProcess& process, int signal)
+{
+    const auto group = pid_t(process.processId());
+    ASSERT_GT(group, 0) << process.arguments().join(' ') << " has ended";
+    ::kill(-group, signal);
+}
+
+/// How it ended, waiting two minutes at most.
+Ran finish(QProcess& process)
+{
     process.closeWriteChannel();
-    if (!process.waitForFinished(-1))
+    if (!process.waitForFinished(120000)) {
+        ADD_FAILURE() << process.arguments().join(' ') << " did not end";
+        signalAll(process, SIGKILL);
+        process.waitForFinished();
         return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()),
-            QString::fromUtf8(process.readAllStandardOutput())};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError()), QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+/// A program run from the top of the source tree.
+Ran run(const QString& program, const QStringList& arguments, const QByteArray& input = {},
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    const auto process = start(program, arguments, environment);
+    process->write(input);
+    return finish(*process);
+}
+
+/// The environment of the tests' server, as this role.
+QProcessEnvironment as(const QString& role)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PGUSER", role);
+    return environment;
+}
+
+/// Waits, for a minute at most, until the query on the server's own database answers something, and gives that.
+QString awaited(const QString& query, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    for (int wait = 0; wait < 3000; ++wait) {
+        const QString answer = run("psql", {"-XAtd", "postgres", "-c", query}, {}, environment).output.trimmed();
+        if (!answer.isEmpty())
+            return answer;
+        QThread::msleep(20);
+    }
+    ADD_FAILURE() << "Nothing came of " << query;
+    return {};
 }
 
 /// Its exit code.
@@ -154,6 +208,66 @@ QString definitionsOf(const QString& database)
     return lines.join('\n');
 }
 
+/// Whether the database's tables carry a version.
+QString carriesAVersion(const QString& database)
+{
+    return answer(database, "select (to_regproc('exequor_schema_version') is not null)::text");
+}
+
+/// A server of the test's own, started as the tests' one is, with these settings, and on it the role that the README
+/// makes, which may create databases and is no superuser.
+class OwnServer {
+public:
+    explicit OwnServer(const QStringList& settings)
+    {
+        QByteArray path = QDir::temp().filePath("exequor-cluster.XXXXXX").toLocal8Bit();
+        folder = QString::fromLocal8Bit(mkdtemp(path.data()));
+        EXPECT_EQ(shell("start_cluster \"$@\"", QStringList{folder} + settings), 0);
+        environment.insert("PGHOST", folder);
+        environment.insert("PGPORT", "5432");
+        environment.insert("PGUSER", "exequor");
+        EXPECT_EQ(psql({"-c", "create role firm login createdb"}), 0);
+        environment.insert("PGUSER", "firm");
+    }
+    ~OwnServer()
+    {
+        shell(R"(as_cluster_owner "$pg_bin/pg_ctl" stop --silent --mode immediate --pgdata "$1/data")", {folder});
+        QDir(folder).removeRecursively();
+    }
+
+    Ran install(const QStringList& arguments) const
+    {
+        return run("bash", QStringList{"db/install"} + arguments, {}, environment);
+    }
+    std::unique_ptr<QProcess> startInstall(const QStringList& arguments) const
+    {
+        return start("bash", QStringList{"db/install"} + arguments, environment);
+    }
+    int psql(const QStringList& arguments) const
+    {
+        return run("psql", QStringList{"-Xq", "-v", "ON_ERROR_STOP=1", "-d", "postgres"} + arguments, {}, environment)
+            .code;
+    }
+    QString scratchDatabases() const
+    {
+        return run("psql",
+                   {"-XAtd", "postgres", "-c",
+                    "select string_agg(datname, ' ' order by datname) from pg_database where datname like 'exequor_scratch%'"},
+                   {}, environment)
+            .output.trimmed();
+    }
+    QString awaited(const QString& query) const { return ::awaited(query, environment); }
+
+    QString folder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+
+private:
+    static int shell(const QString& script, const QStringList& arguments)
+    {
+        return execute("bash", QStringList{"-c", "source tools/common.sh && " + script, "server"} + arguments);
+    }
+};
+
 class Installation : public FormTest {
 protected:
     Installation()
@@ -212,7 +326,8 @@ TEST_F(Installation, FillsADatabaseMadeBeforehandOnlyWhenItSortsNamesAsThisOneDo
     EXPECT_EQ(execute("psql", {"-Xqd", unfit, "-v", "ON_ERROR_STOP=1", "-c",
                                "select 1 / (count(*) = 0)::integer from pg_stat_user_tables"}),
               0);
-    EXPECT_EQ(execute("bash", {"db/install", fit}), 0);
+    const Ran filled = run("bash", {"db/install", fit});
+    EXPECT_EQ(filled.code, 0) << filled.errors;
     onServer("drop database " + unfit);
     onServer("drop database " + fit + " with (force)");
 }
@@ -250,6 +365,14 @@ TEST_F(Installation, ReloadsTheRoutinesOnlyOnTheTablesThatTheyExpect)
 
     const Ran nothing = run("bash", {"db/install", "--routines", name});
     EXPECT_EQ(nothing.code, 1);
+
+    // Nor do psql's own statuses pass for those: a server that cannot be reached is no wrong use (2), nor tables of
+    // another version (3).
+    QProcessEnvironment nowhere = QProcessEnvironment::systemEnvironment();
+    nowhere.insert("PGHOST", folder.path() + "/nowhere");
+    const Ran unreachable = run("bash", {"db/install", "--routines", name}, {}, nowhere);
+    EXPECT_EQ(unreachable.code, 1);
+    EXPECT_THAT(unreachable.errors, HasText("Nothing was changed."));
 }
 
 TEST_F(Installation, BringsAnOlderFirmToThisVersionWithItsFiguresAsTheyWere)
@@ -484,7 +607,7 @@ TEST_F(Installation, UpdatesOnlyTablesThatItKnowsAndWritesNothingWhenAStepFails)
                                        "already exists"));
     EXPECT_THAT(failed.errors, HasText("The update of " + failing +
                                        " failed at the statement above, so none of it was "
-                                       "applied."));
+                                       "applied.\nIts tables have been changed since they were installed"));
     EXPECT_EQ(answer(failing, "select exequor_schema_version()"), from);
     EXPECT_EQ(answer(failing, "select count(*) from pg_attribute where attname = 'vlcreditotaxaconcedido'"), "1");
     onServer("drop database " + failing + " with (force)");
@@ -571,6 +694,161 @@ TEST_F(Installation, StampsOnlyTablesThatAreThoseOfTheSchemaAndSaysWhereOthersDi
         EXPECT_THAT(refused.errors, HasText(difference));
     EXPECT_EQ(answer(name, "select exequor_schema_version()"), "older");
     onServer("drop database " + name + " with (force)");
+}
+
+TEST_F(Installation, DropsItsScratchDatabaseHoweverTheRunEndsAndOnlyThose)
+{
+    // Autovacuum's workers come into every database each second, the scratch ones too, where a drop "with (force)"
+    // by a role that is no superuser may not end them.
+    const OwnServer server({"autovacuum_naptime=1s"});
+    ASSERT_EQ(server.install({"firm"}).code, 0);
+    for (int round = 0; round < 2; ++round) {
+        // Two at a time, each leaving the other's alone.
+        const auto first = server.startInstall({"--stamp", "firm"}), second = server.startInstall({"--stamp", "firm"});
+        for (QProcess* process : {first.get(), second.get()}) {
+            const Ran stamped = finish(*process);
+            EXPECT_EQ(stamped.code, 0) << stamped.errors;
+            EXPECT_EQ(stamped.errors, "");
+        }
+    }
+    EXPECT_EQ(server.scratchDatabases(), "");
+
+    // A run killed with its scratch database in use leaves it, and gives up its lock.
+    const auto killed = server.startInstall({"--stamp", "firm"});
+    const QString left = server.awaited("select datname from pg_database where datname like 'exequor_scratch%'");
+    signalAll(*killed, SIGKILL);
+    finish(*killed);
+    EXPECT_EQ(server.scratchDatabases(), left);
+    server.awaited("select 1 where not exists (select from pg_locks where locktype = 'advisory')");
+
+    // The next run removes it; one that goes on meanwhile, here stopped with its own, is left alone.
+    const auto stopped = server.startInstall({"--stamp", "firm"});
+    const QString its = server.awaited(QString("select datname from pg_database where datname like 'exequor_scratch%' "
+                                               "and datname <> '%1'")
+                                           .arg(left));
+    signalAll(*stopped, SIGSTOP);
+    const Ran next = server.install({"--stamp", "firm"});
+    EXPECT_EQ(next.code, 0) << next.errors;
+    EXPECT_EQ(server.scratchDatabases(), its);
+    signalAll(*stopped, SIGCONT);
+    const Ran resumed = finish(*stopped);
+    EXPECT_EQ(resumed.code, 0) << resumed.errors;
+    EXPECT_EQ(server.scratchDatabases(), "");
+}
+
+TEST_F(Installation, LeavesTheRoutinesToTheRoleThatOwnsTheTables)
+{
+    const QString firm = databaseName + "_firm", bare = databaseName + "_bare";
+    onServer("create role " + firm + " login createdb");
+    onServer("create role " + bare + " login");
+    const QString owned = databaseName + "_owned", plain = databaseName + "_plain";
+    ASSERT_EQ(run("bash", {"db/install", owned}, {}, as(firm)).code, 0);
+
+    // Run by another role, as the server's administrator would run it, the routines would become that role's, and the
+    // firm's role could not reload them.
+    for (const char* mode : {"--routines", "--update", "--stamp"}) {
+        const Ran refused = run("bash", {"db/install", mode, owned});
+        EXPECT_EQ(refused.code, 1) << mode;
+        EXPECT_THAT(refused.errors, HasText("The tables of " + owned + " belong to the role " + firm +
+                                            ", and this runs as "
+                                            "exequor"));
+        EXPECT_THAT(refused.errors,
+                    HasText(QString("Run it as %1: PGUSER=%1 db/install %2 %3").arg(firm, mode, owned)));
+    }
+    EXPECT_EQ(answer(owned, "select pg_get_userbyid(proowner) from pg_proc where proname = 'exequor_schema_version'"),
+              firm);
+    const Ran reloaded = run("bash", {"db/install", "--routines", owned}, {}, as(firm));
+    EXPECT_EQ(reloaded.code, 0) << reloaded.errors;
+
+    // A role that may not make the scratch database is told to be let make it, not to have another role run this.
+    onServer(QString("create database %1 owner %2 template template0 encoding 'UTF8' locale_provider icu "
+                     "icu_locale 'pt-BR' locale 'C.UTF-8'")
+                 .arg(plain, bare));
+    ASSERT_EQ(run("bash", {"db/install", plain}, {}, as(bare)).code, 0);
+    const Ran refused = run("bash", {"db/install", "--stamp", plain}, {}, as(bare));
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_THAT(refused.errors, HasText("let it make databases:\n    alter role " + bare + " createdb"));
+    EXPECT_THAT(refused.errors, testing::Not(HasText("ask whoever administers the server to run this")));
+
+    onServer("drop database " + owned + " with (force)");
+    onServer("drop database " + plain + " with (force)");
+    onServer("drop role " + firm);
+    onServer("drop role " + bare);
+}
+
+TEST_F(Installation, TellsAnUpdateThatWasInterruptedOrLostItsConnectionAsSuch)
+{
+    // The run waits for a lock that another connection holds, until it is stopped.
+    const QString name = databaseName + "_waiting";
+    makeUnstamped(name);
+    const QString before = figures(name);
+    Database holder;
+    holder.open({}, name);
+    const QString waiting =
+        QString("select pid from pg_stat_activity where datname = '%1' and wait_event_type = 'Lock'").arg(name);
+    const auto stoppedBy = [&](const QString& mode, const QString& locked,
+                               const std::function<void(QProcess&, const QString&)>& stop) {
+        holder.run(Sql::stored("begin", {}));
+        holder.run(Sql::stored("lock table " + locked + " in access share mode", {}));
+        const auto update = start("bash", {"db/install", mode, name});
+        stop(*update, awaited(waiting));
+        const Ran stopped = finish(*update);
+        holder.run(Sql::stored("rollback", {}));
+        EXPECT_EQ(stopped.code, 1) << stopped.errors;
+        EXPECT_THAT(stopped.errors, testing::Not(HasText("have been changed")));
+        EXPECT_THAT(stopped.errors, testing::Not(HasText("break a rule")));
+        return stopped.errors;
+    };
+    // Ctrl-C, which reaches every process of the command.
+    const auto interrupt = [](QProcess& update, const QString&) { signalAll(update, SIGINT); };
+    const auto cut = [](QProcess&, const QString& pid) { onServer("select pg_terminate_backend(" + pid + ")"); };
+
+    const QString interrupted = stoppedBy("--update", "funComponenteOs", interrupt);
+    EXPECT_THAT(interrupted, HasText("Cancel request sent"));
+    EXPECT_THAT(interrupted, HasText("\nInterrupted.\nNothing was changed."));
+    EXPECT_THAT(stoppedBy("--update", "funComponenteOs", cut),
+                HasText("The connection to the server was lost before the work ended.\nNothing was changed."));
+    EXPECT_EQ(carriesAVersion(name), "false");
+    EXPECT_EQ(figures(name), before);
+
+    // Reloading the routines, stopped alike, ends with 1 too: 3 would say that the tables are of another version.
+    ASSERT_EQ(execute("bash", {"db/install", "--update", name}), 0);
+    EXPECT_THAT(stoppedBy("--routines", "vwCerimonial", interrupt), HasText("\nInterrupted.\nNothing was changed."));
+    EXPECT_THAT(stoppedBy("--routines", "vwCerimonial", cut),
+                HasText("The connection to the server was lost before the routines were reloaded, or just as they "
+                        "were.\nRun the same command again"));
+    onServer("drop database " + name + " with (force)");
+}
+
+TEST_F(Installation, SaysWhatBringsTablesThatItCannotTakeAsTheyAre)
+{
+    // A backup restored into a database that a plain createdb made, which sorts names as the server's locale does.
+    const QString firm = databaseName + "_older", restored = databaseName + "_plain";
+    const QString backup = folder.path() + "/firm.dump";
+    makeUnstamped(firm);
+    const Ran dumped = run("pg_dump", {"-Fc", "-f", backup, "-d", firm});
+    ASSERT_EQ(dumped.code, 0) << dumped.errors;
+    onServer("create database " + restored + " template template0");
+    const Ran loaded = run("pg_restore", {"-d", restored, backup});
+    ASSERT_EQ(loaded.code, 0) << loaded.errors;
+    const Ran unsorted = run("bash", {"db/install", "--update", restored});
+    EXPECT_EQ(unsorted.code, 1);
+    EXPECT_THAT(unsorted.errors, HasText("The database " + restored +
+                                         " sorts names by the collation C.UTF-8, not as "
+                                         "Portuguese does."));
+    EXPECT_THAT(unsorted.errors, HasText("pg_restore --dbname NEW exequor.dump\nNothing was changed."));
+    EXPECT_EQ(carriesAVersion(restored), "false");
+
+    // Stamping the tables of the release before.
+    const Ran older = run("bash", {"db/install", "--stamp", firm});
+    EXPECT_EQ(older.code, 1);
+    EXPECT_THAT(older.errors,
+                HasText("only in db/schema of this version: column funcomponenteos.vlcreditotaxaconcedido"));
+    EXPECT_THAT(older.errors,
+                HasText("They are of an older version: db/install --update " + firm + " brings them to this one"));
+    EXPECT_EQ(carriesAVersion(firm), "false");
+    onServer("drop database " + firm + " with (force)");
+    onServer("drop database " + restored + " with (force)");
 }
 
 TEST_F(Installation, TheDemoStartsWithoutAnError)

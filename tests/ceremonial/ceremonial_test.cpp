@@ -235,3 +235,18 @@ TEST_F(CeremonialRegistries, ABranchHasOneServiceRegional)
     user.click(form, "Grava");
     EXPECT_EQ(branchesOf(form.ChaveID), QList{5});
 }
+
+TEST_F(CeremonialRegistries, TheDatabaseChecksHoldOnceABranchIsLeftWithoutAServiceRegional)
+{
+    auto& form = user.open<TfrmCad_SP>("Regional de Serviço");
+    form.Localiza(db.value("select idGerenteServico from cerGerenteServicoFilial where idFilial = 1").integer());
+    user.expect({yes("Deseja realmente excluir")});
+    user.click(form, "Exclui");
+    ASSERT_EQ(count("cerGerenteServicoFilial where idFilial = 1"), 0);
+    EXPECT_EQ(failingCheck("80_ceremonial.sql"), "");
+}
+
+TEST_F(CeremonialRegistries, TheDemoHasCeremonialsSoldInTheFirstBranch)
+{
+    EXPECT_GT(count("vwCerimonial where idFilial = 1 and total > 0"), 0);
+}

@@ -245,3 +245,28 @@ TEST_F(FormTest, TheClaimBeingAttendedIsRecordedEvenWhenTheRestOfTheListNoLonger
         count("funHistoricoAnaliseSinistro where idAnaliseSinistro = ? and dsHistorico = 'Falta a certidão'", chosen),
         1);
 }
+
+TEST_F(FormTest, TheDatabaseChecksHoldOnceNoClaimIsLeftInAStatus)
+{
+    // The demo's closed claims are sent their cards.
+    for (const int claim : db.query("select idAnaliseSinistro from funAnaliseSinistro where idStatus = 8")
+                               .integers("idAnaliseSinistro")) {
+        auto& form = user.open("Monitoramento de OS Seguradas");
+        user.select(user.grid(form), "idAnaliseSinistro", claim);
+        user.click(form, "Atendimento");
+        user.choose(form, "Opções de Atendimento", "Cartão Enviado");
+        user.type(form, "Observação", "Cartão enviado pelo correio");
+        user.click(form, "Gravar");
+        form.close();
+    }
+    ASSERT_EQ(count("funAnaliseSinistro where idStatus = 8"), 0);
+    EXPECT_EQ(failingCheck("70_claims.sql"), "");
+}
+
+TEST_F(FormTest, TheDemoHasExemptionsRequestsAndClaimsInEveryStatus)
+{
+    // So that each filter and each step of theirs can be seen on it.
+    EXPECT_EQ(db.value("select count(distinct idStatusDispensa) from audDispensa").integer(), 3);
+    EXPECT_EQ(db.value("select count(distinct idStatus) from funAnaliseOS").integer(), 7);
+    EXPECT_EQ(db.value("select count(distinct idStatus) from funAnaliseSinistro").integer(), 8);
+}

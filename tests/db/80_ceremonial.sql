@@ -1,8 +1,7 @@
--- One row per ceremonial, and some in the first branch.
+-- One row per ceremonial.
 do $$
 begin
     assert (select count(*) from vwCerimonial) = (select count(*) from cerCerimonial);
-    assert exists (select from vwCerimonial where idFilial = 1 and total > 0);
 end $$;
 
 -- An order of February 2001 received by branch 1, and a sale that it made on the last day of that year.
@@ -32,14 +31,24 @@ begin
     assert (select vlTotal from fnTabelaVendidoCerimonialPeriodoFilial('2001-01-01', '2002-01-01') where idFilial = 2) = 0;
 end $$;
 
--- A floor counts only for the service regional that serves the branch.
+-- A floor counts only for the service regional that serves the branch. Whatever the firm has set up, the first branch
+-- has a floor here, and is served by a service regional of its own regional.
 do $$
 declare
-    branch tbgFilial = (select F from tbgFilial F where idFilial = 1);
-    before numeric = fnRetornaPisoCerimonial(branch.idRegional, branch.idFilialAdministrativa);
+    branch tbgFilial = (select F from tbgFilial F order by idFilial limit 1);
+    served integer;
+    before numeric;
 begin
-    delete from cerGerenteServicoFilial where idFilial = 1;
-    assert branch.vlPisoCerimonial > 0;
-    assert fnRetornaPisoCerimonial(branch.idRegional, branch.idFilialAdministrativa) = before - branch.vlPisoCerimonial;
+    update tbgFilial set vlPisoCerimonial = 1000 where idFilial = branch.idFilial;
+    insert into cerGerenteServico (idRegional, idUsuario)
+    values (branch.idRegional, (select min(idPessoa) from tbgPessoa))
+    on conflict (idRegional) do nothing;
+    served := (select idGerenteServico from cerGerenteServico where idRegional = branch.idRegional);
+    insert into cerGerenteServicoFilial (idGerenteServico, idFilial) values (served, branch.idFilial)
+    on conflict (idFilial) do update set idGerenteServico = excluded.idGerenteServico;
+
+    before := fnRetornaPisoCerimonial(branch.idRegional, branch.idFilialAdministrativa);
+    delete from cerGerenteServicoFilial where idFilial = branch.idFilial;
+    assert fnRetornaPisoCerimonial(branch.idRegional, branch.idFilialAdministrativa) = before - 1000;
     assert fnRetornaPisoCerimonial(branch.idRegional, -1) = 0;
 end $$;

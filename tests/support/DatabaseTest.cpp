@@ -146,6 +146,19 @@ QList<int> DatabaseTest::vehiclesOfTheirOwn(int count)
         .integers("idVeiculo");
 }
 
+QString DatabaseTest::failingCheck(const QString& name) const
+{
+    QProcess psql;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PGOPTIONS", "-c client_min_messages=warning");
+    psql.setProcessEnvironment(environment);
+    psql.start("psql", {"-Xq", "-v", "ON_ERROR_STOP=1", "-d", databaseName, "-o", "/dev/null", "-c", "begin", "-f",
+                        qEnvironmentVariable("EXEQUOR_SOURCE") + "/tests/db/" + name, "-c", "rollback"});
+    if (!psql.waitForFinished(60000))
+        return name + " did not end";
+    return psql.exitCode() == 0 ? QString() : name + ": " + QString::fromUtf8(psql.readAllStandardError());
+}
+
 QString DatabaseTest::fileWith(const QString& name, const QByteArray& contents) const
 {
     QFile file(folder.filePath(name));

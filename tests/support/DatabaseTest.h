@@ -51,6 +51,9 @@ protected:
     /// New vehicles like the demo's first active one, which no demo booking touches: the demo books its own at times
     /// counted from the clock, and one of those bookings may fall in the periods that a test gives.
     static QList<int> vehiclesOfTheirOwn(int count);
+    /// What the database check of tests/db named so, run on this database as it stands in a transaction rolled back,
+    /// says when it fails; nothing when it holds.
+    QString failingCheck(const QString& name) const;
     /// Writes a file in the test's own folder and gives its path.
     QString fileWith(const QString& name, const QByteArray& contents) const;
 

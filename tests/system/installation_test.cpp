@@ -1,7 +1,15 @@
 #include "core/ufrmLogin.h"
 #include "service_orders/budget/orcamento.h"
+#include "service_orders/budget/ufrmCadOrcamento.h"
 #include "service_orders/components/linhas.h"
+#include "service_orders/contrato/ufrmLocalizaCliente.h"
+#include "service_orders/instalments/faturamento.h"
+#include "service_orders/rules/taxas.h"
+#include "service_orders/ufrmCadOS.h"
 #include "system/Sweep.h"
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -10,18 +18,69 @@ struct Ran {
     QString errors, output;
 };
 
-/// A program run from the top of the source tree.
-Ran run(const QString& program, const QStringList& arguments, const QByteArray& input = {})
+/// A program started from the top of the source tree, in a process group of its own, as a terminal starts a command.
+std::unique_ptr<QProcess> start(const QString& program, const QStringList& arguments,
+                                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcess process;
-    process.setWorkingDirectory(qEnvironmentVariable("EXEQUOR_SOURCE"));
-    process.start(program, arguments);
-    process.write(input);
+    auto process = std::make_unique<QProcess>();
+    process->setWorkingDirectory(qEnvironmentVariable("EXEQUOR_SOURCE"));
+    process->setProcessEnvironment(environment);
+    process->setChildProcessModifier([] { setpgid(0, 0); });
+    process->start(program, arguments);
+    return process;
+}
+
+/// Sends the signal to every process of the program's group, as a terminal does; to none once it has ended, when the
+/// group would be the caller's own.
+void signalAll(const QProcess& process, int signal)
+{
+    const auto group = pid_t(process.processId());
+    ASSERT_GT(group, 0) << process.arguments().join(' ') << " has ended";
+    ::kill(-group, signal);
+}
+
+/// How it ended, waiting two minutes at most.
+Ran finish(QProcess& process)
+{
     process.closeWriteChannel();
-    if (!process.waitForFinished(-1))
+    if (!process.waitForFinished(120000)) {
+        ADD_FAILURE() << process.arguments().join(' ') << " did not end";
+        signalAll(process, SIGKILL);
+        process.waitForFinished();
         return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()),
-            QString::fromUtf8(process.readAllStandardOutput())};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError()), QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+/// A program run from the top of the source tree.
+Ran run(const QString& program, const QStringList& arguments, const QByteArray& input = {},
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    const auto process = start(program, arguments, environment);
+    process->write(input);
+    return finish(*process);
+}
+
+/// The environment of the tests' server, as this role.
+QProcessEnvironment as(const QString& role)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PGUSER", role);
+    return environment;
+}
+
+/// Waits, for a minute at most, until the query on the server's own database answers something, and gives that.
+QString awaited(const QString& query, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    for (int wait = 0; wait < 3000; ++wait) {
+        const QString answer = run("psql", {"-XAtd", "postgres", "-c", query}, {}, environment).output.trimmed();
+        if (!answer.isEmpty())
+            return answer;
+        QThread::msleep(20);
+    }
+    ADD_FAILURE() << "Nothing came of " << query;
+    return {};
 }
 
 /// Its exit code.
@@ -88,6 +147,55 @@ QString figures(const QString& database)
               from funOrcamento B) F(kind, id, fee, total))");
 }
 
+/// The fee-credit figures of the older orders and budgets that the program's rules decide line by line: each one's
+/// total and fee credit, and an order's instalments.
+QString lineFigures()
+{
+    return db
+        .value(R"(
+        select string_agg(concat_ws(' ', kind, id, total, fee, bills), ', ' order by kind, id)
+        from (select 'OS' as kind, idOS as id, vlCreditoTaxaDoExequor as fee,
+                     (select coalesce(sum(qtComponente * vlComponente - vlDesconto), 0)
+                      from funComponenteOs where idOS = O.idOS) - vlCredito - vlCreditoTaxaDoExequor - vlDesconto,
+                     (select string_agg(F.vlFatura::text, '+' order by F.cdReferencia)
+                      from funFaturaOS V join cntFatura F using (idFatura) where V.idOS = O.idOS)
+              from funOS O where idOS >= 9406
+              union all
+              select 'orçamento', idOrcamento, vlCreditoTaxaDoExequor,
+                     (select coalesce(sum(qtComponente * vlComponente - vlDesconto), 0)
+                      from funComponenteOrcamento where idOrcamento = B.idOrcamento) - vlCredito - vlCreditoTaxaDoExequor,
+                     null
+              from funOrcamento B where idOrcamento >= 9601) F(kind, id, fee, total, bills))")
+        .text();
+}
+
+/// The checks of tests/db that fail on a database, each with what psql said. Any firm's data pass them; the facts of
+/// the demo that the tests start from are checked on the demo alone (tests/db/demo).
+QStringList failedChecks(const QString& database)
+{
+    // The checks of claims and of ceremonials still take some of their rows from the demo.
+    const QStringList demosOwn{"70_claims.sql", "80_ceremonial.sql"};
+    QStringList failed;
+    const QDir checks(qEnvironmentVariable("EXEQUOR_SOURCE") + "/tests/db");
+    for (const QString& file : checks.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+        if (demosOwn.contains(file))
+            continue;
+        const Ran ran = run("psql", {"-Xq", "-v", "ON_ERROR_STOP=1", "-o", "/dev/null", "-d", database, "-c", "begin",
+                                     "-f", "tests/db/" + file, "-c", "rollback"});
+        if (ran.code != 0)
+            failed << file + ": " + ran.errors;
+    }
+    return failed;
+}
+
+/// The figures of an older firm as its update leaves them: all as they were, but that the fee credit of an order with
+/// no line goes, since no line can hold it, and its total was below nothing.
+QString asUpdated(const QString& figures)
+{
+    EXPECT_THAT(figures, HasText("OS 9408 -850.00 850.00"));
+    return QString(figures).replace("OS 9408 -850.00 850.00", "OS 9408 0.00 0.00");
+}
+
 /// The definitions that pg_dump gives of everything but the data.
 QString definitionsOf(const QString& database)
 {
@@ -99,6 +207,66 @@ QString definitionsOf(const QString& database)
         [](const QString& line) { return line.startsWith("\\restrict") || line.startsWith("\\unrestrict"); });
     return lines.join('\n');
 }
+
+/// Whether the database's tables carry a version.
+QString carriesAVersion(const QString& database)
+{
+    return answer(database, "select (to_regproc('exequor_schema_version') is not null)::text");
+}
+
+/// A server of the test's own, started as the tests' one is, with these settings, and on it the role that the README
+/// makes, which may create databases and is no superuser.
+class OwnServer {
+public:
+    explicit OwnServer(const QStringList& settings)
+    {
+        QByteArray path = QDir::temp().filePath("exequor-cluster.XXXXXX").toLocal8Bit();
+        folder = QString::fromLocal8Bit(mkdtemp(path.data()));
+        EXPECT_EQ(shell("start_cluster \"$@\"", QStringList{folder} + settings), 0);
+        environment.insert("PGHOST", folder);
+        environment.insert("PGPORT", "5432");
+        environment.insert("PGUSER", "exequor");
+        EXPECT_EQ(psql({"-c", "create role firm login createdb"}), 0);
+        environment.insert("PGUSER", "firm");
+    }
+    ~OwnServer()
+    {
+        shell(R"(as_cluster_owner "$pg_bin/pg_ctl" stop --silent --mode immediate --pgdata "$1/data")", {folder});
+        QDir(folder).removeRecursively();
+    }
+
+    Ran install(const QStringList& arguments) const
+    {
+        return run("bash", QStringList{"db/install"} + arguments, {}, environment);
+    }
+    std::unique_ptr<QProcess> startInstall(const QStringList& arguments) const
+    {
+        return start("bash", QStringList{"db/install"} + arguments, environment);
+    }
+    int psql(const QStringList& arguments) const
+    {
+        return run("psql", QStringList{"-Xq", "-v", "ON_ERROR_STOP=1", "-d", "postgres"} + arguments, {}, environment)
+            .code;
+    }
+    QString scratchDatabases() const
+    {
+        return run("psql",
+                   {"-XAtd", "postgres", "-c",
+                    "select string_agg(datname, ' ' order by datname) from pg_database where datname like 'exequor_scratch%'"},
+                   {}, environment)
+            .output.trimmed();
+    }
+    QString awaited(const QString& query) const { return ::awaited(query, environment); }
+
+    QString folder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+
+private:
+    static int shell(const QString& script, const QStringList& arguments)
+    {
+        return execute("bash", QStringList{"-c", "source tools/common.sh && " + script, "server"} + arguments);
+    }
+};
 
 class Installation : public FormTest {
 protected:
@@ -158,7 +326,8 @@ TEST_F(Installation, FillsADatabaseMadeBeforehandOnlyWhenItSortsNamesAsThisOneDo
     EXPECT_EQ(execute("psql", {"-Xqd", unfit, "-v", "ON_ERROR_STOP=1", "-c",
                                "select 1 / (count(*) = 0)::integer from pg_stat_user_tables"}),
               0);
-    EXPECT_EQ(execute("bash", {"db/install", fit}), 0);
+    const Ran filled = run("bash", {"db/install", fit});
+    EXPECT_EQ(filled.code, 0) << filled.errors;
     onServer("drop database " + unfit);
     onServer("drop database " + fit + " with (force)");
 }
@@ -196,6 +365,14 @@ TEST_F(Installation, ReloadsTheRoutinesOnlyOnTheTablesThatTheyExpect)
 
     const Ran nothing = run("bash", {"db/install", "--routines", name});
     EXPECT_EQ(nothing.code, 1);
+
+    // Nor do psql's own statuses pass for those: a server that cannot be reached is no wrong use (2), nor tables of
+    // another version (3).
+    QProcessEnvironment nowhere = QProcessEnvironment::systemEnvironment();
+    nowhere.insert("PGHOST", folder.path() + "/nowhere");
+    const Ran unreachable = run("bash", {"db/install", "--routines", name}, {}, nowhere);
+    EXPECT_EQ(unreachable.code, 1);
+    EXPECT_THAT(unreachable.errors, HasText("Nothing was changed."));
 }
 
 TEST_F(Installation, BringsAnOlderFirmToThisVersionWithItsFiguresAsTheyWere)
@@ -206,17 +383,17 @@ TEST_F(Installation, BringsAnOlderFirmToThisVersionWithItsFiguresAsTheyWere)
 
     const Ran updated = run("bash", {"db/install", "--update", name});
     ASSERT_EQ(updated.code, 0) << updated.errors;
-    EXPECT_EQ(figures(name), before);
+    EXPECT_EQ(figures(name), asUpdated(before));
     // Each older line that a fee paid holds its share of the stored credit, taken in the order in which the lines came:
     // all that the fee grants it (9501, 9505), no more than was stored (9511), and what the fee's rule no longer
     // accounts for on the last line that it pays (9514). A budget's own fee credit stays with it.
     EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOS, vlCreditoTaxaConcedido), ', ' order by 1) "
-                           "from funComponenteOs where vlCreditoTaxaConcedido <> 0"),
+                           "from funComponenteOs where vlCreditoTaxaConcedido <> 0 and idOS < 9406"),
               "9501 850.00, 9502 850.00, 9503 300.00, 9505 510.00, 9506 45.00, 9508 850.00, 9511 799.00, 9514 1000.00");
     EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOrcamento, vlCreditoTaxaConcedido), ', ') "
-                           "from funComponenteOrcamento where vlCreditoTaxaConcedido <> 0"),
+                           "from funComponenteOrcamento where vlCreditoTaxaConcedido <> 0 and idOrcamento < 9601"),
               "9701 850.00");
-    EXPECT_EQ(psql(name, {"-c", "begin", "-f", "tests/db/55_order_figures.sql", "-c", "rollback"}), 0);
+    EXPECT_EQ(failedChecks(name), QStringList());
 
     // The tables, their stamp and the routines are those of a new install. A change of db/schema that comes without
     // its update in db/updates fails here.
@@ -234,6 +411,163 @@ TEST_F(Installation, BringsAnOlderFirmToThisVersionWithItsFiguresAsTheyWere)
     // The family pays what it paid: the line and its share of the fee credit go together.
     EXPECT_THAT(figures(name), HasText("OS 9400 4500.00 1150.00"));
     EXPECT_THAT(figures(name), HasText("orçamento 9600 50.00 1150.00"));
+}
+
+TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
+{
+    const QString name = databaseName + "_older";
+    makeUnstamped(name);
+    const Ran updated = run("bash", {"db/install", "--update", name});
+    ASSERT_EQ(updated.code, 0) << updated.errors;
+    // An order made private after its fee line keeps the credit that the family was billed by, on that line.
+    EXPECT_THAT(updated.output,
+                HasText("The fee credit of 850.00 of order 60007 stays with the order as it was billed, "
+                        "held by its line 9520 (component 9003), since the order is under no contract "
+                        "now."));
+    EXPECT_THAT(updated.output, HasText("The fee credit of 850.00 of order 60008 is 0.00 now, since the order has no "
+                                        "line to hold it."));
+    EXPECT_EQ(failedChecks(name), QStringList());
+    // Each line holds what its own kind of adding raised: the embalming of a dependant whom the fee's adhesion leaves
+    // out (9515) nothing, though the fee pays for it under the contract; the cremation that its fee paid (9516) and
+    // the joined second line, paid from the contract's waiting period (9518), theirs. A budget's lines share only what
+    // is stored beyond the contract's own part: a dependant's (9601) nothing, a line added after the budget was shown
+    // again (9706) nothing.
+    EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOS, vlCreditoTaxaConcedido), ', ' order by 1) "
+                           "from funComponenteOs where vlCreditoTaxaConcedido <> 0 and idOS >= 9406"),
+              "9516 300.00, 9518 850.00, 9520 850.00");
+    EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOrcamento, vlCreditoTaxaConcedido), ', ') "
+                           "from funComponenteOrcamento where vlCreditoTaxaConcedido <> 0 and idOrcamento >= 9601"),
+              "9704 850.00");
+
+    // The figures below are those that the release before showed for the same steps on the same rows.
+    ASSERT_TRUE(TfrmLogin({"Login=maria", "Senha=senha", "Database=" + name}).Executa());
+    // But for the order with no line, which the release before showed at -850.00 850.00.
+    EXPECT_EQ(lineFigures(), "orçamento 9601 2100.00 1150.00, orçamento 9602 2100.00 2000.00, OS 9406 4965.00 1150.00, "
+                             "OS 9407 2400.00 850.00, OS 9408 0.00 0.00");
+
+    const auto remove = [&](int idOS, int component) {
+        TfrmCadOS& order = AbreOS(idOS);
+        user.page(order, "Dados");
+        QWidget& lines = user.page(order, "Componentes");
+        user.select(user.grid(lines, "lsvComponentes"), "idComponente", component);
+        user.expect({yes("Deseja realmente excluir este serviço?")});
+        user.click(lines, "Excluir Comp.");
+        order.done(QDialog::Rejected);
+    };
+    remove(9406, 9003);
+    EXPECT_THAT(lineFigures(), HasText("OS 9406 4200.00 1150.00"))
+        << "the embalming that no fee paid gives back nothing";
+    remove(9406, 9007);
+    EXPECT_THAT(lineFigures(), HasText("OS 9406 900.00 850.00")) << "the cremation gives back what its fee raised";
+
+    auto& budgets = user.openHidden<TfrmCadOrcamento>("Orçamento para Serviço - O.S");
+    const auto pickAgain = [&](int budget, int deceased) {
+        budgets.Localiza(budget);
+        user.click(budgets, "Altera");
+        user.expect({dialog<TfrmLocalizaCliente>([&, deceased](TfrmLocalizaCliente& finder) {
+                         user.select(user.grid(finder), "idPessoa", deceased);
+                         user.click(finder, "OK");
+                     }),
+                     info("Informações definidas automaticamente")});
+        user.clickBeside(budgets, "Nome do Falecido");
+        user.click(budgets, "Grava");
+    };
+    pickAgain(9601, 9112);
+    EXPECT_THAT(lineFigures(), HasText("orçamento 9601 2100.00 1150.00")) << "the contract's own part counts once";
+    // Here this release differs on purpose: the release before dropped what the holder's lines raised when the
+    // deceased was picked again (2950.00 1150.00), and this one keeps it while the lines are there.
+    pickAgain(9602, 9100);
+    EXPECT_THAT(lineFigures(), HasText("orçamento 9602 2100.00 2000.00"));
+
+    for (const int id : {9406, 9407}) {
+        const Record os = LeOS(id);
+        const Decimal saldo = ExigeSaldoAParcelar(os, {});
+        const FormaDoPlano promissoria{FormaPagamento::NotaPromissoria, "NOTA PROMISSÓRIA"};
+        (void)LancaPlanoDaOS(id, parcelasDoPlano({os.date("dtOS"), saldo, 0, 3, promissoria, promissoria}));
+    }
+    EXPECT_EQ(lineFigures(), "orçamento 9601 2100.00 1150.00, orçamento 9602 2100.00 2000.00, "
+                             "OS 9406 900.00 850.00 300.00+300.00+300.00, OS 9407 2400.00 850.00 800.00+800.00+800.00, "
+                             "OS 9408 0.00 0.00");
+
+    // The embalming that holds the credit of the order made private gives it back as it goes, so that what is left to
+    // bill is what the family was billed. The release before kept the credit with no line (1550.00 850.00).
+    remove(9407, 9003);
+    EXPECT_THAT(lineFigures(), HasText("OS 9407 2400.00 0.00 800.00+800.00+800.00"));
+    EXPECT_EQ(failedChecks(name), QStringList());
+    onServer("drop database " + name + " with (force)");
+}
+
+TEST_F(Installation, TheUpdatesRulesOfTheFeeCreditAreThoseOfTheProgram)
+{
+    // The update restates in SQL the rules by which the program raised the fee credit as lines came in
+    // (db/updates/fee-credit-rules.sql). They must give the same answers on every fee, member and waiting period.
+    QFile rules(qEnvironmentVariable("EXEQUOR_SOURCE") + "/db/updates/fee-credit-rules.sql");
+    ASSERT_TRUE(rules.open(QIODevice::ReadOnly));
+    for (const QString& statement : QString::fromUtf8(rules.readAll()).split(";\n"))
+        if (statement.contains("create function"))
+            db.run(Sql::stored(statement, {}));
+
+    // Contract 4's fees, with waiting periods of their own for the contract and each member: the holder's own, a
+    // dependant's excluded adhesion, and a dependant without one.
+    db.run("update cntServicoContrato set dtCarencia = timestamp '2026-05-10', dtAdesao = timestamp '2026-02-10' "
+           "where idContrato = 4");
+    db.run("update cntAdesoesServicoCliente set dtCarencia = timestamp '2026-07-01' where idContrato = 4");
+    db.run("update cntAdesoesServicoCliente set flExcluido = true where idContrato = 4 and idPessoa = 31");
+    db.run("delete from cntAdesoesServicoCliente A using cntServicoContrato SC, cntServico S "
+           "where A.idServicoContrato = SC.idServicoContrato and S.idServico = SC.idServico and S.flTaxaDoExequor "
+           "and A.idContrato = 4 and A.idPessoa = 32");
+    const Rows cases = db.query(R"(
+        select distinct SC.idContrato, M.idPessoa, C.idServico
+        from cntServicoContrato SC
+        cross join lateral (select idPessoa from cntContrato where idContrato = SC.idContrato
+                            union select idPessoa from cntDependente where idContrato = SC.idContrato) M
+        cross join (select idServico from cntServicoTaxaDoExequor union select min(idServico) from cntServico) C
+        where SC.idContrato in (1, 4)
+        order by 1, 2, 3)");
+    ASSERT_GT(cases.size(), 8);
+
+    int compared = 0;
+    // The days on either side of each bound of each order type's window, counted from three months before each of
+    // the two waiting periods, and one long after.
+    const Rows days = db.query(R"(
+        select distinct (start + make_interval(days => bound))::date as day
+        from (values (date '2026-02-10'), (date '2026-04-01')) W(start)
+        cross join (select unnest(array[qtDiasCarenciaDe - 1, qtDiasCarenciaDe, qtDiasCarenciaAte, qtDiasCarenciaAte + 1])
+                    from funTipoOS where qtDiasCarenciaAte < 1000) B(bound)
+        union select date '2030-01-01'
+        order by 1)");
+    ASSERT_GT(days.size(), 12);
+    for (const Record& row : days) {
+        const QDate day = row.date("day");
+        setClock(day);
+        for (const Record& line : cases) {
+            for (const CarenciaDaTaxa carencia : {CarenciaDaTaxa::DaAdesao, CarenciaDaTaxa::DoContrato}) {
+                for (const bool natural : {true, false}) {
+                    const TaxaDoFalecido taxa{line.integer("idContrato"), line.integer("idPessoa"), natural, carencia};
+                    const std::optional<Decimal> program = CreditoDaTaxa(taxa, line["idServico"], "fee");
+                    const Value update =
+                        db.value("select pg_temp.fee_grant(?, ?, ?, ?, ?, getdate())", line["idContrato"],
+                                 line["idPessoa"], carencia == CarenciaDaTaxa::DaAdesao, natural, line["idServico"]);
+                    const QString what = QString("%1 %2 %3 %4 %5 on %6")
+                                             .arg(line.integer("idContrato"))
+                                             .arg(line.integer("idPessoa"))
+                                             .arg(line.integer("idServico"))
+                                             .arg(int(carencia))
+                                             .arg(natural)
+                                             .arg(day.toString(Qt::ISODate));
+                    EXPECT_EQ(program.has_value(), !update.isNull()) << what;
+                    if (program && !update.isNull())
+                        EXPECT_EQ(program->rounded(2, Rounding::halfAway), update.decimal()) << what;
+                    compared += program.has_value();
+                }
+            }
+        }
+        for (const int contract : {1, 4})
+            EXPECT_EQ(CalculaCreditoTaxa(contract),
+                      db.value("select pg_temp.contract_fee_credit(?, getdate())", contract).decimal())
+                << contract << " on " << day.toString(Qt::ISODate);
+    }
+    EXPECT_GT(compared, 20) << "the cases reach the fees";
 }
 
 TEST_F(Installation, UpdatesOnlyTablesThatItKnowsAndWritesNothingWhenAStepFails)
@@ -273,7 +607,7 @@ TEST_F(Installation, UpdatesOnlyTablesThatItKnowsAndWritesNothingWhenAStepFails)
                                        "already exists"));
     EXPECT_THAT(failed.errors, HasText("The update of " + failing +
                                        " failed at the statement above, so none of it was "
-                                       "applied."));
+                                       "applied.\nIts tables have been changed since they were installed"));
     EXPECT_EQ(answer(failing, "select exequor_schema_version()"), from);
     EXPECT_EQ(answer(failing, "select count(*) from pg_attribute where attname = 'vlcreditotaxaconcedido'"), "1");
     onServer("drop database " + failing + " with (force)");
@@ -291,7 +625,7 @@ TEST_F(Installation, UpdatesAFirmRestoredFromItsBackupAndSaysWhenThereIsNothingT
     ASSERT_EQ(execute("pg_restore", {"-d", restored, backup}), 0);
     const Ran updated = run("bash", {"db/install", "--update", restored});
     EXPECT_EQ(updated.code, 0) << updated.errors;
-    EXPECT_EQ(figures(restored), figures(firm));
+    EXPECT_EQ(figures(restored), asUpdated(figures(firm)));
     EXPECT_EQ(run("bash", {"db/install", "--stamp", restored}).code, 0);
 
     // Tables of this version need no update, and are told so.
@@ -301,7 +635,7 @@ TEST_F(Installation, UpdatesAFirmRestoredFromItsBackupAndSaysWhenThereIsNothingT
     EXPECT_THAT(again.output, HasText("The tables of " + restored + " were at version " + version +
                                       " already, so no update was applied. Its routines are reloaded."));
     EXPECT_THAT(again.output, testing::Not(HasText("Applying")));
-    EXPECT_EQ(figures(restored), figures(firm));
+    EXPECT_EQ(figures(restored), asUpdated(figures(firm)));
     onServer("drop database " + firm + " with (force)");
     onServer("drop database " + restored + " with (force)");
 }
@@ -360,6 +694,161 @@ TEST_F(Installation, StampsOnlyTablesThatAreThoseOfTheSchemaAndSaysWhereOthersDi
         EXPECT_THAT(refused.errors, HasText(difference));
     EXPECT_EQ(answer(name, "select exequor_schema_version()"), "older");
     onServer("drop database " + name + " with (force)");
+}
+
+TEST_F(Installation, DropsItsScratchDatabaseHoweverTheRunEndsAndOnlyThose)
+{
+    // Autovacuum's workers come into every database each second, the scratch ones too, where a drop "with (force)"
+    // by a role that is no superuser may not end them.
+    const OwnServer server({"autovacuum_naptime=1s"});
+    ASSERT_EQ(server.install({"firm"}).code, 0);
+    for (int round = 0; round < 2; ++round) {
+        // Two at a time, each leaving the other's alone.
+        const auto first = server.startInstall({"--stamp", "firm"}), second = server.startInstall({"--stamp", "firm"});
+        for (QProcess* process : {first.get(), second.get()}) {
+            const Ran stamped = finish(*process);
+            EXPECT_EQ(stamped.code, 0) << stamped.errors;
+            EXPECT_EQ(stamped.errors, "");
+        }
+    }
+    EXPECT_EQ(server.scratchDatabases(), "");
+
+    // A run killed with its scratch database in use leaves it, and gives up its lock.
+    const auto killed = server.startInstall({"--stamp", "firm"});
+    const QString left = server.awaited("select datname from pg_database where datname like 'exequor_scratch%'");
+    signalAll(*killed, SIGKILL);
+    finish(*killed);
+    EXPECT_EQ(server.scratchDatabases(), left);
+    server.awaited("select 1 where not exists (select from pg_locks where locktype = 'advisory')");
+
+    // The next run removes it; one that goes on meanwhile, here stopped with its own, is left alone.
+    const auto stopped = server.startInstall({"--stamp", "firm"});
+    const QString its = server.awaited(QString("select datname from pg_database where datname like 'exequor_scratch%' "
+                                               "and datname <> '%1'")
+                                           .arg(left));
+    signalAll(*stopped, SIGSTOP);
+    const Ran next = server.install({"--stamp", "firm"});
+    EXPECT_EQ(next.code, 0) << next.errors;
+    EXPECT_EQ(server.scratchDatabases(), its);
+    signalAll(*stopped, SIGCONT);
+    const Ran resumed = finish(*stopped);
+    EXPECT_EQ(resumed.code, 0) << resumed.errors;
+    EXPECT_EQ(server.scratchDatabases(), "");
+}
+
+TEST_F(Installation, LeavesTheRoutinesToTheRoleThatOwnsTheTables)
+{
+    const QString firm = databaseName + "_firm", bare = databaseName + "_bare";
+    onServer("create role " + firm + " login createdb");
+    onServer("create role " + bare + " login");
+    const QString owned = databaseName + "_owned", plain = databaseName + "_plain";
+    ASSERT_EQ(run("bash", {"db/install", owned}, {}, as(firm)).code, 0);
+
+    // Run by another role, as the server's administrator would run it, the routines would become that role's, and the
+    // firm's role could not reload them.
+    for (const char* mode : {"--routines", "--update", "--stamp"}) {
+        const Ran refused = run("bash", {"db/install", mode, owned});
+        EXPECT_EQ(refused.code, 1) << mode;
+        EXPECT_THAT(refused.errors, HasText("The tables of " + owned + " belong to the role " + firm +
+                                            ", and this runs as "
+                                            "exequor"));
+        EXPECT_THAT(refused.errors,
+                    HasText(QString("Run it as %1: PGUSER=%1 db/install %2 %3").arg(firm, mode, owned)));
+    }
+    EXPECT_EQ(answer(owned, "select pg_get_userbyid(proowner) from pg_proc where proname = 'exequor_schema_version'"),
+              firm);
+    const Ran reloaded = run("bash", {"db/install", "--routines", owned}, {}, as(firm));
+    EXPECT_EQ(reloaded.code, 0) << reloaded.errors;
+
+    // A role that may not make the scratch database is told to be let make it, not to have another role run this.
+    onServer(QString("create database %1 owner %2 template template0 encoding 'UTF8' locale_provider icu "
+                     "icu_locale 'pt-BR' locale 'C.UTF-8'")
+                 .arg(plain, bare));
+    ASSERT_EQ(run("bash", {"db/install", plain}, {}, as(bare)).code, 0);
+    const Ran refused = run("bash", {"db/install", "--stamp", plain}, {}, as(bare));
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_THAT(refused.errors, HasText("let it make databases:\n    alter role " + bare + " createdb"));
+    EXPECT_THAT(refused.errors, testing::Not(HasText("ask whoever administers the server to run this")));
+
+    onServer("drop database " + owned + " with (force)");
+    onServer("drop database " + plain + " with (force)");
+    onServer("drop role " + firm);
+    onServer("drop role " + bare);
+}
+
+TEST_F(Installation, TellsAnUpdateThatWasInterruptedOrLostItsConnectionAsSuch)
+{
+    // The run waits for a lock that another connection holds, until it is stopped.
+    const QString name = databaseName + "_waiting";
+    makeUnstamped(name);
+    const QString before = figures(name);
+    Database holder;
+    holder.open({}, name);
+    const QString waiting =
+        QString("select pid from pg_stat_activity where datname = '%1' and wait_event_type = 'Lock'").arg(name);
+    const auto stoppedBy = [&](const QString& mode, const QString& locked,
+                               const std::function<void(QProcess&, const QString&)>& stop) {
+        holder.run(Sql::stored("begin", {}));
+        holder.run(Sql::stored("lock table " + locked + " in access share mode", {}));
+        const auto update = start("bash", {"db/install", mode, name});
+        stop(*update, awaited(waiting));
+        const Ran stopped = finish(*update);
+        holder.run(Sql::stored("rollback", {}));
+        EXPECT_EQ(stopped.code, 1) << stopped.errors;
+        EXPECT_THAT(stopped.errors, testing::Not(HasText("have been changed")));
+        EXPECT_THAT(stopped.errors, testing::Not(HasText("break a rule")));
+        return stopped.errors;
+    };
+    // Ctrl-C, which reaches every process of the command.
+    const auto interrupt = [](QProcess& update, const QString&) { signalAll(update, SIGINT); };
+    const auto cut = [](QProcess&, const QString& pid) { onServer("select pg_terminate_backend(" + pid + ")"); };
+
+    const QString interrupted = stoppedBy("--update", "funComponenteOs", interrupt);
+    EXPECT_THAT(interrupted, HasText("Cancel request sent"));
+    EXPECT_THAT(interrupted, HasText("\nInterrupted.\nNothing was changed."));
+    EXPECT_THAT(stoppedBy("--update", "funComponenteOs", cut),
+                HasText("The connection to the server was lost before the work ended.\nNothing was changed."));
+    EXPECT_EQ(carriesAVersion(name), "false");
+    EXPECT_EQ(figures(name), before);
+
+    // Reloading the routines, stopped alike, ends with 1 too: 3 would say that the tables are of another version.
+    ASSERT_EQ(execute("bash", {"db/install", "--update", name}), 0);
+    EXPECT_THAT(stoppedBy("--routines", "vwCerimonial", interrupt), HasText("\nInterrupted.\nNothing was changed."));
+    EXPECT_THAT(stoppedBy("--routines", "vwCerimonial", cut),
+                HasText("The connection to the server was lost before the routines were reloaded, or just as they "
+                        "were.\nRun the same command again"));
+    onServer("drop database " + name + " with (force)");
+}
+
+TEST_F(Installation, SaysWhatBringsTablesThatItCannotTakeAsTheyAre)
+{
+    // A backup restored into a database that a plain createdb made, which sorts names as the server's locale does.
+    const QString firm = databaseName + "_older", restored = databaseName + "_plain";
+    const QString backup = folder.path() + "/firm.dump";
+    makeUnstamped(firm);
+    const Ran dumped = run("pg_dump", {"-Fc", "-f", backup, "-d", firm});
+    ASSERT_EQ(dumped.code, 0) << dumped.errors;
+    onServer("create database " + restored + " template template0");
+    const Ran loaded = run("pg_restore", {"-d", restored, backup});
+    ASSERT_EQ(loaded.code, 0) << loaded.errors;
+    const Ran unsorted = run("bash", {"db/install", "--update", restored});
+    EXPECT_EQ(unsorted.code, 1);
+    EXPECT_THAT(unsorted.errors, HasText("The database " + restored +
+                                         " sorts names by the collation C.UTF-8, not as "
+                                         "Portuguese does."));
+    EXPECT_THAT(unsorted.errors, HasText("pg_restore --dbname NEW exequor.dump\nNothing was changed."));
+    EXPECT_EQ(carriesAVersion(restored), "false");
+
+    // Stamping the tables of the release before.
+    const Ran older = run("bash", {"db/install", "--stamp", firm});
+    EXPECT_EQ(older.code, 1);
+    EXPECT_THAT(older.errors,
+                HasText("only in db/schema of this version: column funcomponenteos.vlcreditotaxaconcedido"));
+    EXPECT_THAT(older.errors,
+                HasText("They are of an older version: db/install --update " + firm + " brings them to this one"));
+    EXPECT_EQ(carriesAVersion(firm), "false");
+    onServer("drop database " + firm + " with (force)");
+    onServer("drop database " + restored + " with (force)");
 }
 
 TEST_F(Installation, TheDemoStartsWithoutAnError)

@@ -176,7 +176,8 @@ class SaveChecksWhatItWritesBack : public Sweep {
     }
 };
 
-/// Each dialog that a form's buttons open over the first rows of its lists, written at once, as it showed its rows.
+/// Each dialog that a form's buttons and the menus of its toolbar open over the first rows of its lists, written at
+/// once ("Gravar", "Salvar", "Confirmar" or "OK"), as it showed its rows.
 /// Every row that its write updated is among those whose versions it checked, or is written only in what its user
 /// changed: another workstation's change of such a row while the dialog is open is kept.
 class DialogChecksWhatItWritesBack : public Sweep {
@@ -196,30 +197,42 @@ class DialogChecksWhatItWritesBack : public Sweep {
                 window.done(QDialog::Rejected);
         };
         withForm([this](TfrmSimples& form) {
+            const auto press = [&](const QString& what, const std::function<void()>& act) {
+                unchecked.clear();
+                marks.reset();
+                for (int pass = 0; pass < 2 && (pass == 0 || !unchecked.empty()); ++pass) {
+                    for (Grid* list : inView<Grid>(form))
+                        list->selectFirst();
+                    trying = what;
+                    act();
+                    User::settle();
+                }
+            };
             onEachPage(form, [&] {
                 static const QRegularExpression closes("^(OK|Fechar|Sair|Cancelar|Voltar|Grava|Cancela)$");
-                for (QPushButton* each : inView<QPushButton>(form)) {
-                    if (each->menu() || closes.match(each->text().remove('&')).hasMatch())
-                        continue;
-                    unchecked.clear();
-                    marks.reset();
-                    for (int pass = 0; pass < 2 && (pass == 0 || !unchecked.empty()); ++pass) {
-                        for (Grid* list : inView<Grid>(form))
-                            list->selectFirst();
-                        trying = each->text().remove('&');
-                        if (each->isVisible() && each->isEnabled())
-                            each->click();
-                        User::settle();
-                    }
-                }
+                for (QPushButton* each : inView<QPushButton>(form))
+                    if (!each->menu() && !closes.match(each->text().remove('&')).hasMatch())
+                        press(each->text().remove('&'), [each] {
+                            if (each->isVisible() && each->isEnabled())
+                                each->click();
+                        });
             });
+            // The actions of the toolbar's menus, on the list's first row.
+            for (QToolButton* button : inView<QToolButton>(form))
+                if (QMenu* menu = button->menu())
+                    for (QAction* action : menu->actions())
+                        if (!action->isSeparator() && !action->menu() && action->isVisible())
+                            press(button->text().remove('&') + " > " + action->text().remove('&'), [action] {
+                                if (action->isEnabled())
+                                    action->trigger();
+                            });
         });
     }
 
     /// The first pass finds what the write updated without a check; the second marks that before it writes again.
     void writeAsShown(TfrmSimples& dialog)
     {
-        static const QRegularExpression writes("^(Gravar|Salvar|Confirmar)$");
+        static const QRegularExpression writes("^(Gravar|Salvar|Confirmar|OK)$");
         const std::vector<QPushButton*> buttons = inView<QPushButton>(dialog);
         const auto write = std::ranges::find_if(
             buttons, [](QPushButton* each) { return writes.match(each->text().remove('&')).hasMatch(); });

@@ -119,8 +119,8 @@ std::unique_ptr<Database> DatabaseTest::otherWorkstation() const
 
 bool DatabaseTest::madeAnotherWorkstation()
 {
-    return workstationsMade > 0 ||
-           db.exists("select from pg_stat_activity where datname = current_database() and pid <> pg_backend_pid()");
+    return workstationsMade > 0 || db.exists("select from pg_stat_activity where datname = current_database() "
+                                             "and backend_type = 'client backend' and pid <> pg_backend_pid()");
 }
 
 void DatabaseTest::waitUntilWaitingForALock(const Value& pid) const

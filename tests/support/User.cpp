@@ -8,6 +8,17 @@
 
 namespace {
 
+/// A user acts in a window of the main one by clicking into it, which brings it to the front.
+void bringToFront(QWidget* widget)
+{
+    for (QWidget* each = widget; each; each = each->parentWidget())
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(each)) {
+            if (QMdiArea* area = frame->mdiArea(); area && area->currentSubWindow() != frame)
+                area->setActiveSubWindow(frame);
+            return;
+        }
+}
+
 QString plain(QString caption)
 {
     return caption.remove('&').trimmed();
@@ -259,6 +270,7 @@ Widget& User::reach(QWidget& form, const QString& name)
 {
     QWidget& widget = require(form, name, [](QWidget* each) { return dynamic_cast<Widget*>(each) != nullptr; });
     reveal(&widget);
+    bringToFront(&widget);
     if (!widget.isActiveWindow())
         widget.activateWindow();
     settle();
@@ -344,6 +356,7 @@ void User::menu(QWidget& form, const QString& caption)
 {
     QAction* action = findAction(form, caption);
     insist(action && action->isEnabled() && action->isVisible(), "no menu offers \"" + caption + '"');
+    bringToFront(&form);
     action->trigger();
     settle();
 }

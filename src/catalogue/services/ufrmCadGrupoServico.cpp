@@ -2,6 +2,7 @@
 
 #include "catalogue/PaginaDeVinculos.h"
 #include "catalogue/services/listas.h"
+#include "core/forms/versoes.h"
 
 namespace {
 
@@ -53,10 +54,14 @@ private:
     {
         if (!lsvGrupos->current())
             return;
+        // Each service under its lock, so that its registry altering it in another window is refused rather than
+        // put the old group back.
         gravaTudo([this] {
-            for (const int idServico : lsvServicos->checkedKeys())
+            for (const int idServico : lsvServicos->checkedKeys()) {
+                travaLinha(linhaGravada("cntServico", "idServico", idServico), "for no key update");
                 db.call("SPUcntServico_idGrupoServico",
                         {{"@idServico", idServico}, {"@idGrupoServico", lsvGrupos->currentKey()}});
+            }
         });
         MontaServicos();
     }

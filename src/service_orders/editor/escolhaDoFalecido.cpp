@@ -1,5 +1,6 @@
 #include "service_orders/editor/escolhaDoFalecido.h"
 
+#include "core/forms/versoes.h"
 #include "registries/ufrmCadPessoaFisica.h"
 #include "service_orders/contrato/ufrmLocalizaCliente.h"
 #include "service_orders/contrato/ufrmSolicitaDataDeNascimento.h"
@@ -32,6 +33,9 @@ int SolicitaDataNascimento(const Record& membro)
         return 0;
     }
     Transaction transaction(db);
+    // Under the person's lock, so that a window that holds the person, such as the order being altered, takes the
+    // date for its own.
+    travaLinha(linhaGravada("tbgPessoaFisica", "idPessoa", membro["idPessoa"]), "for no key update");
     db.call("SPUcntAdesoesServicoCliente_idCarencia",
             {{"@idRegistro", membro["idRegistro"]}, {"@idCarencia", idCarencia}});
     db.call("SPUtbgPessoaFisica_dtNascimento", {{"@idPessoa", membro["idPessoa"]}, {"@dtNascimento", nascimento}});

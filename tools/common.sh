@@ -190,11 +190,22 @@ start_demo() {
     echo "$routines" >"$demo/routines.md5"
 }
 
-# check_database NAME: the static check of every routine, and the checks written in SQL.
+# check_database NAME: the static check of every routine, and the checks written in SQL, which any firm's data pass.
 check_database() {
-    local file
-    for file in "$root"/tests/db/*.sql; do
+    check_files "$1" "$root"/tests/db/*.sql
+}
+
+# check_demo NAME: those, and the facts of the demo that the tests start from (tests/db/demo).
+check_demo() {
+    check_database "$1"
+    check_files "$1" "$root"/tests/db/demo/*.sql
+}
+
+check_files() {
+    local database=$1 file
+    shift
+    for file in "$@"; do
         PGOPTIONS='-c client_min_messages=warning' \
-            psql -Xq -v ON_ERROR_STOP=1 -d "$1" -o /dev/null -c begin -f "$file" -c rollback
+            psql -Xq -v ON_ERROR_STOP=1 -d "$database" -o /dev/null -c begin -f "$file" -c rollback
     done
 }

@@ -1459,7 +1459,7 @@ SELECT pg_catalog.setval('public.prodestino_iddestino_seq', 4, false);
 SELECT pg_catalog.setval('public.prostatusproducao_idstatusproducao_seq', 12, false);
 SELECT pg_catalog.setval('public.prostatussolicitacao_idstatussolicitacao_seq', 5, false);
 SELECT pg_catalog.setval('public.seggrupo_idgrupo_seq', 140, false);
-SELECT pg_catalog.setval('public.seq_cdos', 60005, true);
+SELECT pg_catalog.setval('public.seq_cdos', 60008, true);
 SELECT pg_catalog.setval('public.tbgbanco_idbanco_seq', 29, false);
 SELECT pg_catalog.setval('public.tbgempresa_idempresa_seq', 1, true);
 SELECT pg_catalog.setval('public.tbgestado_idestado_seq', 54, false);

@@ -62,10 +62,14 @@ end $$;
 
 -- A social name replaces the registered one; an empty one does not.
 do $$
+declare
+    named integer;
+    unnamed integer;
 begin
-    update tbgPessoa set dsNomeSocial = case idPessoa when 21 then 'DUDA' else '' end where idPessoa in (21, 22);
-    assert (select nmPessoa = 'DUDA' and nmPessoaOriginal <> 'DUDA' from vwPessoa where idPessoa = 21);
-    assert (select nmPessoa = nmPessoaOriginal from vwPessoa where idPessoa = 22);
+    insert into tbgPessoa (nmPessoa, dsNomeSocial) values ('EDUARDO LIMA', 'DUDA') returning idPessoa into named;
+    insert into tbgPessoa (nmPessoa, dsNomeSocial) values ('JOANA LIMA', '') returning idPessoa into unnamed;
+    assert (select nmPessoa = 'DUDA' and nmPessoaOriginal = 'EDUARDO LIMA' from vwPessoa where idPessoa = named);
+    assert (select nmPessoa = nmPessoaOriginal from vwPessoa where idPessoa = unnamed);
 end $$;
 
 -- A search by part of the name goes through the view to an index.
@@ -81,22 +85,12 @@ begin
     reset enable_indexscan;
 end $$;
 
--- What the order editor takes for granted of the fixed rows and of the demo firm.
+-- What the order editor takes for granted of the fixed rows.
 do $$
 begin
     assert (select idReligiao from tbgReligiao order by nmReligiao limit 1) = 1;
     assert (select idProfissao from tbgProfissao order by nmProfissao limit 1) = 1;
     assert (select idEstadoCivil from tbgEstadoCivil order by dsEstadoCivil limit 1) = 1;
-    assert exists (select from dbFolha.vwCarreiraAtivaGerente where idUnidadeFilial = 1);
     assert not exists (select from dbFolha.vwCarreiraAtiva join segUsuario on idPessoa = idUsuario
                        where dtInativo is not null);
-    assert not exists (
-        select from (select idContrato, idPessoa from cntContrato
-                     union all
-                     select idContrato, idPessoa from cntDependente) member
-        where (select count(A.idCarencia)
-               from cntAdesoesServicoCliente A
-               where A.idContrato = member.idContrato and A.idPessoa = member.idPessoa and not A.flExcluido) <> 1),
-        'every member has one plan, in a waiting-period class';
-    assert (select fnidServicosContrato(4) ~ '^\d+(,\d+)+$' and fnServicosContrato(4) like 'Plano %, Seguro%');
 end $$;

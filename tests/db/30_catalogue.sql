@@ -2,10 +2,9 @@
 do $$
 begin
     assert (select count(*) from vwComponente where nmComponente is not null) = (select count(*) from funComponente);
-    assert (select (nmComponente, vlComponente, vlAntigo, idGrupo, qtTaxasDoExequor)::text
-            from vwComponente where idComponente = 41) = '(Tanatopraxia,850.00,799.00,1,1)';
-    assert (select bool_and((C.vlComponente, C.vlCompra, C.idGrupo, C.flCerimonial) = (I.vlItem, I.vlCompra, I.idGrupo, false))
-            from vwComponente C join estItem I using (idItem));
+    assert not exists (select from vwComponente C join estItem I using (idItem)
+                       where (C.vlComponente, C.vlCompra, C.idGrupo, C.flCerimonial)
+                             is distinct from (I.vlItem, I.vlCompra, I.idGrupo, false));
 end $$;
 
 -- The hourly bonus. 5 January 2024 is a Friday.

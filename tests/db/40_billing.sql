@@ -1,10 +1,11 @@
 -- The audit copy follows an invoice to its end, and lends no user's login to a later write.
 do $$
 declare
+    clerk segUsuario = (select U from segUsuario U order by idPessoa limit 1);
     invoice integer;
 begin
     insert into cntFatura (idTipoFatura, cdReferencia, dtVencimento, vlFatura, nmLoginConectado)
-    values (4, '001', getdate(), 100, 'ATENDENTE') returning idFatura into invoice;
+    values (4, '001', getdate(), 100, clerk.nmLogin) returning idFatura into invoice;
     update cntFatura set vlFatura = 90 where idFatura = invoice;
     update cntFatura set flExcluida = true, nmLoginConectado = 'admin' where idFatura = invoice;
     update cntFatura set flExcluida = false, nmLoginConectado = 'admin' where idFatura = invoice;
@@ -13,10 +14,10 @@ begin
     assert not exists (select from cntFatura where idFatura = invoice);
     assert (select array_agg(concat_ws(' ', cdOperacao, nmUsuarioSeguranca, vlFatura) order by idBak)
             from vwCntFaturaBAK where idFatura = invoice)
-           = array['I ATENDENTE 100.00', 'U ' || session_user || ' 90.00', 'D admin 90.00', 'U admin 90.00',
+           = array['I ' || clerk.nmLogin || ' 100.00', 'U ' || session_user || ' 90.00', 'D admin 90.00', 'U admin 90.00',
                    'D ' || session_user || ' 90.00'];
     assert (select nmUsuarioDoLogin from vwCntFaturaBAK where idFatura = invoice and cdOperacao = 'I')
-           = (select nmPessoa from tbgPessoa where idPessoa = 2);
+           = (select nmPessoa from tbgPessoa where idPessoa = clerk.idPessoa);
 end $$;
 
 -- A contract's debt and its last paid month.
@@ -41,15 +42,4 @@ begin
     assert (select (qtVencidas, vlVencido, dtPrimeiroVencimento) = (2, 50, timestamp '2021-02-10')
             from vwFaturasVencidas where idContrato = contract);
     assert (select cdReferencia from vwUltimaFaturaPaga where idContrato = contract) = '01/2021';
-end $$;
-
--- Every source of the invoice history has something to show.
-do $$
-begin
-    assert exists (select from vwBoleto where flBoletoPago);
-    assert exists (select from vwDebito where flDebitoPago);
-    assert exists (select from vwRecorrencia where flRecorrenciaPago and nmLogin is not null);
-    assert exists (select from vwVendaDireta where flVendaDiretaPago and nmLogin is not null);
-    assert exists (select from cntBoletosRecebidos);
-    assert exists (select from vwFaturaAdesao);
 end $$;

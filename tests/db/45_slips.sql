@@ -1,11 +1,13 @@
 -- Slips of all banks share their keys, and a number once drawn is never issued again.
 do $$
 declare
-    invoice constant integer := (select min(idFatura) from cntFatura);
+    invoice integer;
     bank record;
     slip record;
     dropped text;
 begin
+    insert into cntFatura (idTipoFatura, cdReferencia, dtVencimento, vlFatura) values (4, '001', getdate(), 100)
+    returning idFatura into invoice;
     for bank in select * from cntBoletoTabela where nmTabela <> 'finBoleto' loop
         execute format('insert into %s (idFatura) values ($1) returning *', bank.nmTabela) into slip using invoice;
         dropped := slip.nnNossoNumero;
@@ -17,7 +19,7 @@ begin
                 from vwUltimoBoletoUnificado where idFatura = invoice), bank.nmTabela;
     end loop;
     assert (select count(*) = count(distinct idBoleto) and count(*) = count(BancoBoleto) from vwBoletoUnificado);
-    assert (select max(nnNossoNumero::bigint) from finBoleto where idContaBancaria = 5)
+    assert (select coalesce(max(nnNossoNumero::bigint), 0) from finBoleto where idContaBancaria = 5)
            < nextval('SEQ_nnNossoNumero_idContaBancaria5');
 end $$;
 
@@ -26,10 +28,12 @@ call plain_insert('insert_debit', 'bbDebito', '{idFatura}');
 
 do $$
 declare
-    invoice constant integer := (select min(idFatura) from cntFatura);
+    invoice integer;
     debit integer;
     answer integer;
 begin
+    insert into cntFatura (idTipoFatura, cdReferencia, dtVencimento, vlFatura) values (4, '001', getdate(), 100)
+    returning idFatura into invoice;
     insert into caixaDebito (idFatura) values (invoice);
     call insert_debit("@iddebito" => debit, "@idfatura" => invoice, "@Retorno" => answer);
     assert (select (idDebito, idBancoDebito) = (debit, 4) from vwUltimoDebitoUnificado where idFatura = invoice);

@@ -1,8 +1,11 @@
 -- The views give one row per invoice, order and sale, however many slips and agreements there are.
 do $$
+declare
+    clerk constant integer := (select min(idPessoa) from segUsuario);
 begin
     insert into braBoleto (idFatura) select idFatura from funFaturaOS order by idFatura limit 50;
-    insert into funAcordoOS (idOS, dtAcordo, idUsuario) select idOS, getdate(), 1 from funAcordoOS;
+    insert into funAcordoOS (idOS, dtAcordo, idUsuario)
+    select idOS, getdate(), clerk from funAcordoOS union all select min(idOS), getdate(), clerk from funOS;
 
     assert (select (count(*), count(idOS), count(idVenda)) from vwFaturaComAcordoOS where idBoleto is distinct from -1)
            = (select (orders + sales, orders, sales)
@@ -24,12 +27,6 @@ begin
                            - (select coalesce(sum(vlDesconto), 0) from funAcordoOS where idOS = O.idOS));
     assert not exists (select from vwfunVenda_Valores where vlLancado not in (0, vlVenda));
     assert not exists (select from funVendaOSCreditoFuturo C join vwVenda V using (idVenda) where V.vlPagas < C.vlCredito);
-    assert exists (select from vwFaturaComAcordoOS where idFilialDestino = 1 and idAcordo is not null
-                   group by idAcordo having count(dtPago) = 0), 'an agreement to delete';
-    assert exists (select from vwFaturaComAcordoOS
-                   where idFilialDestino = 1 and idAcordo is null and dtPago is null and not flExcluida
-                     and days_between(dtVencimento, getdate())
-                         > (select vlInteger from cntParametro where idParametro = 741)), 'an order in default';
 end $$;
 
 -- The figures and texts of one order.

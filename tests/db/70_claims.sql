@@ -1,4 +1,4 @@
--- Every stored check runs and gives a "resultado".
+-- Every stored check runs.
 do $$
 declare
     variable audVariavel;
@@ -7,7 +7,6 @@ begin
     for variable in select * from audVariavel loop
         execute format('select resultado from (%s) command', regexp_replace(variable.dsComando, '(?<!:):\w+', '1', 'g'))
         into found_value;
-        assert found_value is not null, variable.nmVariavel;
     end loop;
 end $$;
 
@@ -23,10 +22,12 @@ do $$
 declare
     chosen integer := (select min(idOS) from funOS
                        where idOS not in (select idOS from funAnaliseOS union select idOS from funAnaliseSinistro));
+    asker constant integer := (select min(idPessoa) from segUsuario);
+    analyst constant integer := (select min(idPessoa) from tbgPessoa where idPessoa <> asker);
     request integer;
     answer integer;
 begin
-    call SPIfunAnaliseOS2("@idanalise" => request, "@idos" => chosen, "@idusuariosolicita" => 1,
+    call SPIfunAnaliseOS2("@idanalise" => request, "@idos" => chosen, "@idusuariosolicita" => asker,
                           "@dtsolicitacao" => getdate(), "@idstatus" => 1, "@flprioridade" => true,
                           "@Retorno" => answer);
     call SPUFunRetornoAnaliseOS(chosen, answer);
@@ -37,10 +38,10 @@ begin
             from funAnaliseOS where idAnalise = request), 'a refused request';
 
     call SPIfunAnaliseSinistro("@idanalisesinistro" => request, "@idos" => chosen, "@idstatus" => 1,
-                               "@idusuarioatualiza" => 1, "@Retorno" => answer);
-    call SPUfunAnaliseSinistro(chosen, 2, 7, answer);
-    assert (select idStatus = 7 and idUsuarioAtualiza = 2 from funAnaliseSinistro where idOS = chosen), 'a claim';
+                               "@idusuarioatualiza" => asker, "@Retorno" => answer);
+    call SPUfunAnaliseSinistro(chosen, analyst, 7, answer);
+    assert (select idStatus = 7 and idUsuarioAtualiza = analyst from funAnaliseSinistro where idOS = chosen), 'a claim';
     call SPUfunAnalise_Status_descricao(request, 5, null, answer);
-    call SPUfunAnaliseSinistro(chosen, 2, 7, answer);
+    call SPUfunAnaliseSinistro(chosen, analyst, 7, answer);
     assert answer = -1, 'a finished claim';
 end $$;

@@ -169,12 +169,22 @@ QString lineFigures()
         .text();
 }
 
-/// The checks of tests/db that hold for any firm's data, not only the demo's.
-int checkAnyFirm(const QString& database)
+/// The checks of tests/db that fail on a database, each with what psql said. Any firm's data pass them; the facts of
+/// the demo that the tests start from are checked on the demo alone (tests/db/demo).
+QStringList failedChecks(const QString& database)
 {
-    int failed = 0;
-    for (const char* file : {"00_routines.sql", "01_makers.sql", "55_order_figures.sql"})
-        failed += psql(database, {"-c", "begin", "-f", QString("tests/db/") + file, "-c", "rollback"}) != 0;
+    // The checks of claims and of ceremonials still take some of their rows from the demo.
+    const QStringList demosOwn{"70_claims.sql", "80_ceremonial.sql"};
+    QStringList failed;
+    const QDir checks(qEnvironmentVariable("EXEQUOR_SOURCE") + "/tests/db");
+    for (const QString& file : checks.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+        if (demosOwn.contains(file))
+            continue;
+        const Ran ran = run("psql", {"-Xq", "-v", "ON_ERROR_STOP=1", "-o", "/dev/null", "-d", database, "-c", "begin",
+                                     "-f", "tests/db/" + file, "-c", "rollback"});
+        if (ran.code != 0)
+            failed << file + ": " + ran.errors;
+    }
     return failed;
 }
 
@@ -383,7 +393,7 @@ TEST_F(Installation, BringsAnOlderFirmToThisVersionWithItsFiguresAsTheyWere)
     EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOrcamento, vlCreditoTaxaConcedido), ', ') "
                            "from funComponenteOrcamento where vlCreditoTaxaConcedido <> 0 and idOrcamento < 9601"),
               "9701 850.00");
-    EXPECT_EQ(checkAnyFirm(name), 0);
+    EXPECT_EQ(failedChecks(name), QStringList());
 
     // The tables, their stamp and the routines are those of a new install. A change of db/schema that comes without
     // its update in db/updates fails here.
@@ -416,7 +426,7 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
                         "now."));
     EXPECT_THAT(updated.output, HasText("The fee credit of 850.00 of order 60008 is 0.00 now, since the order has no "
                                         "line to hold it."));
-    EXPECT_EQ(checkAnyFirm(name), 0);
+    EXPECT_EQ(failedChecks(name), QStringList());
     // Each line holds what its own kind of adding raised: the embalming of a dependant whom the fee's adhesion leaves
     // out (9515) nothing, though the fee pays for it under the contract; the cremation that its fee paid (9516) and
     // the joined second line, paid from the contract's waiting period (9518), theirs. A budget's lines share only what
@@ -483,7 +493,7 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
     // bill is what the family was billed. The release before kept the credit with no line (1550.00 850.00).
     remove(9407, 9003);
     EXPECT_THAT(lineFigures(), HasText("OS 9407 2400.00 0.00 800.00+800.00+800.00"));
-    EXPECT_EQ(checkAnyFirm(name), 0);
+    EXPECT_EQ(failedChecks(name), QStringList());
     onServer("drop database " + name + " with (force)");
 }
 

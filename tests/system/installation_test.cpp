@@ -173,13 +173,9 @@ QString lineFigures()
 /// the demo that the tests start from are checked on the demo alone (tests/db/demo).
 QStringList failedChecks(const QString& database)
 {
-    // The checks of claims and of ceremonials still take some of their rows from the demo.
-    const QStringList demosOwn{"70_claims.sql", "80_ceremonial.sql"};
     QStringList failed;
     const QDir checks(qEnvironmentVariable("EXEQUOR_SOURCE") + "/tests/db");
     for (const QString& file : checks.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-        if (demosOwn.contains(file))
-            continue;
         const Ran ran = run("psql", {"-Xq", "-v", "ON_ERROR_STOP=1", "-o", "/dev/null", "-d", database, "-c", "begin",
                                      "-f", "tests/db/" + file, "-c", "rollback"});
         if (ran.code != 0)

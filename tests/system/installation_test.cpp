@@ -1,3 +1,5 @@
+#include "billing/instalments/ufrmPlanoDePagamento.h"
+#include "billing/instalments/ufrmPlanoDePagamento_Parcelas.h"
 #include "core/ufrmLogin.h"
 #include "service_orders/budget/orcamento.h"
 #include "service_orders/budget/ufrmCadOrcamento.h"
@@ -475,11 +477,24 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
     pickAgain(9602, 9100);
     EXPECT_THAT(lineFigures(), HasText("orçamento 9602 2100.00 2000.00"));
 
+    // Each billed in three promissory notes through the order's page, which asks for the requester's CPF and postal
+    // code, as the release before's forms stored them.
     for (const int id : {9406, 9407}) {
-        const Record os = LeOS(id);
-        const Decimal saldo = ExigeSaldoAParcelar(os, {});
-        const FormaDoPlano promissoria{FormaPagamento::NotaPromissoria, "NOTA PROMISSÓRIA"};
-        (void)LancaPlanoDaOS(id, parcelasDoPlano({os.date("dtOS"), saldo, 0, 3, promissoria, promissoria}));
+        TfrmCadOS& order = AbreOS(id);
+        user.page(order, "Dados");
+        user.page(order, "Parcelas");
+        user.expect({dialog<TfrmPlanoDePagamento>([this](auto& plan) {
+            Grid& offers = user.grid(plan);
+            offers.select(
+                offers.rows()
+                    [int(offers.rows().integers("idFormaPagamento").indexOf(int(FormaPagamento::NotaPromissoria))) +
+                     2]);
+            user.expect(
+                {dialog<TfrmPlanoDePagamento_Parcelas>([this](auto& review) { user.click(review, "Lançar"); })});
+            user.click(plan, "Ver Parcelas");
+        })});
+        user.click(order, "Gerar Parcelas");
+        order.done(QDialog::Rejected);
     }
     EXPECT_EQ(lineFigures(), "orçamento 9601 2100.00 1150.00, orçamento 9602 2100.00 2000.00, "
                              "OS 9406 900.00 850.00 300.00+300.00+300.00, OS 9407 2400.00 850.00 800.00+800.00+800.00, "

@@ -747,6 +747,45 @@ TEST_F(Installation, DropsItsScratchDatabaseHoweverTheRunEndsAndOnlyThose)
     EXPECT_EQ(server.scratchDatabases(), "");
 }
 
+TEST_F(Installation, RunsOnOneDatabaseOneAtATime)
+{
+    // Runs at the same moment on one database, as two administrators may start them: each replaces the same routines,
+    // which the server refuses to one of two that do it at once ("tuple concurrently updated").
+    const QString name = databaseName + "_twice";
+    ASSERT_EQ(execute("bash", {"db/install", name}), 0);
+    const auto together = [&](const QString& mode) {
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int run = 0; run < 3; ++run)
+            runs.push_back(start("bash", {"db/install", mode, name}));
+        QList<Ran> ended;
+        for (auto& process : runs)
+            ended << finish(*process);
+        return ended;
+    };
+    for (const char* mode : {"--routines", "--stamp"})
+        for (const Ran& ran : together(mode))
+            EXPECT_EQ(ran.code, 0) << mode << ran.errors;
+    onServer("drop database " + name + " with (force)");
+
+    // An update that waited for another to end is not applied again over the tables that the other one updated.
+    makeUnstamped(name);
+    const QString before = figures(name);
+    int updated = 0;
+    for (const Ran& ran : together("--update")) {
+        if (ran.code == 0) {
+            ++updated;
+            continue;
+        }
+        EXPECT_EQ(ran.code, 1);
+        EXPECT_THAT(ran.errors, HasText("Another run of db/install changed the tables of " + name +
+                                        " while this one waited for it"));
+        EXPECT_THAT(ran.errors, testing::Not(HasText("have been changed since")));
+    }
+    EXPECT_GE(updated, 1);
+    EXPECT_EQ(figures(name), asUpdated(before));
+    onServer("drop database " + name + " with (force)");
+}
+
 TEST_F(Installation, LeavesTheRoutinesToTheRoleThatOwnsTheTables)
 {
     const QString firm = databaseName + "_firm", bare = databaseName + "_bare";

@@ -7,6 +7,10 @@
 void gravaTudo(const Handler& writes, const QString& seFalhar = {}, Refusal::Icon icon = Refusal::error);
 /// Any failure of the steps reads as the prefix and its reason.
 void comoErro(const Handler& passos, const QString& prefixo = "ERRO: ");
+/// Runs an action of a page that may write, and then `mostra`, once the action has come to its end or committed a
+/// write: a refusal before that leaves the page as the user left it. Once a write has been committed, what fails, in
+/// the action or in `mostra`, is told after what was stored.
+void gravaEMostra(const Handler& acao, const Handler& mostra);
 
 /// A detail page that lists what is linked to the registry's record, with a button that adds and one that removes.
 ///
@@ -43,13 +47,17 @@ protected:
 
     /// The key of the registry's record.
     int dono() const { return cadastro.ChaveID; }
-    /// Writes in one transaction, as `gravaTudo` does, and shows the list again.
-    void grava(const Handler& writes, const QString& seFalhar = {}, Refusal::Icon icon = Refusal::error);
+    /// Runs an action that may write, and then shows the list again, as `gravaEMostra` does.
+    void fazEMostra(const Handler& acao);
+    /// A button that does that.
+    QPushButton* botao(const QString& legenda, const QString& icone, Handler acao);
+    /// Writes in one transaction, as `gravaTudo` does. The button that runs it shows the list again.
+    static void grava(const Handler& writes, const QString& seFalhar = {}, Refusal::Icon icon = Refusal::error);
     /// The same, with one call for each row. No rows, as from a cancelled chooser, change nothing.
-    void gravaCada(const std::vector<Record>& rows, const std::function<void(const Record&)>& write);
+    static void gravaCada(const std::vector<Record>& rows, const std::function<void(const Record&)>& write);
 
     virtual Sql consulta() const = 0;
-    /// Asks what to link, and calls `grava`.
+    /// Asks what to link, and calls `grava`; the list is shown again after it.
     virtual void adiciona() = 0;
     /// Removes one link, inside the action's transaction.
     virtual void exclui(const Record& vinculo);

@@ -132,7 +132,7 @@ TEST_F(OrderEditor, AnOrderSavedBeforeItsTraceFailsIsToldAsSavedAndCannotBeSaved
     // The traces' folder names a file, so the list's trace cannot be written when the saved order is shown.
     Geral.Ini.WriteString("VORUX", "CaminhoSalvarTextoSQL", fileWith("pasta", "não é uma pasta"));
     save({error("O cadastro foi gravado.\r\rPorém, não foi possível atualizar a tela depois da gravação:\r"
-                "Não foi possível gravar")});
+                "Não foi possível registrar a consulta")});
     EXPECT_EQ(count("funOS"), before + 1);
     EXPECT_EQ(form.ChaveID, newest().integer("idOS"));
     EXPECT_FALSE(user.canUse(form, "Grava"));

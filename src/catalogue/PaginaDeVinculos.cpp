@@ -13,22 +13,6 @@ void gravaTudo(const Handler& writes, const QString& seFalhar, Refusal::Icon ico
     }
 }
 
-void gravaEMostra(const Handler& acao, const Handler& mostra)
-{
-    const quint64 antes = db.commits();
-    bool terminou = false;
-    actAndRefresh(
-        db,
-        [&] {
-            acao();
-            terminou = true;
-        },
-        [&] {
-            if (terminou || db.commits() != antes)
-                mostra();
-        });
-}
-
 void comoErro(const Handler& passos, const QString& prefixo)
 {
     try {
@@ -83,7 +67,7 @@ void PaginaDeVinculos::refresh()
 
 void PaginaDeVinculos::fazEMostra(const Handler& acao)
 {
-    gravaEMostra(acao, [this] { refresh(); });
+    actAndRefreshUnlessRefused(db, acao, [this] { refresh(); });
 }
 
 QPushButton* PaginaDeVinculos::botao(const QString& legenda, const QString& icone, Handler acao)

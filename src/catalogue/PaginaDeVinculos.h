@@ -7,10 +7,6 @@
 void gravaTudo(const Handler& writes, const QString& seFalhar = {}, Refusal::Icon icon = Refusal::error);
 /// Any failure of the steps reads as the prefix and its reason.
 void comoErro(const Handler& passos, const QString& prefixo = "ERRO: ");
-/// Runs an action of a page that may write, and then `mostra`, once the action has come to its end or committed a
-/// write: a refusal before that leaves the page as the user left it. Once a write has been committed, what fails, in
-/// the action or in `mostra`, is told after what was stored.
-void gravaEMostra(const Handler& acao, const Handler& mostra);
 
 /// A detail page that lists what is linked to the registry's record, with a button that adds and one that removes.
 ///
@@ -47,7 +43,7 @@ protected:
 
     /// The key of the registry's record.
     int dono() const { return cadastro.ChaveID; }
-    /// Runs an action that may write, and then shows the list again, as `gravaEMostra` does.
+    /// Runs an action that may write, and then shows the list again, as `actAndRefreshUnlessRefused` does.
     void fazEMostra(const Handler& acao);
     /// A button that does that.
     QPushButton* botao(const QString& legenda, const QString& icone, Handler acao);

@@ -49,7 +49,10 @@ public:
         setContents(
             Column{heading("Planos Relativos a este Serviço"),
                    Row{button("&Gravar", "document-save",
-                              [this] { gravaEMostra([this] { grava(); }, [this] { refresh(); }); }),
+                              [this] {
+                                  actAndRefreshUnlessRefused(
+                                      db, [this] { grava(); }, [this] { refresh(); });
+                              }),
                        chbExibirTodos},
                    lsvPlanos,
                    Row{chbMarcarTodas, stretch(),

@@ -22,7 +22,10 @@ public:
                 share(3, Column{label("Escolha os serviços que fazem parte do grupo."), lsvServicos})},
             Row{stretch(), chbMarcarTodos, chbExibirTodos,
                 button("Gravar", "document-save",
-                       [this] { gravaEMostra([this] { grava(); }, [this] { MontaServicos(); }); })},
+                       [this] {
+                           actAndRefreshUnlessRefused(
+                               db, [this] { grava(); }, [this] { MontaServicos(); });
+                       })},
             note("Obs: As alterações feitas nesta janela só terão efeito após clicar no botão gravar.", Qt::red)});
     }
 

@@ -263,6 +263,9 @@ protected:
     bool told = false;
     /// Answers the action's own dialogs, which a broken statement may keep from coming.
     std::function<void(QDialog&)> dialogs;
+    /// Words of the action's own that tell, after a commit, what was stored or what failed after it, besides those of
+    /// the after-commit layer.
+    QStringList toldAfterCommit;
 
 private:
     /// The first statement after the Nth commit fails, for each N in turn. What was committed stays, and the action
@@ -286,8 +289,9 @@ private:
             for (const QString& text : boxes)
                 EXPECT_FALSE(text.contains("aconteceu um erro", Qt::CaseInsensitive)) << after;
             if (!escaped && !boxes.isEmpty())
-                EXPECT_TRUE(std::ranges::any_of(boxes, [](const QString& text) {
-                    return text.contains("Porém, não foi possível ");
+                EXPECT_TRUE(std::ranges::any_of(boxes, [this](const QString& text) {
+                    return text.contains("Porém, não foi possível ") ||
+                           std::ranges::any_of(toldAfterCommit, [&](const QString& own) { return text.contains(own); });
                 })) << after;
         }
         run(prepare(), [] {});
@@ -589,6 +593,8 @@ TEST_P(AllOrNothing, BillingAnOrderAndThenItsSlips)
 /// The plan, and then its slips, which are written together.
 TEST_P(AllOrNothing, BillingASaleAndThenItsSlips)
 {
+    // The instalment stays; the slip that could not be issued is told for it.
+    toldAfterCommit = {"Não foi possível gerar um boleto para esta parcela."};
     sweep(1 + 1, [] {
         const Sale sale;
         sale.sell(Sale::package, 100);
@@ -618,6 +624,8 @@ TEST_P(AllOrNothing, CancellingASlip)
 
 TEST_P(AllOrNothing, WritingOffEachInvoice)
 {
+    // The invoice that fails is told, and then how many were written off.
+    toldAfterCommit = {"fatura(s) baixada(s)."};
     sweep(2, [this] {
         const OrderToBill order;
         EmiteBoletosDaOS(order.id, {order.bill(500, 0, bySlips), order.bill(500, 30, bySlips)});
@@ -686,6 +694,8 @@ TEST_P(AllOrNothing, ChangingThePaymentFormOfAnOrdersInstalments)
 
 TEST_P(AllOrNothing, AnInstalmentOfASaleAndThenItsSlip)
 {
+    // The instalment stays; the slip that could not be issued is told for it.
+    toldAfterCommit = {"Não foi possível gerar um boleto para esta parcela."};
     sweep(1 + 1, [] {
         const Sale sale;
         sale.sell(Sale::package, 100);
@@ -1054,6 +1064,8 @@ TEST_P(AllOrNothingOfAContract, MonthlyGeneration)
 
 TEST_P(AllOrNothingOfAContract, AnExemption)
 {
+    // A slip of a waived invoice that cannot be cancelled is warned of, and stops nothing; the form tells the rest.
+    toldAfterCommit = {"ERRO: "};
     sweep(1, [this] {
         db.run("delete from audDispensa where idContrato = ?", contract);
         db.run("update cntFatura set dtPago = null, vlPago = null where idContrato = ?", contract);

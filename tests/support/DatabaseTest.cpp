@@ -25,6 +25,16 @@ DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplicat
     Geral.Autentica("admin", "demo", 1);
     // As the program does once its window is shown.
     readNumberColumns(db);
+    brokenAfterCommit = false;
+    userActing = 0;
+    if (breakingAfterEachCommit())
+        db.observer = [seen = db.commits()](const Sql&) mutable {
+            const quint64 now = std::exchange(seen, db.commits());
+            if (db.commits() == now || userActing == 0 || db.commits() == commitsBeforeUserActed)
+                return;
+            brokenAfterCommit = true;
+            db.run("select pg_terminate_backend(pg_backend_pid())");
+        };
 }
 
 DatabaseTest::~DatabaseTest()

@@ -5,6 +5,19 @@
 
 /// A test with its own copy of the small demo database, and its own settings file, logged in as "admin" at branch 1.
 class DatabaseTest : public testing::Test {
+public:
+    /// Set by tools/after-commit-sweep: in each test, while the user acts, the first statement after each commit of
+    /// an outermost transaction loses the connection, until the test sets its own `db.observer`. The tests' own
+    /// checks then fail as they will; the sweep reads only which tests ended the program, and the error boxes shown
+    /// after such a loss ("AFTER COMMIT: " lines), each to be read: the work of a window is told as stored.
+    static bool breakingAfterEachCommit() { return qEnvironmentVariableIsSet("EXEQUOR_AFTER_COMMIT"); }
+    /// Whether, in the user's current action, a statement after a commit has been broken so.
+    static inline bool brokenAfterCommit = false;
+    /// How deep the user's actions are nested (a dialog answered inside a click), and the commits before the
+    /// outermost one.
+    static inline int userActing = 0;
+    static inline quint64 commitsBeforeUserActed = 0;
+
 protected:
     DatabaseTest();
     ~DatabaseTest() override;

@@ -28,11 +28,12 @@ DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplicat
     brokenAfterCommit = false;
     userActing = 0;
     if (breakingAfterEachCommit())
-        db.observer = [seen = db.commits()](const Sql&) mutable {
+        db.observer = [seen = db.commits()](const Sql& statement) mutable {
             const quint64 now = std::exchange(seen, db.commits());
             if (db.commits() == now || userActing == 0 || db.commits() == commitsBeforeUserActed)
                 return;
             brokenAfterCommit = true;
+            brokenStatement = statement.text().simplified().left(160);
             db.run("select pg_terminate_backend(pg_backend_pid())");
         };
 }

@@ -13,6 +13,8 @@ public:
     static bool breakingAfterEachCommit() { return qEnvironmentVariableIsSet("EXEQUOR_AFTER_COMMIT"); }
     /// Whether, in the user's current action, a statement after a commit has been broken so.
     static inline bool brokenAfterCommit = false;
+    /// The statement so broken, which tells where the program was.
+    static inline QString brokenStatement;
     /// How deep the user's actions are nested (a dialog answered inside a click), and the commits before the
     /// outermost one.
     static inline int userActing = 0;

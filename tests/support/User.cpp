@@ -206,7 +206,8 @@ void User::answer(QDialog& window)
     EXPECT_FALSE(db.inTransaction()) << seen << " was shown while a transaction was open";
     if (const auto* box = qobject_cast<QMessageBox*>(&window);
         box && DatabaseTest::brokenAfterCommit && box->text().contains("aconteceu um erro", Qt::CaseInsensitive))
-        ADD_FAILURE() << "AFTER COMMIT: " << box->text().simplified();
+        ADD_FAILURE() << "AFTER COMMIT: " << box->text().simplified() << " (at " << DatabaseTest::brokenStatement
+                      << ')';
     const QScopedValueRollback nested(answering, answering + 1);
     try {
         if (answers.isEmpty() && otherwise)

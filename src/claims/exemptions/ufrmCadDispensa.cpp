@@ -265,7 +265,7 @@ void TfrmCadDispensa::nega(const Params& campos)
 {
     NegaDispensa(ChaveID, campos);
     TGeral::MSG_OK("Dispensa negada!", true);
-    voltaAsAbertas();
+    guardedAfterCommit([this] { voltaAsAbertas(); }, "Dispensa negada!", "atualizar a lista");
 }
 
 /// Only the status changes: no invoice, slip or check follows it.

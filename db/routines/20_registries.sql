@@ -64,7 +64,48 @@ call plain_delete('SPDtbgLogradouro', 'tbgLogradouro');
 
 -- Look-up tables. The program names the kept rows by key. -----------------------------------------
 
-call plain_procedures('funTipoOS', keep => '{5,6,7,10,12}');
+call plain_insert('SPIfunTipoOS', 'funTipoOS');
+call plain_delete('SPDfunTipoOS', 'funTipoOS', keep => '{5,6,7,10,12}');
+
+-- An order type keeps its "Associado" flag while an order has the type (-1): the flag made what those orders hold, the
+-- fee credit of their lines and the limits of their slips, and says that their deceased is a member of their
+-- contract. The type is locked before the orders are counted, so that one being saved under it meanwhile is counted
+-- once it is committed. As a made update, it leaves alone the columns that it is not given.
+create procedure SPUfunTipoOS(
+    "@idTipoOS" integer default null, "@nmTipoOS" text default null, "@flAssociado" boolean default null,
+    "@flDesativado" boolean default null, "@prcTaxa" numeric default null, "@qtDiasCarenciaDe" integer default null,
+    "@qtDiasCarenciaAte" integer default null, "@qtDiasCarencia180De" integer default null,
+    "@qtDiasCarencia180Ate" integer default null, "@informados" text[] default null,
+    inout "@Retorno" integer default null)
+language plpgsql as $$
+declare
+    stored funTipoOS;
+begin
+    select * into stored from funTipoOS where idTipoOS = "@idTipoOS" for update;
+    if not found
+       or given("@informados", '@flAssociado') and coalesce("@flAssociado", false) <> stored.flAssociado
+          and exists (select from funOS where idTipoOS = "@idTipoOS") then
+        "@Retorno" := -1;
+        return;
+    end if;
+    update funTipoOS
+    set nmTipoOS = case when given("@informados", '@nmTipoOS') then left("@nmTipoOS", 100) else nmTipoOS end,
+        flAssociado = case when given("@informados", '@flAssociado') then coalesce("@flAssociado", false)
+                           else flAssociado end,
+        flDesativado = case when given("@informados", '@flDesativado') then coalesce("@flDesativado", false)
+                            else flDesativado end,
+        prcTaxa = case when given("@informados", '@prcTaxa') then coalesce("@prcTaxa", 0) else prcTaxa end,
+        qtDiasCarenciaDe = case when given("@informados", '@qtDiasCarenciaDe') then "@qtDiasCarenciaDe"
+                                else qtDiasCarenciaDe end,
+        qtDiasCarenciaAte = case when given("@informados", '@qtDiasCarenciaAte') then "@qtDiasCarenciaAte"
+                                 else qtDiasCarenciaAte end,
+        qtDiasCarencia180De = case when given("@informados", '@qtDiasCarencia180De') then "@qtDiasCarencia180De"
+                                   else qtDiasCarencia180De end,
+        qtDiasCarencia180Ate = case when given("@informados", '@qtDiasCarencia180Ate') then "@qtDiasCarencia180Ate"
+                                    else qtDiasCarencia180Ate end
+    where idTipoOS = "@idTipoOS";
+    "@Retorno" := 1;
+end $$;
 call plain_insert('SPIfunTipoOSEmpresa', 'funTipoOSEmpresa');
 call plain_delete('SPDfunTipoOSEmpresa', 'funTipoOSEmpresa', key => '{idTipoOS}');
 call plain_procedures('funCausaMorte', keep => '{1,10}');

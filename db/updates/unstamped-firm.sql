@@ -1,6 +1,10 @@
 -- The rows of a small firm as the last release whose tables carried no stamp left them, over its tables
--- (unstamped.sql): its fixed rows but those that the tables bring, a user (maria, password "senha"), and orders and a
--- budget whose lines its fees paid. Updating it must leave every figure as it was.
+-- (unstamped.sql): its fixed rows but those that the tables bring, a user (maria, password "senha"), and orders and
+-- budgets whose lines its fees paid or did not: a dependant whom the embalming fee's adhesion leaves out, with a
+-- discounted embalming, a cremation that its fee paid and a joined pair (order 9406), an order made private after its
+-- fee line (9407), one whose lines all went after that (9408), a dependant's budget (9601) and a holder's budget with
+-- a line added after it was shown again (9602). Updating it must leave every figure as it was, but that of the order
+-- whose fee credit no line is left to hold.
 SET statement_timeout = 0;
 SET lock_timeout = 0;
 SET idle_in_transaction_session_timeout = 0;
@@ -85,6 +89,10 @@ COPY public.tbgpessoa (idpessoa, nmpessoa, dsnomesocial, flpessoafisica, cdtelef
 9107	TEREZA ARAÚJO	\N	t	\N	\N	\N
 9108	CÍCERO ROMÃO BATISTA	\N	t	\N	\N	\N
 9109	LUÍS TAVARES	\N	t	\N	\N	\N
+9110	SEBASTIÃO FERREIRA COSTA	\N	t	\N	\N	\N
+9111	JOAQUIM NABUCO REIS	\N	t	\N	\N	\N
+9112	ANA CLARA COSTA	\N	t	\N	\N	\N
+9113	BENEDITA SOUZA REIS	\N	t	\N	\N	\N
 \.
 
 COPY public.tbgempresa (idempresa, nmrazaosocial, nmfantasia, nmplano, flcarenciavelurna, cdcnpjbasico, idimagemlogomarca, idlogomarca, dshost, dsporta, dsemailposvenda, dssenhaposvenda, fldesativado) FROM stdin;
@@ -166,11 +174,12 @@ COPY public.cntservico (idservico, dsservico, vlservicoantigo, vlservico, vlserv
 1764	Cerimonial de 30º Dia	0.00	0.00	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	2	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	t	f	f	f	f	f	f	0.00	f	f	t	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
 1767	Cerimonial de 1 Ano	0.00	0.00	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	2	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	t	f	f	f	f	f	f	0.00	f	f	t	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
 2275	Cerimonial de Homenagem Especial	0.00	0.00	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	2	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	t	f	f	f	f	f	f	0.00	f	f	t	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
-9001	PLANO ESSENCIAL	0.00	39.90	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	\N	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	t	f	f	f	f	f	f	0.00	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
+9001	PLANO ESSENCIAL	0.00	39.90	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	\N	\N	0	\N	\N	\N	\N	\N	f	f	t	t	f	t	f	f	f	f	f	f	0.00	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
 9002	TAXA DE TANATOPRAXIA	0.00	4.50	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	\N	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	f	f	f	f	f	f	t	850.00	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
 9003	TANATOPRAXIA	0.00	850.00	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	\N	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	f	f	f	f	f	f	f	0.00	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
 9004	RECONSTITUIÇÃO FACIAL	0.00	850.00	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	\N	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	f	f	f	f	f	f	f	0.00	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
 9005	URNA SEXTAVADA	0.00	2400.00	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	\N	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	f	f	f	f	f	f	f	0.00	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
+9008	URNA IMPERIAL	0.00	2400.00	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	\N	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	f	f	f	f	f	f	f	0.00	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
 9006	TAXA DE CREMAÇÃO	0.00	6.00	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	\N	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	f	f	f	f	f	f	t	300.00	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
 9007	CREMAÇÃO	0.00	3600.00	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	\N	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	f	f	f	f	f	f	f	0.00	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
 \.
@@ -254,6 +263,9 @@ COPY public.funos (idos, cdos, dtos, idtipoos, idstatusos, dtexecutada, dtconclu
 9403	60003	2026-12-05 11:30:00	5	1	\N	\N	1	1	1	\N	\N	9001	\N	f	f	9107	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	9106	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	0.00	0.00	50.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9404	60004	2026-12-10 17:20:00	6	1	\N	\N	1	1	1	\N	9200	9001	\N	f	f	9100	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	9108	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	1500.00	799.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9405	60005	2026-12-18 07:45:00	6	1	\N	\N	1	1	1	\N	9200	9001	\N	f	f	9100	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	9109	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	1500.00	1000.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9406	60006	2026-12-21 10:00:00	6	1	\N	\N	1	1	1	\N	9200	9001	\N	f	f	9100	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	9110	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	1500.00	1150.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9407	60007	2026-12-22 11:00:00	5	1	\N	\N	1	1	1	\N	\N	\N	\N	f	f	9103	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	9111	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	0.00	850.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9408	60008	2026-12-23 09:00:00	5	1	\N	\N	1	1	1	\N	\N	\N	\N	f	f	9103	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	9113	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	0.00	850.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 \.
 
 COPY public.funstatusacordo (idstatusacordo, dsstatus) FROM stdin;
@@ -298,6 +310,7 @@ COPY public.funcomponente (idcomponente, iditem, idservico, flnaocomissionar, fl
 9003	\N	9003	f	f	f	f	f	f	f	f	f	f	f	f	0	\N	f	f	f	\N	\N	\N	\N
 9004	\N	9004	f	f	f	f	f	f	f	f	f	f	f	f	0	\N	f	f	f	\N	\N	\N	\N
 9005	\N	9005	f	f	f	f	f	f	f	f	f	f	f	f	0	\N	f	f	f	\N	\N	\N	\N
+9008	\N	9008	f	f	f	t	f	f	f	f	f	f	f	f	0	\N	f	f	f	\N	\N	\N	\N
 9007	\N	9007	f	f	f	f	f	f	f	f	f	f	f	f	0	\N	f	f	f	\N	\N	\N	\N
 \.
 
@@ -316,6 +329,11 @@ COPY public.cntadesoesservicocliente (idregistro, idcontrato, idservicocontrato,
 12	9200	9300	9109	\N	2019-06-10 00:00:00	f
 13	9200	9301	9109	\N	2019-06-10 00:00:00	f
 14	9200	9302	9109	\N	2019-06-10 00:00:00	f
+15	9200	9300	9110	\N	2019-06-10 00:00:00	f
+16	9200	9302	9110	\N	2019-06-10 00:00:00	f
+17	9200	9300	9112	\N	2019-06-10 00:00:00	f
+18	9200	9301	9112	\N	2019-06-10 00:00:00	f
+19	9200	9302	9112	\N	2019-06-10 00:00:00	f
 \.
 
 COPY public.cntevento (idtipoevento, dsevento) FROM stdin;
@@ -597,6 +615,12 @@ COPY public.funcomponenteos (idcomponenteos, idos, idcomponente, qtcomponente, v
 9512	9404	9005	1	2400.00	0.00	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9513	9405	9005	1	2400.00	0.00	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9514	9405	9003	1	850.00	0.00	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9515	9406	9003	1	850.00	85.00	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9516	9406	9007	1	3600.00	0.00	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9517	9406	9008	1	2400.00	0.00	t	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9518	9406	9004	1	850.00	0.00	t	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9519	9407	9005	1	2400.00	0.00	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9520	9407	9003	1	850.00	0.00	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 \.
 
 COPY public.funfuncaocerimonial (idfuncaocerimonial, nmfuncaocerimonial) FROM stdin;
@@ -660,15 +684,26 @@ COPY public.tbgpessoafisica (idpessoa, cdcpf, cdrg, dtnascimento, dtfalecimento,
 9106	\N	\N	1941-08-23 00:00:00	2026-12-05 01:30:00	\N	\N	\N	\N	\N	\N	\N	\N
 9108	\N	\N	1942-03-11 00:00:00	2026-12-10 07:20:00	\N	\N	\N	\N	\N	\N	\N	\N
 9109	\N	\N	1942-06-19 00:00:00	2026-12-17 21:45:00	\N	\N	\N	\N	\N	\N	\N	\N
+9110	\N	\N	1943-02-02 00:00:00	2026-12-20 22:10:00	\N	\N	\N	\N	\N	\N	\N	\N
+9111	\N	\N	1944-09-09 00:00:00	2026-12-21 04:00:00	\N	\N	\N	\N	\N	\N	\N	\N
+9112	\N	\N	1950-05-05 00:00:00	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9113	\N	\N	1945-03-03 00:00:00	2026-12-22 18:30:00	\N	\N	\N	\N	\N	\N	\N	\N
 \.
 
 COPY public.funorcamento (idorcamento, dtorcamento, idfalecido, idsolicitante, idcontrato, idusuario, idfilial, vlcredito, vlcreditotaxadoexequor, flativo) FROM stdin;
 9600	2026-12-15 10:00:00	9101	9100	9200	1	1	1200.00	2000.00	t
+9601	2026-12-19 09:30:00	9112	9100	9200	1	1	0.00	1150.00	t
+9602	2026-12-20 14:00:00	9100	9103	9200	1	1	0.00	2000.00	t
 \.
 
 COPY public.funcomponenteorcamento (idcomponenteorcamento, idorcamento, idcomponente, qtcomponente, vlcomponente, vldesconto, flunircomponente, idusuariovenda, idfilialvenda, vlcomissao, idusuariocomissiona, vlrateio, idservicotaxadoexequor, idmovimento) FROM stdin;
 9700	9600	9005	1	2400.00	0.00	f	\N	\N	\N	\N	\N	\N	\N
 9701	9600	9003	1	850.00	0.00	f	\N	\N	\N	\N	\N	\N	\N
+9702	9601	9003	1	850.00	0.00	f	\N	\N	\N	\N	\N	\N	\N
+9703	9601	9005	1	2400.00	0.00	f	\N	\N	\N	\N	\N	\N	\N
+9704	9602	9003	1	850.00	0.00	f	\N	\N	\N	\N	\N	\N	\N
+9705	9602	9005	1	2400.00	0.00	f	\N	\N	\N	\N	\N	\N	\N
+9706	9602	9004	1	850.00	0.00	f	\N	\N	\N	\N	\N	\N	\N
 \.
 
 COPY public.fundicionariodados (idregistro, dsvariavel, dsdescricao) FROM stdin;
@@ -1366,11 +1401,23 @@ COPY public.tbgquestionario (idquestionario, idpergunta, idtopicoscript, nnseque
 4	4	2	4	\N	f	f
 \.
 
+COPY public.cntdependente (idcontrato, idpessoa, sqdependente, idparentesco, idlogradouroreside, dtinclusao, dtcarencia, fladicional) FROM stdin;
+9200	9101	1	\N	\N	2019-03-10 00:00:00	2019-06-10 00:00:00	f
+9200	9108	2	\N	\N	2019-03-10 00:00:00	2019-06-10 00:00:00	f
+9200	9109	3	\N	\N	2019-03-10 00:00:00	2019-06-10 00:00:00	f
+9200	9110	4	\N	\N	2019-03-10 00:00:00	2019-06-10 00:00:00	f
+9200	9112	5	\N	\N	2019-03-10 00:00:00	2019-06-10 00:00:00	f
+\.
+
+COPY public.funsegundocomponente (idchavesegundocomponente, idcomponente, idsegundocomponente, prdesconto) FROM stdin;
+1	9008	9004	\N
+\.
+
 SELECT pg_catalog.setval('dbfolha.folcargo_idcargo_seq', 224, false);
 SELECT pg_catalog.setval('public.audmotivo_idmotivo_seq', 47, false);
 SELECT pg_catalog.setval('public.audstatusdispensa_idstatusdispensa_seq', 4, false);
 SELECT pg_catalog.setval('public.audvariavel_idvariavel_seq', 70, false);
-SELECT pg_catalog.setval('public.cntadesoesservicocliente_idregistro_seq', 14, true);
+SELECT pg_catalog.setval('public.cntadesoesservicocliente_idregistro_seq', 19, true);
 SELECT pg_catalog.setval('public.cntevento_idtipoevento_seq', 2, false);
 SELECT pg_catalog.setval('public.cntgruposervico_idgruposervico_seq', 3, false);
 SELECT pg_catalog.setval('public.cntparametro_idparametro_seq', 9480, false);
@@ -1390,6 +1437,7 @@ SELECT pg_catalog.setval('public.fundicionariodados_idregistro_seq', 5, false);
 SELECT pg_catalog.setval('public.funfuncaocerimonial_idfuncaocerimonial_seq', 4, false);
 SELECT pg_catalog.setval('public.fungrupocomissao_idgrupocomissao_seq', 5, false);
 SELECT pg_catalog.setval('public.fungrupocomponente_idgrupocomponente_seq', 2, false);
+SELECT pg_catalog.setval('public.funsegundocomponente_idchavesegundocomponente_seq', 1, true);
 SELECT pg_catalog.setval('public.funintermediador_idintermediador_seq', 2, false);
 SELECT pg_catalog.setval('public.funpososstatus_idpososstatus_seq', 9, false);
 SELECT pg_catalog.setval('public.funprocedimento_idprocedimento_seq', 6, false);

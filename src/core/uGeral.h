@@ -4,6 +4,7 @@
 #include "platform/values/IniFile.h"
 #include "platform/values/dates.h"
 #include "platform/values/formats.h"
+#include "platform/values/texts.h"
 
 class TfrmCarregando;
 class TfrmSimples;
@@ -102,7 +103,7 @@ public:
     static QString RetornaNumeros(const QString& Texto) { return digitsOf(Texto); }
     /// Null for 0 and for a blank text; other texts trimmed.
     static Value RetornaNulo(const Value& Valor);
-    /// To US-ASCII; what has no plain form becomes "?".
+    /// To US-ASCII; each character that has no plain form becomes one "?".
     static QString RemoveAcento(const QString& pText);
     static QString TrocaCaracterEspecial(QString Texto, bool SubstituirCaracteresEspeciais);
     static QString CRC16CCITT(const QString& texto);

@@ -23,7 +23,9 @@ bool hasCheckDigits(const QString& text, int length, int highestWeight)
 
 QString TGeral::CompletaString(const QString& texto, int Qtd, QChar Caractere, bool Direita)
 {
-    return Direita ? texto.leftJustified(Qtd, Caractere, true) : texto.rightJustified(Qtd, Caractere, true);
+    const QString cortado = firstCharacters(texto, Qtd);
+    const QString enchimento(std::max<qsizetype>(Qtd - characterCount(cortado), 0), Caractere);
+    return Direita ? cortado + enchimento : enchimento + cortado;
 }
 
 Value TGeral::RetornaNulo(const Value& Valor)
@@ -35,9 +37,10 @@ Value TGeral::RetornaNulo(const Value& Valor)
 
 QString TGeral::RemoveAcento(const QString& pText)
 {
+    // By character, so that one beyond the first 65,536 becomes one "?", as any other would.
     QString plain;
-    for (const QChar c : pText.normalized(QString::NormalizationForm_C)) {
-        const QString parts = QString(c).normalized(QString::NormalizationForm_KD);
+    for (const char32_t c : pText.normalized(QString::NormalizationForm_C).toUcs4()) {
+        const QString parts = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
         const bool letterWithMarks =
             std::all_of(parts.begin() + 1, parts.end(), [](QChar mark) { return mark.isMark(); });
         plain += parts[0].unicode() < 128 && letterWithMarks ? parts[0] : QChar('?');

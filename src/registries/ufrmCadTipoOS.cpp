@@ -24,7 +24,7 @@ TfrmCadTipoOS::TfrmCadTipoOS() : TfrmCad_SP("Cadastro de Tipos de OS", "idTipoOS
                      {"flDesativado", "Desativado", 80, Format::yesNo}});
     edtTaxa->setToolTip("A parte concedida da diferença entre dois planos, quando o contrato mudou de plano.");
     setFields(Column{
-        Row{edtNome, edtTaxa, flag("Associado", "flAssociado"), flag("Desativado", "flDesativado")},
+        Row{edtNome, edtTaxa, chkAssociado, flag("Desativado", "flDesativado")},
         Row{Group{"Dias de adesão", Row{carencia.de, carencia.ate, stretch()}},
             Group{"Dias de adesão, com carência de 180 dias", Row{carencia180.de, carencia180.ate, stretch()}}},
         lstEmpresas,
@@ -77,8 +77,25 @@ void TfrmCadTipoOS::SetInsert()
 
 void TfrmCadTipoOS::SetUpdate()
 {
+    exigeMarcaDasOS();
     TfrmCad_SP::SetUpdate();
     gravaEmpresas();
+}
+
+/// The flag made what the type's orders hold: the fee credit of their lines, the limits of their slips, and that their
+/// deceased is a member of their contract. So it stays while an order has the type. The type is locked before the
+/// orders are counted, so that one being saved under it meanwhile is counted once it is committed.
+void TfrmCadTipoOS::exigeMarcaDasOS()
+{
+    const Record tipo = db.first("select flAssociado from funTipoOS where idTipoOS = ? for update", ChaveID);
+    if (!tipo || tipo.flag("flAssociado") == chkAssociado->isChecked())
+        return;
+    const int ordens = db.value("select count(*) from funOS where idTipoOS = ?", ChaveID).integer();
+    require(ordens == 0,
+            QString("A marca \"Associado\" deste tipo de OS não pode mudar: %1 deste tipo, e o crédito de taxas e "
+                    "os boletos delas seguiram essa marca. Para as próximas OS, cadastre um novo tipo.")
+                .arg(ordens == 1 ? QString("1 OS é") : QString("%1 OS são").arg(ordens)),
+            chkAssociado);
 }
 
 void TfrmCadTipoOS::gravaEmpresas()

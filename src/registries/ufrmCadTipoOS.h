@@ -28,9 +28,11 @@ private:
     void SetInsert() override;
     void SetUpdate() override;
     void gravaEmpresas();
+    void exigeMarcaDasOS();
 
     TextEdit* edtNome = text("Tipo de OS", "nmTipoOS", 100)->nullWhenBlank();
     TFloatEdt* edtTaxa = unsaved(number("Taxa (%)", "prcTaxaPercentual", 2));
+    CheckBox* chkAssociado = flag("Associado", "flAssociado");
     Faixa carencia{"qtDiasCarenciaDe", "qtDiasCarenciaAte"};
     Faixa carencia180{"qtDiasCarencia180De", "qtDiasCarencia180Ate"};
     CheckList* lstEmpresas = checkList("Empresas que usam este tipo", "Marcar todas");

@@ -134,6 +134,30 @@ TEST_F(Credits, DefiningWritesOnlyWhatWasTypedOrDerivedSinceShown)
     EXPECT_EQ(stored(), "1://15.0015 4:0/0/0.8001 5:/0/10 6:0/0/1.0001 7:0/0/1.0001");
 }
 
+// A credit keeps four places and the grid shows two. A cell touched and put back as it was shown is as it was stored,
+// and what it derives comes from what it stores: the donation, which had no credit, takes the whole of it.
+TEST_F(Credits, ACellPutBackAsItWasShownKeepsWhatItStores)
+{
+    db.run(R"(insert into funServicoTipoOS (idServico, idTipoOS, vlNovoCredito)
+              values (9000, 1, 2.2502), (9000, 6, 15.0015), (9000, 4, 12.0012))");
+    openGrid();
+    EXPECT_EQ(line(), "2,25||15,00|12,00||");
+
+    table->setCurrentCell(0, 2);
+    table->editItem(table->item(0, 2));
+    QWidget* editor = table->indexWidget(table->currentIndex());
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, "1");
+    EXPECT_EQ(line(), "2,25||15,001|12,0008||15,001");
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    user.press(*editor, Qt::Key_Return);
+    EXPECT_EQ(line(), "2,25||15,00|12,00||15,0015");
+
+    user.expect({info("Créditos definidos com sucesso!")});
+    user.click(*form, "Definir");
+    EXPECT_EQ(stored(), "1://2.2502 4://12.0012 6://15.0015 7:/0/15.0015");
+}
+
 TEST_F(Credits, RegistryNeverHandsACreditToAnotherPlan)
 {
     auto& registry = user.open("Serviços por Tipo de OS");

@@ -21,6 +21,12 @@ TEST(Geral, PreparesTextsForBanksAndFiles)
     EXPECT_EQ(TGeral::CompletaString("123456", 5, '0', false), "12345");
     EXPECT_EQ(TGeral::CRC16CCITT("123456789"), "29B1");
     EXPECT_EQ(TGeral::RemoveAcento("Conceição nº 1 €"), "Conceicao no 1 ?");
+    // A character beyond the first 65,536 is one character, whole or not at all.
+    EXPECT_EQ(TGeral::RemoveAcento("Zé 😀 𝐀"), "Ze ? A");
+    EXPECT_EQ(TGeral::CompletaString("😀1", 3, '0', false), "0😀1");
+    EXPECT_EQ(TGeral::CompletaString("12😀", 3, ' ', true), "12😀");
+    EXPECT_EQ(TGeral::CompletaString("1😀2", 1, ' ', true), "1");
+    EXPECT_EQ(TGeral::CompletaString("1😀2", 2, ' ', true), "1😀");
     EXPECT_EQ(TGeral::TrocaCaracterEspecial("Certidão (2ª via).pdf", true), "Certidao__2a_via_.pdf");
     EXPECT_EQ(TGeral::FormatarTamanhoDeArquivo(1024), "1024 bytes");
     EXPECT_EQ(TGeral::FormatarTamanhoDeArquivo(1536), "1,5 KB");

@@ -1,4 +1,5 @@
 #include "FollowUp.h"
+#include "core/forms/versoes.h"
 #include "platform/values/files.h"
 #include "post_service/calls/regras.h"
 #include "post_service/calls/ufrmRejeicaoReagendarPosOS.h"
@@ -103,6 +104,32 @@ TEST_F(FollowUp, LeavingNeverConcludesAndOnlyMinimisingKeepsAnswers)
 
     const Record again = db.call("SPIfunPOSOS2", {{"@idOS", idOS}, {"@idUsuario", 2}});
     EXPECT_EQ(again["@idPosOS"], db.value("select idPosOS from funPosOS where idOS = ?", idOS));
+}
+
+// Concluded at another workstation while it is open here: leaving it, by Escape or by "Minimizar", which finish
+// nothing, undoes nothing of that conclusion.
+TEST_F(FollowUp, LeavingACallConcludedElsewhereKeepsTheConclusion)
+{
+    const auto other = otherWorkstation();
+    for (const QString leave : {"Esc", "Minimizar"}) {
+        attend(
+            [&](Call& call) {
+                answer(call, false, "8");
+                other->run(R"(update funPosOS set idPosOSStatus = 1, dtFinalizado = getdate(), flAtendimento = false
+                              where idOS = ?)",
+                           idOS);
+                if (leave == "Minimizar") {
+                    user.expect({error(VersoesLidas::alteradoPorOutro)});
+                    finish(call, "Pendente", "Minimizar");
+                    EXPECT_TRUE(call.isVisible());
+                }
+                user.press(call, Qt::Key_Escape);
+            },
+            true);
+        EXPECT_EQ(calls("idPosOSStatus = 1 and dtFinalizado is not null and not flAtendimento"), 1) << leave;
+        EXPECT_EQ(answers(), 0) << leave;
+        db.run("update funPosOS set idPosOSStatus = null, dtFinalizado = null where idOS = ?", idOS);
+    }
 }
 
 TEST_F(FollowUp, ACallThatWasDeletedMeanwhileIsNotTakenAsSaved)

@@ -39,6 +39,21 @@ TEST_F(Gallery, TfrmAtendimentoPosServicoNovo)
     TfrmAtendimentoPosServicoNovo({complaint.integer("idOS"), 4, true, true}).ShowModal();
 }
 
+/// A call kept for later on the messaging channel, after another workstation concluded it.
+TEST_F(Gallery, CallConcludedAtAnotherWorkstation)
+{
+    const int idOS = db.value(R"(select min(O.idOS) from funOS O join tbgPessoa P on P.idPessoa = O.idPessoaFalecida
+                                 where O.idOS not in (select idOS from funPosOS))")
+                         .integer();
+    user.expect({dialog<TfrmAtendimentoPosServicoNovo>([&](auto& call) {
+        otherWorkstation()->run("update funPosOS set idPosOSStatus = 1, dtFinalizado = getdate() where idOS = ?", idOS);
+        user.expect({photographedMessage("alterado por outro usuário", "AtendimentoConcluidoPorOutro")});
+        user.click(call, "Minimizar");
+        call.reject();
+    })});
+    TfrmAtendimentoPosServicoNovo({idOS, 4, true, false}).ShowModal();
+}
+
 /// The complaint's report goes by mail with no preview: this is its page, as the branch receives it.
 TEST_F(Gallery, ComplaintReport)
 {

@@ -1,5 +1,6 @@
 #include "core/cores.h"
 #include "core/forms/ufrmCad_SP.h"
+#include "core/forms/versoes.h"
 #include "post_service/scripts/ufrmEditaMensagemPosServico.h"
 #include "post_service/scripts/ufrmMontaCheckBox.h"
 #include "support/FormTest.h"
@@ -77,6 +78,27 @@ TEST_F(Scripts, QuestionsAreAddedEditedAndRemoved)
         count("tbgQuestionario join funPerguntaPosOS using (idPerguntaPosOS) where flDesativado and dsPergunta = ?",
               "Aprovou?"),
         1);
+}
+
+TEST_F(Scripts, AQuestionCorrectedAtAnotherWorkstationIsNotWrittenOver)
+{
+    QWidget& page = user.page(openOn(2), "Mensagens");
+    user.select(user.grid(page), "nnSequencia", 3);
+    user.expect({written("Gostou?"), info("Mensagem Incluida com Sucesso")});
+    user.click(page, "Incluir");
+    const Value question = user.grid(page).current()["idPergunta"];
+    user.expect({dialog<TfrmEditaMensagemPosServico>([&](auto& editor) {
+        user.type(editor, "Mensagem", "Aprovou?");
+        otherWorkstation()->run("update tbgPerguntas set nmPergunta = 'Gostou do atendimento?' where idPergunta = ?",
+                                question);
+        user.expect({error(VersoesLidas::alteradoPorOutro)});
+        user.click(editor, "Salvar");
+        EXPECT_TRUE(editor.isVisible());
+        editor.reject();
+    })});
+    user.click(page, "Editar");
+    EXPECT_EQ(count("tbgPerguntas where idPergunta = ? and nmPergunta = 'Gostou do atendimento?'", question), 1);
+    EXPECT_EQ(count("funPerguntaPosOS where dsPergunta = 'Aprovou?'"), 0);
 }
 
 TEST_F(Scripts, LinksAreOfferedOnceAndRemovedByTick)

@@ -19,6 +19,16 @@ TEST_F(Gallery, TfrmUltimoDesejo)
     show(dialog);
 }
 
+TEST_F(Gallery, AnOrderTypeInUseKeepsItsMemberFlag)
+{
+    auto& form = user.open<TfrmCad_SP>("Tipos de OS");
+    user.search(form, "Nome", "Particular");
+    user.click(form, "Altera");
+    user.check(form, "Associado");
+    user.expect({photographedMessage("OS são deste tipo", "AssociadoEmUso")});
+    user.click(form, "Grava");
+}
+
 TEST_F(Gallery, TfrmCadastraCEP)
 {
     TfrmCadastraCEP dialog(db.value("select min(idLogradouro) from tbgLogradouro").integer());

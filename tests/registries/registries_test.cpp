@@ -326,6 +326,40 @@ TEST_F(Registries, OrderTypeKeepsItsFractionItsBlankRangeAndItsCompanies)
     user.click(form, "Altera");
 }
 
+// The flag made what the type's orders hold: the fee credit of their lines, the limits of their slips, and that their
+// deceased is a member of their contract. It does not move under them, by the form or by any other way.
+TEST_F(Registries, AnOrderTypeInUseKeepsItsMemberFlag)
+{
+    auto& form = user.open<TfrmCad_SP>("Tipos de OS");
+    for (const char* type : {"Particular", "Associado 100%"}) {
+        SCOPED_TRACE(type);
+        const int key = db.value("select idTipoOS from funTipoOS where nmTipoOS = ?", type).integer();
+        const bool member = db.value("select flAssociado from funTipoOS where idTipoOS = ?", key).flag();
+        const int orders = count("funOS where idTipoOS = ?", key);
+        ASSERT_GT(orders, 0);
+        user.search(form, "Nome", type);
+        user.click(form, "Altera");
+        user.type(form, "Tipo de OS", QString(type) + " (antigo)");
+        user.check(form, "Associado", !member);
+        user.expect({error(QString("%1 OS são deste tipo").arg(orders))});
+        user.click(form, "Grava");
+        EXPECT_TRUE(form.editando());
+        EXPECT_EQ(count("funTipoOS where idTipoOS = ? and nmTipoOS = ? and flAssociado = ?", key, type, member), 1);
+
+        EXPECT_THROW(db.call("SPUfunTipoOS", {{"@idTipoOS", key}, {"@nmTipoOS", type}, {"@flAssociado", !member}}),
+                     ProcedureRefused);
+        // The rest of it may change, and so may the flag of a type that no order has.
+        user.check(form, "Associado", member);
+        user.click(form, "Grava");
+        EXPECT_EQ(count("funTipoOS where idTipoOS = ? and nmTipoOS = ? and flAssociado = ?", key,
+                        QString(type) + " (antigo)", member),
+                  1);
+    }
+    db.run("update funOS set idTipoOS = 6 where idTipoOS = 5");
+    db.call("SPUfunTipoOS", {{"@idTipoOS", 5}, {"@nmTipoOS", "Particular"}, {"@flAssociado", true}});
+    EXPECT_EQ(count("funTipoOS where idTipoOS = 5 and flAssociado"), 1);
+}
+
 TEST_F(Registries, LookUpTablesTakeANameOnce)
 {
     const struct {

@@ -1,3 +1,4 @@
+#include "core/forms/versoes.h"
 #include "sales/SaleTest.h"
 #include "sales/components/linhasDaVenda.h"
 #include "sales/components/ufrmConfiguraComissionamentoVenda.h"
@@ -135,6 +136,26 @@ TEST_F(SaleLines, HelpCostGoesToTheChosenUserByValueOrByCost)
     click("Ajuda de Custo", {yes("JÁ FOI COMISSIONADO"),
                              tries({{"0", error("INFORME O VALOR DE CUSTO")}, {"30", info("Comissão efetuada")}})});
     EXPECT_EQ(lines(columns), QStringList{QString("70,00|30,00|%1|").arg(Geral.idUsuario) + owner});
+}
+
+TEST_F(SaleLines, AHelpCostChangedAtAnotherWorkstationIsNotWrittenOver)
+{
+    const int line = sale.sell(extra, 110, 10);
+    select(line);
+    click("Ajuda de Custo", {dialog<TfrmConfiguraComissionamentoVenda>([&](auto& box) {
+              user.choose(box, "cmbUsuario", 3);
+              user.type(box, "edtValor", "50");
+              otherWorkstation()->run(
+                  "update funComponenteVenda set vlComissao = 20, idUsuarioComissiona = 2 where idComponenteVenda = ?",
+                  line);
+              user.expect({error(VersoesLidas::alteradoPorOutro)});
+              user.click(box, "Confirmar");
+              EXPECT_TRUE(box.isVisible());
+              box.reject();
+          })});
+    EXPECT_EQ(
+        count("funComponenteVenda where idComponenteVenda = ? and vlComissao = 20 and idUsuarioComissiona = 2", line),
+        1);
 }
 
 TEST_F(SaleLines, PartsAreTakenWithinTheCatalogueAndKeepTheirStockLink)

@@ -1,4 +1,5 @@
 #include "core/documents/ufrmVerArquivosNaNuvem.h"
+#include "core/forms/versoes.h"
 #include "sales/SaleTest.h"
 #include "sales/provided/ufrmEscolherServicoPrestadoVenda.h"
 #include "service_orders/ceremonial/ufrmEditaCerimonial.h"
@@ -334,6 +335,29 @@ TEST_F(SaleDetail, TheWriteDecidesAgainOnTheSaleAsItStands)
     EXPECT_EQ(written[0].decimal("vlComissaoExecutante"), 16);
     EXPECT_TRUE(written[1].flag("flComissaoZerada"));
     EXPECT_EQ(written[1].decimal("vlComissaoExecutante"), 0);
+}
+
+TEST_F(SaleDetail, ALineChangedAtAnotherWorkstationIsNotPutBack)
+{
+    const int line = db.value(R"(
+        insert into funServicoPrestadoVenda (idVenda, idServicoPrestado, idFilialPrestadora, idCarreiraExecutante,
+                                             idUsuarioCadastro)
+        values (?, 3, 1, ?, 1) returning idServicoPrestadoVenda)",
+                              sale.id, agent)
+                         .integer();
+    open("Detalhamento");
+    user.select(user.grid(detail(), "lsvServicos"), "idServicoPrestadoVenda", line);
+    click("Alterar Serviço", {dialog<Dialog>([&](Dialog& dialog) {
+              otherWorkstation()->run(
+                  "update funServicoPrestadoVenda set idCarreiraExecutante = ? where idServicoPrestadoVenda = ?",
+                  onCallDriver, line);
+              user.expect({error(VersoesLidas::alteradoPorOutro)});
+              user.click(dialog, "Gravar");
+              EXPECT_TRUE(dialog.isVisible());
+              dialog.reject();
+          })});
+    EXPECT_EQ(rows().first().integer("idCarreiraExecutante"), onCallDriver);
+    EXPECT_TRUE(sale.history().isEmpty());
 }
 
 TEST_F(SaleDetail, OnlyATransferKeepsAVehicle)

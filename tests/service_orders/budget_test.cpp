@@ -96,12 +96,13 @@ protected:
             user.click(chooser, "OK");
         });
     }
-    QStringList totals()
+    /// As the page shows them, "Componentes" unless the budget is being edited.
+    QStringList totals(const QString& page = "Componentes")
     {
-        QWidget& page = user.page(form, "Componentes");
+        QWidget& shownOn = user.page(form, page);
         QStringList shown;
         for (const char* name : {"LblSubTotal", "LblCredito", "lblCreditoDeTaxas", "LblTotal"})
-            shown << user.find<QLabel>(page, name).text();
+            shown << user.find<QLabel>(shownOn, name).text();
         return shown;
     }
     void include(int component) { click("Incluir Comp.", {chooses(component)}); }
@@ -400,6 +401,43 @@ TEST_F(Budgets, AnotherContractTakesNoCreditThatTheLinesRaisedUnderTheFirst)
     EXPECT_EQ(feeCredit(id), 850) << "the new contract's part, and nothing of what the line raised under the first";
     EXPECT_EQ(line(id, tanatopraxia).decimal("vlCreditoTaxaConcedido"), 0);
     EXPECT_EQ(totals()[2], "850,00");
+    remove(tanatopraxia);
+    EXPECT_EQ(feeCredit(id), 850);
+}
+
+// The credits were worked out for the stored contract, and its lines raised their part under it: back at that
+// contract, the budget holds them as they are stored, unless its deceased is picked again.
+TEST_F(Budgets, PickingTheStoredContractAgainKeepsItsCredits)
+{
+    includeForTheHolder();
+    const int id = save();
+    include(tanatopraxia);
+    const QStringList stored{"850,00", "5.340,00", "1.700,00", "-6.190,00"};
+    ASSERT_EQ(totals(), stored);
+
+    const std::vector<std::vector<std::pair<QString, int>>> ways = {
+        {{"100004", 0}}, {{"100009", 0}, {"100004", 0}}, {{"", 1}, {"100004", 0}}};
+    for (const auto& picks : ways) {
+        SCOPED_TRACE(QString("%1 picks, the first %2").arg(picks.size()).arg(picks[0].first).toStdString());
+        click("Altera");
+        for (const auto& [number, button] : picks)
+            beside("Contrato", button == 0 ? std::vector{picksContract(number)} : std::vector<Answer>{}, button);
+        EXPECT_EQ(totals("Orçamento"), stored);
+        click("Grava");
+        EXPECT_EQ(budget(id).decimal("vlCredito"), 5340);
+        EXPECT_EQ(feeCredit(id), 1700);
+        EXPECT_EQ(line(id, tanatopraxia).decimal("vlCreditoTaxaConcedido"), 850);
+        EXPECT_EQ(totals(), stored);
+    }
+
+    // Away and back, the deceased picked again works the credits out anew, and the line keeps what it raised.
+    db.run("update cntContrato set flInadimplencia = true where idContrato = ?", contrato);
+    click("Altera");
+    beside("Contrato", {picksContract("100009")});
+    beside("Contrato", {picksContract("100004")});
+    beside("Nome do Falecido", {picksMember(titular), info(automatic.arg(3).arg("R$ 4.450,00"))});
+    click("Grava");
+    EXPECT_EQ(totals(), QStringList({"850,00", "4.450,00", "1.700,00", "-5.300,00"}));
     remove(tanatopraxia);
     EXPECT_EQ(feeCredit(id), 850);
 }

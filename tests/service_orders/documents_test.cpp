@@ -57,7 +57,10 @@ TEST_F(OrderDocuments, AttachesFilesAndOnePhoto)
     {
         const RefusingStore refusing;
         click("btnExcluirAnexo", {yes("excluir este anexo?"), error("ERRO: Erro ao remover o arquivo.")});
-        click("Anexar", {file(photo), error("ERRO: Erro ao anexar arquivo.")});
+        // The form's words come first, then the store's, which say what to do.
+        click("Anexar", {file(photo), error("ERRO: Erro ao anexar arquivo.\rO armazenamento de arquivos recusou a "
+                                            "operação: a chave de acesso da empresa não tem permissão para esta "
+                                            "operação; peça ao administrador do armazenamento que a conceda")});
     }
     click("btnExcluirAnexo", {yes("excluir este anexo?")});
     EXPECT_EQ(files(), QStringList({"Declaracao.txt", "certidao.pdf"}));

@@ -50,6 +50,31 @@ TEST_F(OrderFamily, LastWishesArePrintedAndTheirDeliveryRecordedOnce)
     menu("Últimos Desejos", {preview("UltimosDesejos.fr3")});
 }
 
+// Only the handing over is written: a wish corrected at another workstation while the name is typed stays, and a
+// handing over recorded there meanwhile is not recorded twice.
+TEST_F(OrderFamily, RecordingTheDeliveryKeepsWhatAnotherWorkstationWrote)
+{
+    db.run("insert into tbgUltimoDesejo (idPessoa, dsMusica) values (?, 'Carinhoso')", deceased);
+    const auto other = otherWorkstation();
+    const auto meanwhile = [&](const char* change) {
+        return dialog<TfrmSimples>([=, this, &other](TfrmSimples& box) {
+            user.type(box, "Digite o nome da pessoa que recebeu a lista dos Últimos Desejos:", "ROSA");
+            other->run(Sql("update tbgUltimoDesejo set ? where idPessoa = ?", Sql(change), deceased));
+            user.click(box, "OK");
+        });
+    };
+    menu("Registrar aviso de \"Últimos Desejos\"", {meanwhile("dsMusica = 'Asa Branca'")});
+    EXPECT_EQ(
+        count("tbgUltimoDesejo where idPessoa = ? and dsMusica = 'Asa Branca' and nmPessoaAvisada = 'ROSA'", deceased),
+        1);
+
+    db.run("update tbgUltimoDesejo set nmPessoaAvisada = null, dtAviso = null where idPessoa = ?", deceased);
+    menu("Registrar aviso de \"Últimos Desejos\"",
+         {meanwhile("nmPessoaAvisada = 'JOSÉ', dtAviso = '2026-01-02'"),
+          info("A lista dos últimos desejos já foi entregue para 'JOSÉ' no dia 02/01/2026.")});
+    EXPECT_EQ(count("tbgUltimoDesejo where idPessoa = ? and nmPessoaAvisada = 'JOSÉ'", deceased), 1);
+}
+
 TEST_F(OrderFamily, TheOrderGoesBackOnTheObituary)
 {
     menu("Reativar Exibir no Obtuário", {info("OS Já definida para Exibir no Obtuário")});

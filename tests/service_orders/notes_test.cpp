@@ -1,4 +1,5 @@
 #include "StoredOrder.h"
+#include "core/forms/versoes.h"
 #include "service_orders/notes/ufrmCadInformacaoExtra.h"
 #include "service_orders/notes/ufrmScript.h"
 
@@ -89,24 +90,32 @@ TEST_F(OrderNotes, PraiseAndComplaintAreGradedAndLeaveHistory)
                     idOS, elogio, Geral.idUsuario),
               1);
 
-    // A change dates the note anew. One that finds the note gone writes no history, and the dialog stays.
+    // A change dates the note anew. One that finds the note gone writes no history, and the dialog stays; put back
+    // meanwhile, the note is another workstation's change, which the dialog does not write over.
     db.run("update funInformacaoExtra set dtRegistro = '2020-01-01' where idOS = ?", idOS);
     user.select(notes(), "nmTipoInclusao", "Reclamação");
     const Record complaint = notes().current();
-    click("Alterar Elogio/Reclamação",
-          {note([&](TfrmCadInformacaoExtra& dialog) {
-               EXPECT_EQ(user.read(dialog, "edtDescricao"), "a sala ficou fria a noite toda");
-               user.type(dialog, "edtDescricao", "a sala ficou fria a noite inteira");
-               db.run("update funInformacaoExtra set idInforExtra = -idInforExtra where idInforExtra = ?",
-                      complaint["idInforExtra"]);
-               user.expect({error("Tentativa de Alterar falhou!")});
-               user.click(dialog, "Gravar");
-               ASSERT_TRUE(dialog.isVisible());
-               EXPECT_EQ(user.read(dialog, "edtDescricao"), "a sala ficou fria a noite inteira");
-               db.run("update funInformacaoExtra set idInforExtra = -idInforExtra where idInforExtra < 0");
-               user.click(dialog, "Gravar");
-           }),
-           info("Alteração Feita com Sucesso!")});
+    const auto other = otherWorkstation();
+    click("Alterar Elogio/Reclamação", {note([&](TfrmCadInformacaoExtra& dialog) {
+              EXPECT_EQ(user.read(dialog, "edtDescricao"), "a sala ficou fria a noite toda");
+              user.type(dialog, "edtDescricao", "a sala ficou fria a noite inteira");
+              other->run("update funInformacaoExtra set idInforExtra = -idInforExtra where idInforExtra = ?",
+                         complaint["idInforExtra"]);
+              user.expect({error("Tentativa de Alterar falhou!")});
+              user.click(dialog, "Gravar");
+              ASSERT_TRUE(dialog.isVisible());
+              EXPECT_EQ(user.read(dialog, "edtDescricao"), "a sala ficou fria a noite inteira");
+              other->run("update funInformacaoExtra set idInforExtra = -idInforExtra where idInforExtra < 0");
+              user.expect({error(VersoesLidas::alteradoPorOutro)});
+              user.click(dialog, "Gravar");
+              ASSERT_TRUE(dialog.isVisible());
+          })});
+    EXPECT_EQ(history().size(), 2);
+    click("Alterar Elogio/Reclamação", {note([&](TfrmCadInformacaoExtra& dialog) {
+                                            user.type(dialog, "edtDescricao", "a sala ficou fria a noite inteira");
+                                            user.click(dialog, "Gravar");
+                                        }),
+                                        info("Alteração Feita com Sucesso!")});
     EXPECT_EQ(count("funInformacaoExtra where idOS = ? and dtRegistro > '2020-01-02' "
                     "and dsInformacao = 'a sala ficou fria a noite inteira'",
                     idOS),

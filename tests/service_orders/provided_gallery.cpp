@@ -51,3 +51,28 @@ TEST_F(Gallery, CrewDialogs)
     TfrmConfiguraComissionamento help(idOS, line);
     show(help);
 }
+
+/// A line of the crew is corrected here after another workstation changed its executor.
+TEST_F(Gallery, CrewLineChangedAtAnotherWorkstation)
+{
+    const Record line = db.first(R"(select L.idOS, L.idServicoPrestadoOS
+                                    from funServicoPrestadoOS L
+                                    join funServicoPrestado S using (idServicoPrestado)
+                                    join funOS O using (idOS)
+                                    where O.idStatusOS = 1 and not S.flTraslado and not S.flExigeDataHora
+                                      and L.idCarreiraExecutante is not null
+                                    order by L.idServicoPrestadoOS limit 1)");
+    TfrmCadOS& form = AbreOS(line.integer("idOS"));
+    user.page(form, "Dados");
+    QWidget& page = user.page(form, "Detalhamento");
+    user.select(user.grid(page, "lvlTraslado"), "idServicoPrestadoOS", line["idServicoPrestadoOS"]);
+    user.expect({dialog<TfrmEscolherServicoPrestado>([&](TfrmEscolherServicoPrestado& dialog) {
+        otherWorkstation()->run(
+            "update funServicoPrestadoOS set idCarreiraAjudante = null where idServicoPrestadoOS = ?",
+            line["idServicoPrestadoOS"]);
+        user.expect({photographedMessage("alterado por outro usuário", "ServicoPrestadoAlteradoPorOutro")});
+        user.click(dialog, "Gravar");
+        dialog.reject();
+    })});
+    user.click(page, "Alterar Serviço");
+}

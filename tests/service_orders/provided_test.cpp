@@ -1,4 +1,5 @@
 #include "StoredOrder.h"
+#include "core/forms/versoes.h"
 #include "service_orders/provided/comissao.h"
 #include "service_orders/provided/rota.h"
 #include "service_orders/provided/ufrmEscolherServicoDiaria.h"
@@ -406,6 +407,36 @@ TEST_F(ServicesProvided, TheWriteDecidesAgainOnTheOrderAsItStands)
               dialog.reject();
           })});
     EXPECT_EQ(history().size(), 1);
+}
+
+// Two workstations correct one line of the crew: the second's dialog does not put back the executor that the first
+// changed, and says so.
+TEST_F(ServicesProvided, ALineChangedAtAnotherWorkstationIsNotPutBack)
+{
+    const int line = db.value(R"(
+        insert into funServicoPrestadoOS (idOS, idServicoPrestado, idFilialPrestadora, idCarreiraExecutante,
+                                          idUsuarioCadastro)
+        values (?, 3, 1, ?, 1) returning idServicoPrestadoOS)",
+                              idOS, agent)
+                         .integer();
+    open("Detalhamento");
+    user.select(user.grid(*page, "lvlTraslado"), "idServicoPrestadoOS", line);
+    click("Alterar Serviço", {dialog<Dialog>([&](Dialog& dialog) {
+              otherWorkstation()->run(
+                  "update funServicoPrestadoOS set idCarreiraExecutante = ? where idServicoPrestadoOS = ?",
+                  onCallDriver, line);
+              user.expect({error(VersoesLidas::alteradoPorOutro)});
+              user.click(dialog, "Gravar");
+              EXPECT_TRUE(dialog.isVisible());
+              dialog.reject();
+          })});
+    EXPECT_EQ(rows().first().integer("idCarreiraExecutante"), onCallDriver);
+    EXPECT_TRUE(history().isEmpty());
+
+    // Opened after the change, the dialog shows the line as it is stored, and its save keeps the other's executor.
+    click("Alterar Serviço", {dialog<Dialog>([&](Dialog& dialog) { user.click(dialog, "Gravar"); })});
+    EXPECT_EQ(rows().first().integer("idCarreiraExecutante"), onCallDriver);
+    EXPECT_EQ(history(), QStringList{"ALTERAÇÃO DE SERVIÇO PRESTADO: "});
 }
 
 TEST_F(ServicesProvided, TheOutsourcedReceiptSumsEachHourlyServiceInWords)

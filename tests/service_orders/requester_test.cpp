@@ -1,4 +1,5 @@
 #include "OrderEditor.h"
+#include "core/forms/versoes.h"
 #include "registries/ufrmCadLogradouro.h"
 #include "registries/ufrmCadPessoaJuridica.h"
 #include "service_orders/requester/ufrmAlterarSolicitanteOS.h"
@@ -180,6 +181,69 @@ TEST_F(RequesterChanges, TheContactPhoneAndTheObituaryStay)
               "3444-5555");
     EXPECT_FALSE(stored().flag("flNaoExibirObtuario"));
     EXPECT_EQ(history().count("ALTERADO DADOS DO SOLICITANTE."), 1);
+}
+
+// What another workstation corrects while the dialog is open is not written back: the phones, when the contact is
+// ticked, and the address, when the address is. The group that is not ticked does not refuse.
+TEST_F(RequesterChanges, TheContactIsNotWrittenOverWhatAnotherWorkstationCorrected)
+{
+    const int requester = stored().integer("idPessoaSolicitante");
+    const auto other = otherWorkstation();
+    using Dialog = TfrmAtualizaDadosSolicitante;
+    const auto updates = [&](const char* group, const char* meanwhile, std::vector<Answer> then) {
+        return dialog<Dialog>([=, this, &other](Dialog& dialog) {
+            user.check(dialog, group);
+            user.type(dialog, "edtTelefone", "3444-5555");
+            other->run(meanwhile, requester, idOS);
+            user.expect(then);
+            user.click(dialog, "Atualizar");
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+    };
+    const auto open = [&](const Answer& answer) {
+        user.expect({answer});
+        user.click(user.page(form, "Histórico de Cobrança"), "Atualizar Dados Solicitante");
+    };
+    open(updates("Atualizar Dados Contrato",
+                 "update tbgPessoa set cdTelefones = '3333-9999' where idPessoa = ? and ? > 0",
+                 {error(VersoesLidas::alteradoPorOutro)}));
+    EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", requester).text(), "3333-9999");
+    open(updates("Atualizar Dados Contrato",
+                 "update funOS set dsPontoRefEndereco = 'AO LADO DA IGREJA' where ? > 0 and idOS = ?",
+                 {info("Dados Atualizados com Sucesso!")}));
+    EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", requester).text(), "3444-5555");
+    EXPECT_EQ(stored().text("dsPontoRefEndereco"), "AO LADO DA IGREJA");
+    EXPECT_EQ(history().count("ALTERADO DADOS DO SOLICITANTE."), 1);
+}
+
+// A new requester's documents and phones are written to the person as the dialog shows them: not over a
+// correction made at another workstation since the person was picked.
+TEST_F(RequesterChanges, ANewRequesterIsNotWrittenOverWhatAnotherWorkstationCorrected)
+{
+    const int wanda = newPerson("WANDA NOVA SOLICITANTE");
+    newPerson("WILMA MAE");
+    using Dialog = TfrmAlterarSolicitanteOS;
+    menu("Alterar Solicitante da OS", {dialog<Dialog>([&](Dialog& dialog) {
+             user.expect({picks("WANDA NOVA SOLICITANTE")});
+             user.clickBeside(dialog, "edtNmSolicitante");
+             user.expect({picks("WILMA MAE")});
+             user.clickBeside(dialog, "edtNmMaeSolicitante");
+             user.type(dialog, "edtCPFSolicitante", "11144477735");
+             user.type(dialog, "edtRGSolicitante", "998877");
+             user.type(dialog, "edtTelefone", "3444-5555");
+             for (const char* level : {"Estado", "Cidade", "Bairro", "Logradouro"})
+                 user.choose(dialog, QString("cmb") + level + "Solicitante", street.integer(QString("id") + level));
+             user.type(dialog, "EdtNnEndereco", "40");
+             user.type(dialog, "EdtDsComplemento", "FUNDOS");
+             otherWorkstation()->run("update tbgPessoa set cdTelefones = '3333-9999' where idPessoa = ?", wanda);
+             user.expect({error(VersoesLidas::alteradoPorOutro)});
+             user.click(dialog, "Alterar");
+             EXPECT_TRUE(dialog.isVisible());
+             dialog.reject();
+         })});
+    EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", wanda).text(), "3333-9999");
+    EXPECT_NE(stored().integer("idPessoaSolicitante"), wanda);
 }
 
 TEST_F(RequesterChanges, TheContactStreetCountsOnlyWhileItIsInView)

@@ -1075,7 +1075,7 @@ TEST_P(AllOrNothingOfAContract, AnExemption)
         const int key = filed(Courtesy);
         AvaliacaoDaDispensa checks;
         checks.MontaVariaveis({key, contract, Courtesy, 1});
-        return [key, checks] { ExecutaDispensa(key, {}, checks); };
+        return [key, checks] { ExecutaDispensa(key, {}, checks, {}); };
     });
 }
 
@@ -1083,7 +1083,7 @@ TEST_P(AllOrNothingOfAContract, DenyingAnExemption)
 {
     sweep(1, [this] {
         db.run("delete from audDispensa where idContrato = ?", contract);
-        return [key = filed(ManualCheck)] { NegaDispensa(key, {{"@dsObservacaoAuditoria", "Sem comprovante"}}); };
+        return [key = filed(ManualCheck)] { NegaDispensa(key, {{"@dsObservacaoAuditoria", "Sem comprovante"}}, {}); };
     });
 }
 

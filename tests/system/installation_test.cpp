@@ -1,6 +1,11 @@
 #include "core/ufrmLogin.h"
 #include "service_orders/budget/orcamento.h"
+#include "service_orders/budget/ufrmCadOrcamento.h"
 #include "service_orders/components/linhas.h"
+#include "service_orders/contrato/ufrmLocalizaCliente.h"
+#include "service_orders/instalments/faturamento.h"
+#include "service_orders/rules/taxas.h"
+#include "service_orders/ufrmCadOS.h"
 #include "system/Sweep.h"
 
 namespace {
@@ -86,6 +91,45 @@ QString figures(const QString& database)
                      (select coalesce(sum(qtComponente * vlComponente - vlDesconto), 0)
                       from funComponenteOrcamento where idOrcamento = B.idOrcamento) - vlCredito - vlCreditoTaxaDoExequor
               from funOrcamento B) F(kind, id, fee, total))");
+}
+
+/// The fee-credit figures of the older orders and budgets that the program's rules decide line by line: each one's
+/// total and fee credit, and an order's instalments.
+QString lineFigures()
+{
+    return db
+        .value(R"(
+        select string_agg(concat_ws(' ', kind, id, total, fee, bills), ', ' order by kind, id)
+        from (select 'OS' as kind, idOS as id, vlCreditoTaxaDoExequor as fee,
+                     (select coalesce(sum(qtComponente * vlComponente - vlDesconto), 0)
+                      from funComponenteOs where idOS = O.idOS) - vlCredito - vlCreditoTaxaDoExequor - vlDesconto,
+                     (select string_agg(F.vlFatura::text, '+' order by F.cdReferencia)
+                      from funFaturaOS V join cntFatura F using (idFatura) where V.idOS = O.idOS)
+              from funOS O where idOS >= 9406
+              union all
+              select 'orçamento', idOrcamento, vlCreditoTaxaDoExequor,
+                     (select coalesce(sum(qtComponente * vlComponente - vlDesconto), 0)
+                      from funComponenteOrcamento where idOrcamento = B.idOrcamento) - vlCredito - vlCreditoTaxaDoExequor,
+                     null
+              from funOrcamento B where idOrcamento >= 9601) F(kind, id, fee, total, bills))")
+        .text();
+}
+
+/// The checks of tests/db that hold for any firm's data, not only the demo's.
+int checkAnyFirm(const QString& database)
+{
+    int failed = 0;
+    for (const char* file : {"00_routines.sql", "01_makers.sql", "55_order_figures.sql"})
+        failed += psql(database, {"-c", "begin", "-f", QString("tests/db/") + file, "-c", "rollback"}) != 0;
+    return failed;
+}
+
+/// The figures of an older firm as its update leaves them: all as they were, but that the fee credit of an order with
+/// no line goes, since no line can hold it, and its total was below nothing.
+QString asUpdated(const QString& figures)
+{
+    EXPECT_THAT(figures, HasText("OS 9408 -850.00 850.00"));
+    return QString(figures).replace("OS 9408 -850.00 850.00", "OS 9408 0.00 0.00");
 }
 
 /// The definitions that pg_dump gives of everything but the data.
@@ -206,17 +250,17 @@ TEST_F(Installation, BringsAnOlderFirmToThisVersionWithItsFiguresAsTheyWere)
 
     const Ran updated = run("bash", {"db/install", "--update", name});
     ASSERT_EQ(updated.code, 0) << updated.errors;
-    EXPECT_EQ(figures(name), before);
+    EXPECT_EQ(figures(name), asUpdated(before));
     // Each older line that a fee paid holds its share of the stored credit, taken in the order in which the lines came:
     // all that the fee grants it (9501, 9505), no more than was stored (9511), and what the fee's rule no longer
     // accounts for on the last line that it pays (9514). A budget's own fee credit stays with it.
     EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOS, vlCreditoTaxaConcedido), ', ' order by 1) "
-                           "from funComponenteOs where vlCreditoTaxaConcedido <> 0"),
+                           "from funComponenteOs where vlCreditoTaxaConcedido <> 0 and idOS < 9406"),
               "9501 850.00, 9502 850.00, 9503 300.00, 9505 510.00, 9506 45.00, 9508 850.00, 9511 799.00, 9514 1000.00");
     EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOrcamento, vlCreditoTaxaConcedido), ', ') "
-                           "from funComponenteOrcamento where vlCreditoTaxaConcedido <> 0"),
+                           "from funComponenteOrcamento where vlCreditoTaxaConcedido <> 0 and idOrcamento < 9601"),
               "9701 850.00");
-    EXPECT_EQ(psql(name, {"-c", "begin", "-f", "tests/db/55_order_figures.sql", "-c", "rollback"}), 0);
+    EXPECT_EQ(checkAnyFirm(name), 0);
 
     // The tables, their stamp and the routines are those of a new install. A change of db/schema that comes without
     // its update in db/updates fails here.
@@ -234,6 +278,163 @@ TEST_F(Installation, BringsAnOlderFirmToThisVersionWithItsFiguresAsTheyWere)
     // The family pays what it paid: the line and its share of the fee credit go together.
     EXPECT_THAT(figures(name), HasText("OS 9400 4500.00 1150.00"));
     EXPECT_THAT(figures(name), HasText("orçamento 9600 50.00 1150.00"));
+}
+
+TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
+{
+    const QString name = databaseName + "_older";
+    makeUnstamped(name);
+    const Ran updated = run("bash", {"db/install", "--update", name});
+    ASSERT_EQ(updated.code, 0) << updated.errors;
+    // An order made private after its fee line keeps the credit that the family was billed by, on that line.
+    EXPECT_THAT(updated.output,
+                HasText("The fee credit of 850.00 of order 60007 stays with the order as it was billed, "
+                        "held by its line 9520 (component 9003), since the order is under no contract "
+                        "now."));
+    EXPECT_THAT(updated.output, HasText("The fee credit of 850.00 of order 60008 is 0.00 now, since the order has no "
+                                        "line to hold it."));
+    EXPECT_EQ(checkAnyFirm(name), 0);
+    // Each line holds what its own kind of adding raised: the embalming of a dependant whom the fee's adhesion leaves
+    // out (9515) nothing, though the fee pays for it under the contract; the cremation that its fee paid (9516) and
+    // the joined second line, paid from the contract's waiting period (9518), theirs. A budget's lines share only what
+    // is stored beyond the contract's own part: a dependant's (9601) nothing, a line added after the budget was shown
+    // again (9706) nothing.
+    EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOS, vlCreditoTaxaConcedido), ', ' order by 1) "
+                           "from funComponenteOs where vlCreditoTaxaConcedido <> 0 and idOS >= 9406"),
+              "9516 300.00, 9518 850.00, 9520 850.00");
+    EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOrcamento, vlCreditoTaxaConcedido), ', ') "
+                           "from funComponenteOrcamento where vlCreditoTaxaConcedido <> 0 and idOrcamento >= 9601"),
+              "9704 850.00");
+
+    // The figures below are those that the release before showed for the same steps on the same rows.
+    ASSERT_TRUE(TfrmLogin({"Login=maria", "Senha=senha", "Database=" + name}).Executa());
+    // But for the order with no line, which the release before showed at -850.00 850.00.
+    EXPECT_EQ(lineFigures(), "orçamento 9601 2100.00 1150.00, orçamento 9602 2100.00 2000.00, OS 9406 4965.00 1150.00, "
+                             "OS 9407 2400.00 850.00, OS 9408 0.00 0.00");
+
+    const auto remove = [&](int idOS, int component) {
+        TfrmCadOS& order = AbreOS(idOS);
+        user.page(order, "Dados");
+        QWidget& lines = user.page(order, "Componentes");
+        user.select(user.grid(lines, "lsvComponentes"), "idComponente", component);
+        user.expect({yes("Deseja realmente excluir este serviço?")});
+        user.click(lines, "Excluir Comp.");
+        order.done(QDialog::Rejected);
+    };
+    remove(9406, 9003);
+    EXPECT_THAT(lineFigures(), HasText("OS 9406 4200.00 1150.00"))
+        << "the embalming that no fee paid gives back nothing";
+    remove(9406, 9007);
+    EXPECT_THAT(lineFigures(), HasText("OS 9406 900.00 850.00")) << "the cremation gives back what its fee raised";
+
+    auto& budgets = user.openHidden<TfrmCadOrcamento>("Orçamento para Serviço - O.S");
+    const auto pickAgain = [&](int budget, int deceased) {
+        budgets.Localiza(budget);
+        user.click(budgets, "Altera");
+        user.expect({dialog<TfrmLocalizaCliente>([&, deceased](TfrmLocalizaCliente& finder) {
+                         user.select(user.grid(finder), "idPessoa", deceased);
+                         user.click(finder, "OK");
+                     }),
+                     info("Informações definidas automaticamente")});
+        user.clickBeside(budgets, "Nome do Falecido");
+        user.click(budgets, "Grava");
+    };
+    pickAgain(9601, 9112);
+    EXPECT_THAT(lineFigures(), HasText("orçamento 9601 2100.00 1150.00")) << "the contract's own part counts once";
+    // Here this release differs on purpose: the release before dropped what the holder's lines raised when the
+    // deceased was picked again (2950.00 1150.00), and this one keeps it while the lines are there.
+    pickAgain(9602, 9100);
+    EXPECT_THAT(lineFigures(), HasText("orçamento 9602 2100.00 2000.00"));
+
+    for (const int id : {9406, 9407}) {
+        const Record os = LeOS(id);
+        const Decimal saldo = ExigeSaldoAParcelar(os, {});
+        const FormaDoPlano promissoria{FormaPagamento::NotaPromissoria, "NOTA PROMISSÓRIA"};
+        (void)LancaPlanoDaOS(id, parcelasDoPlano({os.date("dtOS"), saldo, 0, 3, promissoria, promissoria}));
+    }
+    EXPECT_EQ(lineFigures(), "orçamento 9601 2100.00 1150.00, orçamento 9602 2100.00 2000.00, "
+                             "OS 9406 900.00 850.00 300.00+300.00+300.00, OS 9407 2400.00 850.00 800.00+800.00+800.00, "
+                             "OS 9408 0.00 0.00");
+
+    // The embalming that holds the credit of the order made private gives it back as it goes, so that what is left to
+    // bill is what the family was billed. The release before kept the credit with no line (1550.00 850.00).
+    remove(9407, 9003);
+    EXPECT_THAT(lineFigures(), HasText("OS 9407 2400.00 0.00 800.00+800.00+800.00"));
+    EXPECT_EQ(checkAnyFirm(name), 0);
+    onServer("drop database " + name + " with (force)");
+}
+
+TEST_F(Installation, TheUpdatesRulesOfTheFeeCreditAreThoseOfTheProgram)
+{
+    // The update restates in SQL the rules by which the program raised the fee credit as lines came in
+    // (db/updates/fee-credit-rules.sql). They must give the same answers on every fee, member and waiting period.
+    QFile rules(qEnvironmentVariable("EXEQUOR_SOURCE") + "/db/updates/fee-credit-rules.sql");
+    ASSERT_TRUE(rules.open(QIODevice::ReadOnly));
+    for (const QString& statement : QString::fromUtf8(rules.readAll()).split(";\n"))
+        if (statement.contains("create function"))
+            db.run(Sql::stored(statement, {}));
+
+    // Contract 4's fees, with waiting periods of their own for the contract and each member: the holder's own, a
+    // dependant's excluded adhesion, and a dependant without one.
+    db.run("update cntServicoContrato set dtCarencia = timestamp '2026-05-10', dtAdesao = timestamp '2026-02-10' "
+           "where idContrato = 4");
+    db.run("update cntAdesoesServicoCliente set dtCarencia = timestamp '2026-07-01' where idContrato = 4");
+    db.run("update cntAdesoesServicoCliente set flExcluido = true where idContrato = 4 and idPessoa = 31");
+    db.run("delete from cntAdesoesServicoCliente A using cntServicoContrato SC, cntServico S "
+           "where A.idServicoContrato = SC.idServicoContrato and S.idServico = SC.idServico and S.flTaxaDoExequor "
+           "and A.idContrato = 4 and A.idPessoa = 32");
+    const Rows cases = db.query(R"(
+        select distinct SC.idContrato, M.idPessoa, C.idServico
+        from cntServicoContrato SC
+        cross join lateral (select idPessoa from cntContrato where idContrato = SC.idContrato
+                            union select idPessoa from cntDependente where idContrato = SC.idContrato) M
+        cross join (select idServico from cntServicoTaxaDoExequor union select min(idServico) from cntServico) C
+        where SC.idContrato in (1, 4)
+        order by 1, 2, 3)");
+    ASSERT_GT(cases.size(), 8);
+
+    int compared = 0;
+    // The days on either side of each bound of each order type's window, counted from three months before each of
+    // the two waiting periods, and one long after.
+    const Rows days = db.query(R"(
+        select distinct (start + make_interval(days => bound))::date as day
+        from (values (date '2026-02-10'), (date '2026-04-01')) W(start)
+        cross join (select unnest(array[qtDiasCarenciaDe - 1, qtDiasCarenciaDe, qtDiasCarenciaAte, qtDiasCarenciaAte + 1])
+                    from funTipoOS where qtDiasCarenciaAte < 1000) B(bound)
+        union select date '2030-01-01'
+        order by 1)");
+    ASSERT_GT(days.size(), 12);
+    for (const Record& row : days) {
+        const QDate day = row.date("day");
+        setClock(day);
+        for (const Record& line : cases) {
+            for (const CarenciaDaTaxa carencia : {CarenciaDaTaxa::DaAdesao, CarenciaDaTaxa::DoContrato}) {
+                for (const bool natural : {true, false}) {
+                    const TaxaDoFalecido taxa{line.integer("idContrato"), line.integer("idPessoa"), natural, carencia};
+                    const std::optional<Decimal> program = CreditoDaTaxa(taxa, line["idServico"], "fee");
+                    const Value update =
+                        db.value("select pg_temp.fee_grant(?, ?, ?, ?, ?, getdate())", line["idContrato"],
+                                 line["idPessoa"], carencia == CarenciaDaTaxa::DaAdesao, natural, line["idServico"]);
+                    const QString what = QString("%1 %2 %3 %4 %5 on %6")
+                                             .arg(line.integer("idContrato"))
+                                             .arg(line.integer("idPessoa"))
+                                             .arg(line.integer("idServico"))
+                                             .arg(int(carencia))
+                                             .arg(natural)
+                                             .arg(day.toString(Qt::ISODate));
+                    EXPECT_EQ(program.has_value(), !update.isNull()) << what;
+                    if (program && !update.isNull())
+                        EXPECT_EQ(program->rounded(2, Rounding::halfAway), update.decimal()) << what;
+                    compared += program.has_value();
+                }
+            }
+        }
+        for (const int contract : {1, 4})
+            EXPECT_EQ(CalculaCreditoTaxa(contract),
+                      db.value("select pg_temp.contract_fee_credit(?, getdate())", contract).decimal())
+                << contract << " on " << day.toString(Qt::ISODate);
+    }
+    EXPECT_GT(compared, 20) << "the cases reach the fees";
 }
 
 TEST_F(Installation, UpdatesOnlyTablesThatItKnowsAndWritesNothingWhenAStepFails)
@@ -291,7 +492,7 @@ TEST_F(Installation, UpdatesAFirmRestoredFromItsBackupAndSaysWhenThereIsNothingT
     ASSERT_EQ(execute("pg_restore", {"-d", restored, backup}), 0);
     const Ran updated = run("bash", {"db/install", "--update", restored});
     EXPECT_EQ(updated.code, 0) << updated.errors;
-    EXPECT_EQ(figures(restored), figures(firm));
+    EXPECT_EQ(figures(restored), asUpdated(figures(firm)));
     EXPECT_EQ(run("bash", {"db/install", "--stamp", restored}).code, 0);
 
     // Tables of this version need no update, and are told so.
@@ -301,7 +502,7 @@ TEST_F(Installation, UpdatesAFirmRestoredFromItsBackupAndSaysWhenThereIsNothingT
     EXPECT_THAT(again.output, HasText("The tables of " + restored + " were at version " + version +
                                       " already, so no update was applied. Its routines are reloaded."));
     EXPECT_THAT(again.output, testing::Not(HasText("Applying")));
-    EXPECT_EQ(figures(restored), figures(firm));
+    EXPECT_EQ(figures(restored), asUpdated(figures(firm)));
     onServer("drop database " + firm + " with (force)");
     onServer("drop database " + restored + " with (force)");
 }

@@ -183,7 +183,7 @@ void GravaMeta(int idCompetencia, Decimal percentual, Decimal vlMeta)
     transaction.commit();
 }
 
-void CorrigeFaixas(const Correcao& correcao)
+void CorrigeFaixas(const Correcao& correcao, const VersoesLidas& lida)
 {
     Transaction transaction(db);
     const Record linha =
@@ -196,6 +196,7 @@ void CorrigeFaixas(const Correcao& correcao)
     require(bool(linha), "Esta meta não existe mais.");
     const int idCompetencia = linha.integer("idCompetencia");
     const Record competencia = travaCompetencia(idCompetencia);
+    lida.exige();
 
     Decimal meta, outras;
     if (correcao.flRegional) {

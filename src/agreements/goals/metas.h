@@ -4,6 +4,7 @@
 // branch. Goals are whole reais, rounded half to even; a percentage taken from a value is a whole percent, rounded
 // the same way. The parts are not made to add up to the whole.
 
+#include "core/forms/versoes.h"
 #include "core/uGeral.h"
 
 /// Bands of the age of a debt: 0 is from 60 days, 1 to 4 the whole years, 5 all older debt.
@@ -45,7 +46,8 @@ struct Correcao {
     PorFaixa valores;
 };
 /// Refuses, or stores the row and, for a regional, the goals of its branches that follow it, in one transaction.
-void CorrigeFaixas(const Correcao& correcao);
+/// Refused when another workstation has changed the row since its dialog read it into `lida`.
+void CorrigeFaixas(const Correcao& correcao, const VersoesLidas& lida);
 
 /// The debt of a competence by band, oldest first: QtdAnoVencido, Inicio, Final, qtdOS, TotalVencido.
 Rows dividaPorFaixa(int idCompetencia);

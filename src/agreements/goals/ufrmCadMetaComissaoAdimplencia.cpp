@@ -221,8 +221,7 @@ void TfrmCadMetaComissaoAdimplencia::gravaMeta(Decimal percentual, Decimal valor
 void TfrmCadMetaComissaoAdimplencia::lvPeriodoRegionaisDblClick()
 {
     const Record regional = lvPeriodoRegionais->requireCurrent("Selecione uma Regional pra Alterar!");
-    TfrmEditaIntervalos editor(true, regional.integer("idCompetenciaRegional"), "Regional: " + regional.text("nmNome"),
-                               valoresDe(regional));
+    TfrmEditaIntervalos editor(true, regional.integer("idCompetenciaRegional"), "Regional: " + regional.text("nmNome"));
     if (editor.ShowModal())
         MontaRegionais();
 }
@@ -230,8 +229,7 @@ void TfrmCadMetaComissaoAdimplencia::lvPeriodoRegionaisDblClick()
 void TfrmCadMetaComissaoAdimplencia::lsvPeriodoFiliaisDblClick()
 {
     const Record filial = lsvPeriodoFiliais->requireCurrent("Selecione uma Filial pra Alterar!");
-    TfrmEditaIntervalos editor(false, filial.integer("idCompetenciaFilial"), "Filial: " + filial.text("nmNome"),
-                               valoresDe(filial));
+    TfrmEditaIntervalos editor(false, filial.integer("idCompetenciaFilial"), "Filial: " + filial.text("nmNome"));
     if (editor.ShowModal())
         tsFiliaisShow();
 }

@@ -1,8 +1,15 @@
 #include "agreements/goals/ufrmEditaIntervalos.h"
 
-TfrmEditaIntervalos::TfrmEditaIntervalos(bool flRegional, int idChave, const QString& titulo, const PorFaixa& valores)
+#include "core/forms/linhaMostrada.h"
+
+TfrmEditaIntervalos::TfrmEditaIntervalos(bool flRegional, int idChave, const QString& titulo)
     : TfrmSimples("Editar Intervalos Manualmente"), flRegional(flRegional), idChave(idChave)
 {
+    const Record linha =
+        flRegional ? leLinhaMostrada(versao, "funComissaoInadimplenciaRegional", "idCompetenciaRegional", idChave)
+                   : leLinhaMostrada(versao, "funComissaoInadimplenciaFilial", "idCompetenciaFilial", idChave);
+    require(bool(linha), "Esta meta não existe mais.");
+    const PorFaixa valores = valoresDe(linha);
     lblNome->setText(titulo);
     std::vector<Item> faixas;
     for (int faixa = qtdFaixas - 1; faixa >= 0; --faixa) {
@@ -20,7 +27,7 @@ void TfrmEditaIntervalos::btnConfirmarClick()
     for (int faixa = 0; faixa < qtdFaixas; ++faixa)
         correcao.valores[faixa] = edits[faixa]->value().decimal();
     try {
-        CorrigeFaixas(correcao);
+        CorrigeFaixas(correcao, versao);
     } catch (const Refusal&) {
         throw;
     } catch (const std::exception&) {

@@ -124,7 +124,7 @@ QString SubstituirCaracteres(QString Texto)
 
 QString CortaString(const QString& Texto, int Tamanho, bool Direita)
 {
-    return Direita ? Texto.right(Tamanho) : Texto.left(Tamanho);
+    return Direita ? lastCharacters(Texto, Tamanho) : firstCharacters(Texto, Tamanho);
 }
 
 QString GerarUUID()

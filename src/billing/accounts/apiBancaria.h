@@ -58,6 +58,7 @@ QString TextoJson(const QJsonValue& membro);
 
 /// Without the punctuation that the banks refuse.
 QString SubstituirCaracteres(QString Texto);
+/// The first `Tamanho` characters, or the last when `Direita`.
 QString CortaString(const QString& Texto, int Tamanho, bool Direita = false);
 /// In upper case, without braces.
 QString GerarUUID();

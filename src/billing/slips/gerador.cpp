@@ -169,8 +169,8 @@ void grava(const Gerador& gerador, std::vector<Boleto>& boletos)
         if (gerador.grava)
             gerador.grava(boleto, colunas);
         else
-            linhas.push_back(
-                colunas.set("@idBoleto", boleto.idBoleto).set("@cdEspecieDoc", boleto.cedente.cdEspecieDoc.left(2)));
+            linhas.push_back(colunas.set("@idBoleto", boleto.idBoleto)
+                                 .set("@cdEspecieDoc", firstCharacters(boleto.cedente.cdEspecieDoc, 2)));
     }
     if (linhas.size() == 1)
         db.call("SPU" + gerador.tabela, linhas.front());

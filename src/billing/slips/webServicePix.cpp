@@ -22,26 +22,26 @@ TBoleto PedidoAoWebServicePix(const Boleto& boleto)
     const PedidoDeBoleto& pagador = boleto.pedido;
     const auto& pix = boleto.cedente.pix;
     return {
-        "0033",                                                    // CONVENIO_COD_BANCO
-        boleto.cedente.cdConvenio.left(9),                         // CONVENIO_COD_CONVENIO
-        pagador.flPessoaFisica ? "01" : "02",                      // PAGADOR_TP_DOC
-        pagador.cdCPFCNPJ.left(15),                                // PAGADOR_NUM_DOC
-        pagador.nmSacado.left(40),                                 // PAGADOR_NOME
-        (boleto.nmLogradouro + " " + pagador.nnEndereco).left(40), // PAGADOR_ENDER
-        boleto.nmBairro.left(30),                                  // PAGADOR_BAIRRO
-        boleto.nmCidade.left(20),                                  // PAGADOR_CIDADE
-        boleto.sgEstado.left(2),                                   // PAGADOR_UF
-        boleto.cdCEPSacado.left(8),                                // PAGADOR_CEP
-        boleto.campos.dsNossoNumero.left(13),                      // TITULO_NOSSO_NUMERO
-        boleto.nnDocumento.left(15),                               // TITULO_SEU_NUMERO
-        boleto.dtVencimento.toString("ddMMyyyy"),                  // TITULO_DT_VENCTO
-        boleto.dtEmissao.toString("ddMMyyyy"),                     // TITULO_DT_EMISSAO
-        "04",                                                      // TITULO_ESPECIE
-        boleto.vlDocumento.toString(2).remove('.'),                // TITULO_VL_NOMINAL
-        "00",                                                      // TITULO_QT_DIAS_BAIXA
-        pix.tipoDaChave.left(1),                                   // TITULO_TIPO_CHAVE_DICT
-        pix.chave.left(77),                                        // TITULO_COD_CHAVE_DICT
-        pix.mensagem.left(100),                                    // MENSAGEM
+        "0033",                                                              // CONVENIO_COD_BANCO
+        firstCharacters(boleto.cedente.cdConvenio, 9),                       // CONVENIO_COD_CONVENIO
+        pagador.flPessoaFisica ? "01" : "02",                                // PAGADOR_TP_DOC
+        firstCharacters(pagador.cdCPFCNPJ, 15),                              // PAGADOR_NUM_DOC
+        firstCharacters(pagador.nmSacado, 40),                               // PAGADOR_NOME
+        firstCharacters(boleto.nmLogradouro + " " + pagador.nnEndereco, 40), // PAGADOR_ENDER
+        firstCharacters(boleto.nmBairro, 30),                                // PAGADOR_BAIRRO
+        firstCharacters(boleto.nmCidade, 20),                                // PAGADOR_CIDADE
+        firstCharacters(boleto.sgEstado, 2),                                 // PAGADOR_UF
+        firstCharacters(boleto.cdCEPSacado, 8),                              // PAGADOR_CEP
+        firstCharacters(boleto.campos.dsNossoNumero, 13),                    // TITULO_NOSSO_NUMERO
+        firstCharacters(boleto.nnDocumento, 15),                             // TITULO_SEU_NUMERO
+        boleto.dtVencimento.toString("ddMMyyyy"),                            // TITULO_DT_VENCTO
+        boleto.dtEmissao.toString("ddMMyyyy"),                               // TITULO_DT_EMISSAO
+        "04",                                                                // TITULO_ESPECIE
+        boleto.vlDocumento.toString(2).remove('.'),                          // TITULO_VL_NOMINAL
+        "00",                                                                // TITULO_QT_DIAS_BAIXA
+        firstCharacters(pix.tipoDaChave, 1),                                 // TITULO_TIPO_CHAVE_DICT
+        firstCharacters(pix.chave, 77),                                      // TITULO_COD_CHAVE_DICT
+        firstCharacters(pix.mensagem, 100),                                  // MENSAGEM
     };
 }
 

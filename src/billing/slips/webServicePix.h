@@ -4,7 +4,7 @@
 
 #include "billing/slips/gerador.h"
 
-/// The service's request: twenty fields, each cut to its width.
+/// The service's request: twenty fields, each cut to its width in whole characters.
 using TBoleto = std::array<QString, 20>;
 
 TBoleto PedidoAoWebServicePix(const Boleto& boleto);

@@ -2,14 +2,36 @@
 
 namespace {
 
-/// Marks a cell typed or derived since the credits were shown. Only such cells are written: the grid shows two
-/// places of the four that a credit keeps, and would round the others.
-constexpr int mexida = Qt::UserRole;
+/// What a cell showed when the credits were read, and the credit that it stood for, to the four places that a credit
+/// keeps; the grid shows two. A cell that shows what it showed then is as it was stored, and is not written.
+constexpr int mostrado = Qt::UserRole, guardado = Qt::UserRole + 1;
 
-void mexe(QTableWidgetItem* celula, const QString& texto)
+bool comoFoiMostrada(const QTableWidgetItem* celula)
 {
-    celula->setText(texto);
-    celula->setData(mexida, true);
+    return celula->text() == celula->data(mostrado).toString();
+}
+
+std::optional<Decimal> guardadoNa(const QTableWidgetItem* celula)
+{
+    const QVariant credito = celula->data(guardado);
+    return credito.isValid() ? std::optional(credito.value<Decimal>()) : std::nullopt;
+}
+
+/// What the cell says: the stored credit while it shows what it showed, else what was typed or derived in it.
+std::optional<Decimal> valorDa(const QTableWidgetItem* celula)
+{
+    if (comoFoiMostrada(celula) && guardadoNa(celula))
+        return guardadoNa(celula);
+    return parseNumber(celula->text());
+}
+
+/// A derived credit that is what the cell stores shows as it did, and so stays as it is.
+void deriva(QTableWidgetItem* celula, std::optional<Decimal> credito)
+{
+    if (credito && credito == guardadoNa(celula))
+        celula->setText(celula->data(mostrado).toString());
+    else
+        celula->setText(credito ? Value(*credito).text() : QString());
 }
 
 } // namespace
@@ -106,14 +128,18 @@ void TfrmDefinirCreditos::MontaValores()
                                       from funServicoTipoOS
                                       order by idServico, idTipoOS, idServicoTipoOS)",
                                    Sql::name(colunaDoCredito(periodo())));
-    QHash<std::pair<int, int>, QString> textos;
+    QHash<std::pair<int, int>, Value> guardados;
     for (const Record& credito : creditos)
-        textos[{credito.integer("idServico"), credito.integer("idTipoOS")}] =
-            formatNumber(credito.decimal("vlCredito"), 2, true);
+        guardados[{credito.integer("idServico"), credito.integer("idTipoOS")}] = credito["vlCredito"];
 
     for (const Record& servico : servicos) {
         for (const Record& tipo : tipos) {
-            auto* celula = new QTableWidgetItem(textos.value({servico.integer("idServico"), tipo.integer("idTipoOS")}));
+            const auto par = std::pair{servico.integer("idServico"), tipo.integer("idTipoOS")};
+            const QString texto = guardados.contains(par) ? formatNumber(guardados[par].decimal(), 2, true) : QString();
+            auto* celula = new QTableWidgetItem(texto);
+            celula->setData(mostrado, texto);
+            if (guardados.contains(par) && !guardados[par].isNull())
+                celula->setData(guardado, QVariant::fromValue(guardados[par].decimal()));
             celula->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             stgCreditos->setItem(servico.index(), tipo.index(), celula);
         }
@@ -124,14 +150,16 @@ void TfrmDefinirCreditos::MontaValores()
 /// on both sides, the first column excepted.
 void TfrmDefinirCreditos::digitou(int linha, int coluna, const QString& texto)
 {
-    mexe(stgCreditos->item(linha, coluna), texto);
-    const std::optional<Decimal> integral = parseNumber(texto);
+    QTableWidgetItem* celula = stgCreditos->item(linha, coluna);
+    celula->setText(texto);
+    const std::optional<Decimal> integral = valorDa(celula);
     const bool vazia = texto.trimmed().isEmpty();
     if (!temCreditoIntegral(nomeDoTipo(coluna)) || (!vazia && !integral))
         return;
     for (int outra = vazia ? 1 : coluna + 1; outra < tipos.size(); ++outra)
         if (const std::optional<Decimal> fracao = fracaoDoCredito(nomeDoTipo(outra)))
-            mexe(stgCreditos->item(linha, outra), vazia ? "" : Value(creditoReduzido(*integral, *fracao)).text());
+            deriva(stgCreditos->item(linha, outra),
+                   vazia ? std::nullopt : std::optional(creditoReduzido(*integral, *fracao)));
 }
 
 /// Not while typing, for "1.250" is no number until it is whole.
@@ -147,7 +175,7 @@ std::vector<TfrmDefinirCreditos::Celula> TfrmDefinirCreditos::leCelulas()
     for (int linha = 0; linha < servicos.size(); ++linha) {
         for (int coluna = 0; coluna < tipos.size(); ++coluna) {
             const QTableWidgetItem* item = stgCreditos->item(linha, coluna);
-            if (!item->data(mexida).toBool())
+            if (comoFoiMostrada(item))
                 continue;
             const QString texto = item->text().trimmed();
             celulas.push_back({linha, coluna, parseNumber(texto)});
@@ -177,7 +205,7 @@ void TfrmDefinirCreditos::mostraProgresso(int feitas, int total)
     lblPercentual->repaint();
 }
 
-/// An empty cell writes nothing: credits are deleted only in their registry. Nor does one that nobody touched.
+/// An empty cell writes nothing: credits are deleted only in their registry. Nor does one that shows what it showed.
 void TfrmDefinirCreditos::btnDefinirClick()
 {
     const std::vector<Celula> celulas = leCelulas();

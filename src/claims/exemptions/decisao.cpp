@@ -34,13 +34,15 @@ void conclui(int idDispensa, StatusDispensa status, Params campos)
 }
 
 /// Marks the request as executed if, under the locks, it still may be. Gives it with its motive.
-Record marcaRealizada(int idDispensa, const Params& campos, const AvaliacaoDaDispensa& avaliacao)
+Record marcaRealizada(int idDispensa, const Params& campos, const AvaliacaoDaDispensa& avaliacao,
+                      const VersoesLidas& lida)
 {
     // The contract first, as whatever files a request or generates its fees does.
     db.run(R"(select from cntContrato where idContrato = (select idContrato from audDispensa where idDispensa = ?)
               for no key update)",
            idDispensa);
     const Record antes = TravaDispensa(idDispensa);
+    lida.exige();
     ExigeDispensaExecutavel(idDispensa, avaliacao);
     if (dispensaRealizada(antes))
         throw Error(erroAoEfetuar);
@@ -147,10 +149,11 @@ void ExigeDispensaExecutavel(int idDispensa, const AvaliacaoDaDispensa& avaliaca
     require(avaliacao.idsNegados().isEmpty(), variavelReprovada);
 }
 
-AtualizacaoDeFaturas ExecutaDispensa(int idDispensa, Params campos, const AvaliacaoDaDispensa& avaliacao)
+AtualizacaoDeFaturas ExecutaDispensa(int idDispensa, Params campos, const AvaliacaoDaDispensa& avaliacao,
+                                     const VersoesLidas& lida)
 {
     Transaction transaction(db);
-    const Record dispensa = etapa(erroAoEfetuar, [&] { return marcaRealizada(idDispensa, campos, avaliacao); });
+    const Record dispensa = etapa(erroAoEfetuar, [&] { return marcaRealizada(idDispensa, campos, avaliacao, lida); });
     etapa("ERRO ao Inserir as Variáveis da Dispensa!", [&] { avaliacao.GravaVariaveisDispensa(idDispensa); });
     const QList<int> dispensadas = etapa("ERRO ao dispensar as Faturas!", [&] { return DispensaFaturas(dispensa); });
     etapa(erroAoEfetuar, [&] { aplicaAoContrato(dispensa); });
@@ -168,11 +171,13 @@ void ExigeDispensaNegavel(const Record& dispensa)
             Refusal::information);
 }
 
-void NegaDispensa(int idDispensa, Params campos)
+void NegaDispensa(int idDispensa, Params campos, const VersoesLidas& lida)
 {
     Transaction transaction(db);
     etapa("ERRO ao negar a Dispensa!", [&] {
-        ExigeDispensaNegavel(TravaDispensa(idDispensa));
+        const Record dispensa = TravaDispensa(idDispensa);
+        lida.exige();
+        ExigeDispensaNegavel(dispensa);
         conclui(idDispensa, StatusDispensa::Negada, campos.remove("@idMotivo"));
     });
     transaction.commit();

@@ -2,6 +2,7 @@
 
 #include "claims/exemptions/variaveis.h"
 #include "core/forms/ufrmSimples.h"
+#include "core/forms/versoes.h"
 
 /// Where the manager that a request's checks ask for authorises or refuses it. Anybody else can only read the answer.
 class TfrmAutorizacaoEspecialDispensa : public TfrmSimples {
@@ -18,4 +19,5 @@ private:
     int idDispensa;
     QLabel* lblUsuario = boldLabel("-");
     MemoEdit* mmoObservacao = memo("Observação:", {}, 300, 5);
+    VersoesLidas versao;
 };

@@ -251,7 +251,7 @@ void TfrmCadDispensa::btnNegarClick()
 
 void TfrmCadDispensa::efetua(const Params& campos)
 {
-    const AtualizacaoDeFaturas atualizacao = ExecutaDispensa(ChaveID, campos, variaveis->avaliacao());
+    const AtualizacaoDeFaturas atualizacao = ExecutaDispensa(ChaveID, campos, variaveis->avaliacao(), versoesLidas());
     if (atualizacao == AtualizacaoDeFaturas::Falhou)
         TGeral::MSG_OK("Não foi possível atualizar as faturas do contrato.", true);
     else if (atualizacao != AtualizacaoDeFaturas::Desnecessaria)
@@ -263,7 +263,7 @@ void TfrmCadDispensa::efetua(const Params& campos)
 
 void TfrmCadDispensa::nega(const Params& campos)
 {
-    NegaDispensa(ChaveID, campos);
+    NegaDispensa(ChaveID, campos, versoesLidas());
     TGeral::MSG_OK("Dispensa negada!", true);
     guardedAfterCommit([this] { voltaAsAbertas(); }, "Dispensa negada!", "atualizar a lista");
 }

@@ -25,15 +25,16 @@ bool isWebAddress(const QString& storedName)
     return qScopeGuard(QGuiApplication::restoreOverrideCursor);
 }
 
+/// The caller's words come first, then the store's, which say what to do about it.
 void askStore(const Handler& request, const QString& whenRefused)
 {
     const auto waiting = hourglass();
     try {
         request();
-    } catch (const StoreRefusal&) {
+    } catch (const StoreRefusal& refusal) {
         if (whenRefused.isEmpty())
             throw;
-        throw StoreRefusal(whenRefused);
+        throw StoreRefusal(whenRefused + '\r' + messageOf(refusal), refusal.code);
     }
 }
 

@@ -21,7 +21,7 @@ struct Attachment {
 ///     Anexos::OS.attach(file, [&] { insertRow(file.storedName, file.size); }, "Erro ao anexar arquivo.");
 ///
 /// Whatever fails raises: a missing setting a Refusal, which a form lets through so that the user reads it, and
-/// the rest an Error. When the store says no, its text is `whenRefused` if that is given, and else the reason.
+/// the rest an Error. When the store says no, its text is `whenRefused`, if that is given, followed by the reason.
 class Attachments {
 public:
     constexpr explicit Attachments(const char* folder, const char* stamp = "yyMMddHHmmsszzz")

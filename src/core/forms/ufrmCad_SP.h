@@ -86,6 +86,8 @@ protected:
     void acompanhaTravas(const QString& table);
     /// The window has just read these rows of the save itself (`VersoesLidas::releu`).
     void releuLinhas(const std::vector<Sql>& rows) { versoes.releu(rows); }
+    /// The versions read at "Altera", for an action of the window that writes the record's fields besides its save.
+    const VersoesLidas& versoesLidas() const { return versoes; }
     /// Takes the new key from the outputs of SPI.
     virtual void SetKey(const Record& outputs);
     /// The save has been committed, and the fields still hold what was typed.

@@ -74,6 +74,16 @@ qsizetype tokenLength(const QString& text, qsizetype at)
     return rest.startsWith(u"::") ? 2 : 1;
 }
 
+/// Whether the text ends in a line comment that no line end closes, and so would take in whatever came after it.
+bool endsInOpenLineComment(const QString& text)
+{
+    qsizetype last = 0;
+    for (qsizetype at = 0; at < text.size(); at += tokenLength(text, at))
+        last = at;
+    const QStringView token = QStringView(text).mid(last);
+    return token.startsWith(u"--") && !token.endsWith('\n') && !token.endsWith('\r');
+}
+
 QString escaped(QString typed)
 {
     while (typed.endsWith(' '))
@@ -95,6 +105,9 @@ Sql& Sql::append(const QString& text, const std::vector<Sql>& pieces)
         } else if (marks++ < pieces.size()) {
             const Sql& piece = pieces[marks - 1];
             source += piece.source;
+            // A piece ends where its own text does, as the server ends a statement.
+            if (endsInOpenLineComment(piece.source))
+                source += '\n';
             bound.insert(bound.end(), piece.bound.begin(), piece.bound.end());
         }
     }

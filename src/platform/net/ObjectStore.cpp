@@ -10,10 +10,47 @@ namespace {
     throw StoreRefusal(QString("O armazenamento de arquivos recusou a operação: %1").arg(reason), code);
 }
 
-/// A refusal that the store gave in one of its codes, which is kept for whoever must tell one from another.
-[[noreturn]] void refuseWithCode(const QString& code)
+/// What the store's code means, and what to do about it, in the words of whoever keeps the settings.
+QString reasonFor(const QString& code, const QString& bucket)
 {
-    refuse(code + '.', code);
+    const QString checkBucket = "confira o nome do bucket nas configurações do armazenamento";
+    if (code == "NoSuchBucket")
+        return QString("ele não tem o bucket \"%1\"; %2").arg(bucket, checkBucket);
+    if (code == "InvalidBucketName")
+        return QString("\"%1\" não é um nome de bucket válido; %2").arg(bucket, checkBucket);
+    if (code == "BucketAlreadyExists")
+        return QString("o nome de bucket \"%1\" já pertence a outra conta; escolha outro nas configurações do "
+                       "armazenamento")
+            .arg(bucket);
+    if (code == "NoSuchKey")
+        return "o arquivo não está nele";
+    if (code == "InvalidAccessKeyId")
+        return "ele não reconhece a chave de acesso da empresa; confira a chave de acesso nas configurações do "
+               "armazenamento";
+    if (code == "SignatureDoesNotMatch")
+        return "a chave secreta não corresponde à chave de acesso; confira a chave secreta nas configurações do "
+               "armazenamento";
+    if (code == "AccessDenied" || code == "AllAccessDisabled" || code == "AccountProblem")
+        return "a chave de acesso da empresa não tem permissão para esta operação; peça ao administrador do "
+               "armazenamento que a conceda";
+    if (code == "RequestTimeTooSkewed")
+        return "o relógio deste computador está longe do relógio do armazenamento; acerte a data, a hora e o fuso "
+               "horário deste computador";
+    if (code == "AuthorizationHeaderMalformed" || code == "PermanentRedirect" ||
+        code == "IllegalLocationConstraintException" || code == "InvalidLocationConstraint")
+        return QString("o bucket \"%1\" não está na região configurada; confira a região nas configurações do "
+                       "armazenamento")
+            .arg(bucket);
+    if (code == "EntityTooLarge")
+        return "o arquivo é maior do que ele aceita";
+    return "ele deu um motivo que este programa não conhece; informe ao suporte o código entre parênteses";
+}
+
+/// A refusal that the store gave in one of its codes, which follows the words, as whoever supports the firm knows it,
+/// and is kept apart for whoever must tell one refusal from another.
+[[noreturn]] void refuseWithCode(const QString& code, const QString& bucket)
+{
+    refuse(QString("%1 (%2).").arg(reasonFor(code, bucket), code), code);
 }
 
 /// "bucket/object". Names come from the database, and none may stand for the bucket itself or lead out of it.
@@ -81,12 +118,16 @@ private:
                        .headers = headers,
                        .body = body,
                        .signedWith = AwsCredentials{account.accessKey, account.secretKey, account.region, "s3"}});
-        // Only the code is passed on: the rest of a refusal may quote the access key.
+        // Only the code is passed on: the rest of a refusal may quote the access key. An answer with no body, as to a
+        // HEAD, has its status alone.
         if (!response.succeeded() && response.status < 500) {
             const QString code = textsOf(response.body, "Code").value(0);
-            if (code.isEmpty())
-                refuse(response.statusText + '.');
-            refuseWithCode(code);
+            const QString bucket = path.section('/', 0, 0);
+            if (!code.isEmpty())
+                refuseWithCode(code, bucket);
+            if (response.status == 403)
+                refuseWithCode("AccessDenied", bucket);
+            refuse(QString("ele respondeu \"%1\"; informe-o ao suporte.").arg(response.statusText));
         }
         return response.requireSuccess().body;
     }
@@ -112,7 +153,7 @@ public:
     {
         const QString file = fileOf(bucket, object);
         if (!root.exists(bucket))
-            refuseWithCode("NoSuchBucket");
+            refuseWithCode("NoSuchBucket", bucket);
         makeFolder(QFileInfo(file).path());
         writeFile(file, content);
     }
@@ -120,8 +161,10 @@ public:
     QByteArray get(const QString& bucket, const QString& object) const override
     {
         const QString file = fileOf(bucket, object);
+        if (!root.exists(bucket))
+            refuseWithCode("NoSuchBucket", bucket);
         if (!QFileInfo(file).isFile())
-            refuseWithCode("NoSuchKey");
+            refuseWithCode("NoSuchKey", bucket);
         return readFile(file);
     }
 
@@ -129,7 +172,8 @@ public:
     {
         QFile file(fileOf(bucket, object));
         if (file.exists() && !file.remove())
-            refuse(file.errorString() + '.');
+            refuse(
+                "não foi possível apagar o arquivo da sua pasta; confira as permissões das pastas do armazenamento.");
     }
 
 private:

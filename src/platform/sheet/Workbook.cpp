@@ -1,6 +1,7 @@
 #include "platform/sheet/Workbook.h"
 
 #include "platform/values/Error.h"
+#include "platform/values/texts.h"
 
 #include <xlsxwriter.h>
 
@@ -72,8 +73,8 @@ private:
                                           formatOf(cell, time == QTime(0, 0) ? day : moment));
         }
         constexpr int longestText = 32'767;
-        return worksheet_write_string(page, row, column, value.text().left(longestText).toUtf8().constData(),
-                                      formatOf(cell, other));
+        return worksheet_write_string(
+            page, row, column, firstCharacters(value.text(), longestText).toUtf8().constData(), formatOf(cell, other));
     }
 
     /// A date whose style has no format is given one.
@@ -124,7 +125,7 @@ private:
 Sheet& Workbook::addSheet(const QString& name)
 {
     static const QRegularExpression barred(R"([\[\]:*?/\\'"<>|])");
-    const QString tab = QString(name).replace(barred, " ").simplified().left(LXW_SHEETNAME_MAX).trimmed();
+    const QString tab = firstCharacters(QString(name).replace(barred, " ").simplified(), LXW_SHEETNAME_MAX).trimmed();
     return sheets.emplace_back(tab.isEmpty() ? QString("Planilha %1").arg(sheets.size() + 1) : tab);
 }
 

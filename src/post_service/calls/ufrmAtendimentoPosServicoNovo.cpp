@@ -1,5 +1,6 @@
 #include "post_service/calls/ufrmAtendimentoPosServicoNovo.h"
 
+#include "core/forms/versoes.h"
 #include "post_service/calls/regras.h"
 #include "post_service/calls/ufrmRejeicaoReagendarPosOS.h"
 #include "post_service/chaves.h"
@@ -103,10 +104,23 @@ void TfrmAtendimentoPosServicoNovo::MontaDadosCliente()
     cbbTipoReclamacao->load(dados);
 }
 
+namespace {
+
+bool statusConcluido(int status)
+{
+    return status == StatusPosOS::Concluido || status == StatusPosOS::ConcluidoSemQuestionario;
+}
+
+} // namespace
+
 bool TfrmAtendimentoPosServicoNovo::concluido() const
 {
-    const int status = dados.integer("idPosOSStatus");
-    return status == StatusPosOS::Concluido || status == StatusPosOS::ConcluidoSemQuestionario;
+    return statusConcluido(dados.integer("idPosOSStatus"));
+}
+
+bool TfrmAtendimentoPosServicoNovo::concluidoAgora() const
+{
+    return statusConcluido(db.value("select idPosOSStatus from funPosOS where idOS = ? for update", idOS).integer());
 }
 
 void TfrmAtendimentoPosServicoNovo::IniciaAtendimento()
@@ -147,20 +161,27 @@ bool TfrmAtendimentoPosServicoNovo::FormCloseQuery()
     return true;
 }
 
-/// Only "Finalizar" concludes a call: leaving with that status picked keeps the stored one.
+/// Only "Finalizar" concludes a call: leaving with that status picked keeps the stored one. Leaving finishes
+/// nothing, so a conclusion that another workstation stored meanwhile stays as it is, operator and all.
 void TfrmAtendimentoPosServicoNovo::LiberaAtendimento()
 {
     if (concluido())
+        return;
+    Transaction transaction(db);
+    if (concluidoAgora())
         return;
     Params parametros = atendimento();
     if (cbbStatus->key() == StatusPosOS::Concluido)
         parametros.remove("@idPosOSStatus").remove("@dtFinalizado");
     db.call("SPUfunPOSOS2", parametros, "Falha ao Finalizar atendimento.");
+    transaction.commit();
 }
 
+/// The answers kept for later would be written over those of a conclusion stored meanwhile.
 void TfrmAtendimentoPosServicoNovo::btnMinimizarClick()
 {
     Transaction transaction(db);
+    require(concluido() || !concluidoAgora(), VersoesLidas::alteradoPorOutro);
     GravaRespostas();
     LiberaAtendimento();
     transaction.commit();

@@ -25,6 +25,9 @@ private:
     void IniciaAtendimento();
     void BloqueiaEdicao();
     bool concluido() const;
+    /// Whether the call is concluded as stored now, locked until the transaction ends: another workstation may have
+    /// concluded it while it was open here.
+    bool concluidoAgora() const;
 
     void btnFinalizarClick();
     void btnMinimizarClick();

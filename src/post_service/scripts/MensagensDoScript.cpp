@@ -1,5 +1,7 @@
 #include "post_service/scripts/MensagensDoScript.h"
 
+#include "core/forms/versoes.h"
+
 #include "post_service/chaves.h"
 #include "post_service/scripts/ufrmEditaMensagemPosServico.h"
 
@@ -53,8 +55,18 @@ void incluiPergunta(const Record& topico, const QString& mensagem, bool flNota)
                                               {"@flNota", flNota}});
 }
 
-void alteraPergunta(const Record& topico, const QString& mensagem)
+/// The rows whose text an edit writes back.
+std::vector<Sql> linhasDaPergunta(const Record& topico)
 {
+    std::vector<Sql> linhas{linhaGravada("tbgPerguntas", "idPergunta", topico["idPergunta"])};
+    if (!topico.isNull("idPerguntaPosOS"))
+        linhas.push_back(linhaGravada("funPerguntaPosOS", "idPerguntaPosOS", topico["idPerguntaPosOS"]));
+    return linhas;
+}
+
+void alteraPergunta(const Record& topico, const QString& mensagem, const VersoesLidas& lida)
+{
+    lida.exige();
     db.call("SPUtbgPerguntas", {{"@idPergunta", topico["idPergunta"]}, {"@nmPergunta", mensagem}, {"@flAberta", true}});
     if (!topico.isNull("idPerguntaPosOS"))
         db.call("SPUfunPerguntaPosOS",
@@ -116,8 +128,11 @@ void MensagensDoScript::btnEditarClick()
     require(bool(topico), "Selecione o Tópico que deseja Incluir / Editar.", lsvMensagem);
     require(!topico.isNull("idQuestionario"), "Este Topíco Não tem uma pergunta, clique em Incluir",
             Refusal::information);
+    // Before the editor reads the text, which another workstation may correct while it is open.
+    VersoesLidas lida;
+    lida.le(linhasDaPergunta(topico));
     const auto grava = [&](const QString& mensagem, bool) {
-        gravaTudoOuNada("Erro ao Alterar a Mensagem", [&] { alteraPergunta(topico, mensagem); });
+        gravaTudoOuNada("Erro ao Alterar a Mensagem", [&] { alteraPergunta(topico, mensagem, lida); });
     };
     if (edita(topico, grava))
         showInformation("Mensagem Alterada com Sucesso");

@@ -13,6 +13,8 @@ TfrmConfiguraComissionamentoVenda::TfrmConfiguraComissionamentoVenda(int idVenda
 
 void TfrmConfiguraComissionamentoVenda::FormShow()
 {
+    // Before the line, whose commission the dialog shows and writes back.
+    versao.le({linhaGravada("funComponenteVenda", "idComponenteVenda", idComponenteVenda)});
     const Record linha = ExigeLinhaDaVenda(idVenda, idComponenteVenda);
     if (!linha.isNull("vlComissao"))
         confirm("ESTE COMPONENTE JÁ FOI COMISSIONADO! DESEJA COMISSIONAR NOVAMENTE?");
@@ -47,6 +49,7 @@ void TfrmConfiguraComissionamentoVenda::BtnOKClick()
 
     Transaction transaction(db);
     const Decimal valorTotalOS = TravaVenda(idVenda).decimal("vlTotal");
+    versao.exige();
     const Record linha = ExigeLinhaDaVenda(idVenda, idComponenteVenda);
     const Decimal valorTotal = linha.decimal("vlTotal");
     const bool peloCusto = linha.flag("flCustoComissao");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/forms/ufrmSimples.h"
+#include "core/forms/versoes.h"
 
 /// Gives the help cost of a sold line to a user, who becomes its seller. For some components the user types the
 /// cost, and the help cost is what the line makes over it.
@@ -14,6 +15,7 @@ private:
     void BtnOKClick();
 
     const int idVenda, idComponenteVenda;
+    VersoesLidas versao;
 
     QLabel* lblComponente = heading();
     KeyedCombo* cmbUsuario = named("cmbUsuario", choice("Usuário:"));

@@ -96,12 +96,14 @@ void PaginaDetalhamentoVenda::btnIncluirServicoClick()
 
 void PaginaDetalhamentoVenda::btnAlterarServicoClick()
 {
-    const Record linha = lsvServicos->current();
-    require(bool(linha), "Selecione o serviço que será alterado.", lsvServicos);
-    const int idVenda = contexto.idVenda();
+    const Record listada = lsvServicos->current();
+    require(bool(listada), "Selecione o serviço que será alterado.", lsvServicos);
+    const int idVenda = contexto.idVenda(), idServicoPrestadoVenda = listada.integer("idServicoPrestadoVenda");
+    VersoesLidas lida;
+    const Record linha = LinhaDoServico::mostra(DonoDoServico::Venda, idVenda, idServicoPrestadoVenda, lida);
     TfrmEscolherServicoPrestadoVenda dialogo(idVenda, linha);
-    dialogo.aoSalvar = [this, idVenda, &linha](const ServicoPrestadoEscolhido& escolhido) {
-        gravaDoDialogo([&] { AlteraServicoDaVenda(idVenda, linha.integer("idServicoPrestadoVenda"), escolhido); });
+    dialogo.aoSalvar = [&](const ServicoPrestadoEscolhido& escolhido) {
+        gravaDoDialogo([&] { AlteraServicoDaVenda(idVenda, idServicoPrestadoVenda, escolhido, lida); });
     };
     dialogo.ShowModal();
 }

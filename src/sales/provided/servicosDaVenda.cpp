@@ -50,10 +50,12 @@ void IncluiServicoDaVenda(int idVenda, const ServicoPrestadoEscolhido& escolhido
     transaction.commit();
 }
 
-void AlteraServicoDaVenda(int idVenda, int idServicoPrestadoVenda, const ServicoPrestadoEscolhido& escolhido)
+void AlteraServicoDaVenda(int idVenda, int idServicoPrestadoVenda, const ServicoPrestadoEscolhido& escolhido,
+                          const VersoesLidas& lida)
 {
     Transaction transaction(db);
     TravaVenda(idVenda);
+    lida.exige();
     const Record antes = LinhaDoServico::le(DonoDoServico::Venda, idVenda, idServicoPrestadoVenda);
     exigeAindaUnico(idVenda, escolhido.servico, antes.integer("idServicoPrestado"));
     LinhaDoServico::substitui(DonoDoServico::Venda, idVenda, escolhido);

@@ -11,5 +11,7 @@ Rows LeServicosDaVenda(int idVenda);
 
 void IncluiServicoDaVenda(int idVenda, const ServicoPrestadoEscolhido& escolhido);
 /// The row keeps its mark of a bonus taken away, and so its executor's bonus stays 0.
-void AlteraServicoDaVenda(int idVenda, int idServicoPrestadoVenda, const ServicoPrestadoEscolhido& escolhido);
+/// Refused when another workstation has changed the row since its dialog read it into `lida`.
+void AlteraServicoDaVenda(int idVenda, int idServicoPrestadoVenda, const ServicoPrestadoEscolhido& escolhido,
+                          const VersoesLidas& lida);
 void ExcluiServicoDaVenda(int idVenda, int idServicoPrestadoVenda);

@@ -6,11 +6,8 @@ void ContextoOrcamento::le(int key)
     lines = key > 0 ? LeLinhasDoOrcamento(key) : Rows();
 }
 
-void ContextoOrcamento::carrega(int key)
+EstadoDoOrcamento ContextoOrcamento::guardado() const
 {
-    le(key);
-    if (sessao.idOrcamento != key)
-        sessao = {key};
     EstadoDoOrcamento novo;
     novo.idTipoOS = sessao.idTipoOS;
     novo.titularFalecido = sessao.titularFalecido;
@@ -22,7 +19,15 @@ void ContextoOrcamento::carrega(int key)
     novo.idServicos = ServicosDoContrato(novo.idContrato);
     novo.vlCredito = row.decimal("vlCredito");
     novo.vlCreditoTaxaDoExequor = row.decimal("vlCreditoTaxaDoExequor");
-    estado = novo;
+    return novo;
+}
+
+void ContextoOrcamento::carrega(int key)
+{
+    le(key);
+    if (sessao.idOrcamento != key)
+        sessao = {key};
+    estado = guardado();
     mudou();
 }
 
@@ -37,6 +42,22 @@ void ContextoOrcamento::limpa()
 void ContextoOrcamento::gravado(int key)
 {
     sessao = {key, estado.idTipoOS, estado.titularFalecido, estado.flAssociado};
+}
+
+void ContextoOrcamento::escolheContrato(int idContrato, const QString& cdContrato)
+{
+    if (idContrato == estado.idContrato) {
+        estado.cdContrato = cdContrato;
+        estado.idServicos = ServicosDoContrato(idContrato);
+    } else if (row && idContrato == row.integer("idContrato") && !estado.falecidoEscolhido) {
+        // The people of the window stay as they were typed: the deceased, not picked since, is the stored one, or none.
+        EstadoDoOrcamento volta = guardado();
+        volta.idPessoaFalecida = estado.idPessoaFalecida;
+        volta.idPessoaSolicitante = estado.idPessoaSolicitante;
+        estado = volta;
+    } else {
+        estado.trocaContrato(idContrato, cdContrato);
+    }
 }
 
 void ContextoOrcamento::recarrega()

@@ -20,6 +20,10 @@ public:
     void gravado(int key);
     /// Reads the budget again after a write of its lines, which may have moved its fee credit.
     void recarrega();
+    /// The contract that the window holds keeps what was worked out for it. The stored one, picked again before the
+    /// deceased is, brings its stored credits back, since its lines raised their part under it; any other contract,
+    /// or none, starts without credits.
+    void escolheContrato(int idContrato, const QString& cdContrato);
 
     EstadoDoOrcamento estado;
 
@@ -28,6 +32,8 @@ public:
 
 private:
     void le(int key);
+    /// The state of the stored budget, with what the last pick of its deceased made known.
+    EstadoDoOrcamento guardado() const;
 
     Record row;
     Rows lines;

@@ -95,6 +95,7 @@ void PaginaOrcamento::falecidoParticular()
         return;
     recusaFalecida(pessoa);
     estado.idPessoaFalecida = pessoa.integer("idPessoa");
+    estado.falecidoEscolhido = true;
     MontaFalecido();
 }
 
@@ -111,6 +112,7 @@ void PaginaOrcamento::falecidoDoContrato()
     require(tipo > 0, "ERRO: Não foi possível carregar as informações do contrato para o falecido");
 
     estado.idPessoaFalecida = falecido.idPessoa;
+    estado.falecidoEscolhido = true;
     estado.titularFalecido = estado.flAssociado = falecido.titular;
     estado.idTipoOS = tipo;
     estado.vlCredito = CreditoDoOrcamento(falecido, tipo);
@@ -163,7 +165,7 @@ void PaginaOrcamento::btnLocalizarContratoClick()
     if (!finder.ShowModal())
         return;
     const Record contrato = finder.qry();
-    estado.trocaContrato(contrato.integer("idContrato"), contrato.text("cdContrato").trimmed());
+    contexto.escolheContrato(contrato.integer("idContrato"), contrato.text("cdContrato").trimmed());
     edtCdContrato->set(estado.idContrato, estado.cdContrato + " - " + contrato.text("Titular").trimmed());
     mudou();
 }
@@ -176,7 +178,7 @@ void PaginaOrcamento::btnLimpaAvalistaClick()
 
 void PaginaOrcamento::btnLimpaContratoClick()
 {
-    estado.trocaContrato(0, {});
+    contexto.escolheContrato(0, {});
     edtCdContrato->set(0, "");
     mudou();
 }

@@ -29,6 +29,8 @@ struct EstadoDoOrcamento {
     /// The plan's credit has been worked out anew since the budget was read, and so is saved; else the stored one
     /// stands, which another workstation may have worked out meanwhile.
     bool creditoRecalculado = false;
+    /// The deceased has been picked since the budget was read, and so the stored credits are no longer theirs.
+    bool falecidoEscolhido = false;
     /// What the contract's fees grant, when worked out anew since the budget was read: by a pick of the deceased or a
     /// change of contract. The budget's fee credit is then that and what its lines raised under the same contract.
     /// Else the stored one stands, as the writes of the lines have moved it.

@@ -39,10 +39,19 @@ constexpr char componentesDaVenda[] = R"(
          ) L
     order by 1)";
 
+Record lido(VersoesLidas& versao, const Record& listado)
+{
+    if (!listado)
+        return {};
+    const Record cerimonial = leLinhaMostrada(versao, "funCerimonial", "idCerimonial", listado["idCerimonial"]);
+    require(bool(cerimonial), "Este cerimonial não existe mais.");
+    return cerimonial;
+}
+
 } // namespace
 
 TfrmEditaCerimonial::TfrmEditaCerimonial(DonoDoCerimonial dono, const Record& cerimonial)
-    : TfrmSimples("Editar Cerimonial"), dono(dono), cerimonial(cerimonial)
+    : TfrmSimples("Editar Cerimonial"), dono(dono), cerimonial(lido(versao, cerimonial))
 {
     setContents(Column{
         Row{edtDtCerimonial, edtHrCerimonia, share(1, cmbReligiao)},
@@ -121,11 +130,15 @@ void TfrmEditaCerimonial::btnOKClick()
     require(cmbComponente->key() > 0, "Selecione o componente", cmbComponente);
     require(!edtDsLocalCerimonial->isBlank(), "Digite o local do cerimonial", edtDsLocalCerimonial);
     require(cmbReligiao->key() > 0, "Selecione a religião", cmbReligiao);
-    if (Incluindo())
+    Transaction transaction(db);
+    if (Incluindo()) {
         db.call("SPIfunCerimonial2", parametros(), "Tentativa de Inserir falhou!");
-    else
+    } else {
+        versao.exige();
         db.call("SPUfunCerimonial2", parametros().set("@idCerimonial", cerimonial["idCerimonial"]),
                 "Tentativa de Alterar falhou!");
+    }
+    transaction.commit();
     accept();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/forms/linhaMostrada.h"
 #include "core/forms/ufrmSimples.h"
 
 /// Whose ceremony it is: an order's or a sale's. The other key is 0.
@@ -12,7 +13,8 @@ struct DonoDoCerimonial {
 /// itself, and stays open with what was typed when the write fails.
 class TfrmEditaCerimonial : public TfrmSimples {
 public:
-    /// Includes a new ceremony without `cerimonial`, or alters that row of funCerimonial.
+    /// Includes a new ceremony without `cerimonial`, or alters that row of funCerimonial, which it shows as it is
+    /// stored now.
     explicit TfrmEditaCerimonial(DonoDoCerimonial dono, const Record& cerimonial = {});
 
     /// A new ceremony is offered only the components that have none yet; an alteration may move it to any.
@@ -34,6 +36,8 @@ private:
     Params parametros() const;
 
     const DonoDoCerimonial dono;
+    /// Of the ceremony altered, read before it: another workstation's change since refuses the write.
+    VersoesLidas versao;
     const Record cerimonial;
     bool Incluindo() const { return !cerimonial; }
 

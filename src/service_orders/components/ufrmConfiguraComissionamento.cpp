@@ -78,6 +78,8 @@ TfrmConfiguraComissionamento::TfrmConfiguraComissionamento(int idOS, int idCompo
 
 void TfrmConfiguraComissionamento::FormShow()
 {
+    // Before the line, whose help cost the dialog shows and writes back.
+    versao.le({linhaGravada("funComponenteOS", "idComponenteOS", idComponenteOs)});
     const Record componente = MontaValorComponente();
     MontaUsuario();
     if (!componente.isNull("vlComissao"))
@@ -138,6 +140,7 @@ void TfrmConfiguraComissionamento::BtnOKClick()
 
     Transaction transaction(db);
     const Decimal valorTotalOS = totaisDe(TravaOS(idOS)).valorTotalOS();
+    versao.exige();
     const Record componente = MontaValorComponente();
     const Decimal total = std::max(componente.decimal("vlTotal"), Decimal(0));
     const bool peloCusto = componente.flag("flCustoComissao");

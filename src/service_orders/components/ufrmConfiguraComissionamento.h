@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/forms/ufrmSimples.h"
+#include "core/forms/versoes.h"
 #include "service_orders/editor/EditorOS.h"
 
 class PaginaComponentes;
@@ -25,6 +26,7 @@ private:
     /// Not above 0 when the line is worth nothing.
     Decimal valorTotal;
     bool flCustoComissao = false;
+    VersoesLidas versao;
 
     QLabel* lblnmComponente = named("lblnmComponente", boldLabel());
     QLabel* lblTipoServico = named("lblTipoServico", label());

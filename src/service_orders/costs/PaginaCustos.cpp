@@ -1,5 +1,6 @@
 #include "service_orders/costs/PaginaCustos.h"
 
+#include "core/forms/linhaMostrada.h"
 #include "service_orders/costs/ufrmEditaCustoComTerceiros.h"
 
 namespace {
@@ -17,8 +18,10 @@ public:
 private:
     void MontaCustoOS();
     Handler recarregando(void (PaginaCustos::*action)());
-    /// The write that the dialog runs as the last step of its "OK".
-    std::function<void(int idCusto, Decimal vlCusto)> grava(const QString& procedure, const Params& chave);
+    /// The write that the dialog runs as the last step of its "OK", refused when another workstation has changed the
+    /// row since `lida` was read.
+    std::function<void(int idCusto, Decimal vlCusto)> grava(const QString& procedure, const Params& chave,
+                                                            const VersoesLidas& lida);
 
     void btnIncluirCustoClick();
     void btnAlterarCustoClick();
@@ -58,11 +61,13 @@ void PaginaCustos::MontaCustoOS()
                                 contexto.idOS()));
 }
 
-std::function<void(int idCusto, Decimal vlCusto)> PaginaCustos::grava(const QString& procedure, const Params& chave)
+std::function<void(int idCusto, Decimal vlCusto)> PaginaCustos::grava(const QString& procedure, const Params& chave,
+                                                                      const VersoesLidas& lida)
 {
-    return [this, procedure, chave](int idCusto, Decimal vlCusto) {
+    return [this, procedure, chave, &lida](int idCusto, Decimal vlCusto) {
         Transaction transaction(db);
         contexto.trava();
+        lida.exige();
         db.call(procedure,
                 Params(chave).set("@idCusto", idCusto).set("@idOS", contexto.idOS()).set("@vlCusto", vlCusto));
         transaction.commit();
@@ -73,7 +78,8 @@ void PaginaCustos::btnIncluirCustoClick()
 {
     require(Geral.Permitido(Direito::IncluiCusto), "Sem permissão para incluir");
     TfrmEditaCustoComTerceiros dialogo;
-    dialogo.aoSalvar = grava("SPIfunCustoOS", {});
+    const VersoesLidas nenhuma;
+    dialogo.aoSalvar = grava("SPIfunCustoOS", {}, nenhuma);
     dialogo.ShowModal();
 }
 
@@ -81,9 +87,12 @@ void PaginaCustos::btnIncluirCustoClick()
 void PaginaCustos::btnAlterarCustoClick()
 {
     require(Geral.Permitido(Direito::AlteraCusto), "Sem permissão para alterar");
-    const Record custo = lsvCustos->requireCurrent("Selecione o custo a ser alterado.");
+    const Record listado = lsvCustos->requireCurrent("Selecione o custo a ser alterado.");
+    VersoesLidas lida;
+    const Record custo = leLinhaMostrada(lida, "funCustoOS", "idCustoOS", listado["idCustoOS"]);
+    require(bool(custo), "Este custo não existe mais.");
     TfrmEditaCustoComTerceiros dialogo(custo.integer("idCusto"), custo.decimal("vlCusto"));
-    dialogo.aoSalvar = grava("SPUfunCustoOS", {{"@idCustoOS", custo["idCustoOS"]}});
+    dialogo.aoSalvar = grava("SPUfunCustoOS", {{"@idCustoOS", custo["idCustoOS"]}}, lida);
     dialogo.ShowModal();
 }
 

@@ -45,25 +45,33 @@ void UltimosDesejosClick(const ContextoOS& contexto)
     CriaDocumento("UltimosDesejos.fr3").data("frxDBDataset1", desejos).preview(topWindow());
 }
 
-/// Without wishes there is nothing to have handed over, and nothing is written.
+/// Without wishes there is nothing to have handed over, and nothing is written. Only the handing over is: the
+/// wishes themselves may have been corrected at another workstation while the name was being typed.
 void RegistrarAvisoClick(const ContextoOS& contexto)
 {
     const Rows desejos = qryUltimosDesejos(contexto.os().integer("idPessoaFalecida"));
     require(!desejos.isEmpty(), semDesejos, Refusal::information);
     const Record desejo = desejos.first();
-    require(!entregue(desejo),
-            "A lista dos últimos desejos já foi entregue para '" + desejo.text("nmPessoaAvisada").trimmed() +
-                "' no dia " + formatDate(desejo.date("dtAviso")) + ".",
-            Refusal::information);
+    const auto exigeNaoEntregue = [](const Record& desejo) {
+        require(!entregue(desejo),
+                "A lista dos últimos desejos já foi entregue para '" + desejo.text("nmPessoaAvisada").trimmed() +
+                    "' no dia " + formatDate(desejo.date("dtAviso")) + ".",
+                Refusal::information);
+    };
+    exigeNaoEntregue(desejo);
     const auto avisada =
         Geral.InputBox("Pessoa Avisada", "Digite o nome da pessoa que recebeu a lista dos Últimos Desejos:");
     if (!avisada)
         return;
-    Params valores{{"@dtAviso", Geral.DataServidor()}, {"@nmPessoaAvisada", *avisada}};
-    for (const char* column : {"idPessoa", "dtRegistro", "dsMusica", "dsRoupa", "dsCemiterio", "dsPessoaVelorio",
-                               "dsPadre", "dsFlores", "dsMensagem", "dsVelorio", "dsOracao", "dsOutros"})
-        valores.set(QString("@") + column, desejo[column]);
-    db.call("SPUtbgUltimoDesejo", valores, "Tentativa de Alterar falhou!");
+    Transaction transaction(db);
+    const Record agora = db.first("select dtAviso, nmPessoaAvisada from tbgUltimoDesejo where idPessoa = ? for update",
+                                  desejo["idPessoa"]);
+    require(bool(agora), semDesejos, Refusal::information);
+    exigeNaoEntregue(agora);
+    db.call("SPUtbgUltimoDesejo",
+            {{"@idPessoa", desejo["idPessoa"]}, {"@dtAviso", Geral.DataServidor()}, {"@nmPessoaAvisada", *avisada}},
+            "Tentativa de Alterar falhou!");
+    transaction.commit();
 }
 
 void ReativarObituarioClick(ContextoOS& contexto)

@@ -1,6 +1,7 @@
 #include "service_orders/notes/PaginaInforExtras.h"
 
 #include "core/cores.h"
+#include "core/forms/versoes.h"
 #include "service_orders/notes/ufrmCadInformacaoExtra.h"
 #include "service_orders/notes/ufrmScript.h"
 
@@ -104,11 +105,15 @@ void PaginaInforExtras::btnAlterarElogioReclamacaoClick()
 {
     const Record atual = lstInforExtras->requireCurrent("Selecione na lista o elogio/reclamação a ser alterado.");
     const int idInforExtra = atual.integer("idInforExtra");
+    // Before the dialog reads the note that it shows and writes back.
+    VersoesLidas lida;
+    lida.le({linhaGravada("funInformacaoExtra", "idInforExtra", idInforExtra)});
     TfrmCadInformacaoExtra dialog(TfrmCadInformacaoExtra::Altera, idInforExtra, 0, atual.integer("idUsuario"),
-                                  [this, idInforExtra](InformacaoExtra nota) {
+                                  [this, idInforExtra, &lida](InformacaoExtra nota) {
                                       nota.idOS = contexto.idOS();
                                       Transaction transaction(db);
                                       contexto.trava();
+                                      lida.exige();
                                       AlteraInforExtra(idInforExtra, nota);
                                       contexto.InsereHistoricoOS("ALTERADO ELOGIO/RECLAMAÇÃO.");
                                       transaction.commit();

@@ -126,11 +126,14 @@ void PaginaServicosPrestados::btnIncluirServicoClick()
 void PaginaServicosPrestados::btnAlterarServicoClick()
 {
     ExigeAlteravel(contexto.idStatusOS());
-    const Record linha = lvlTraslado->current();
-    require(bool(linha), "Selecione um Serviço", lvlTraslado, Refusal::information);
+    const Record listada = lvlTraslado->current();
+    require(bool(listada), "Selecione um Serviço", lvlTraslado, Refusal::information);
+    const int idServicoPrestadoOS = listada.integer("idServicoPrestadoOS");
+    VersoesLidas lida;
+    const Record linha = LinhaDoServico::mostra(DonoDoServico::OS, contexto.idOS(), idServicoPrestadoOS, lida);
     TfrmEscolherServicoPrestado dialogo(contexto.idOS(), contexto.idStatusOS(), linha);
-    dialogo.aoSalvar = [this, &linha](const ServicoPrestadoEscolhido& escolhido) {
-        AlteraServicoPrestado(contexto.idOS(), linha.integer("idServicoPrestadoOS"), escolhido);
+    dialogo.aoSalvar = [&](const ServicoPrestadoEscolhido& escolhido) {
+        AlteraServicoPrestado(contexto.idOS(), idServicoPrestadoOS, escolhido, lida);
     };
     if (dialogo.ShowModal())
         mostraFilialPrestadora();

@@ -78,6 +78,16 @@ Record LinhaDoServico::le(DonoDoServico dono, int id, int idLinha)
     return linha;
 }
 
+Record LinhaDoServico::mostra(DonoDoServico dono, int id, int idLinha, VersoesLidas& lida)
+{
+    const TabelaDoServico& tabela = TabelaDo(dono);
+    const Record linha = leLinhaMostrada(lida, linhaGravada(tabela.nome, tabela.chave, idLinha),
+                                         Sql("select * from ? where ? = ? and ? = ?", Sql::name(tabela.nome),
+                                             Sql::name(tabela.chave), idLinha, Sql::name(tabela.dono), id));
+    require(bool(linha), "Este serviço prestado não existe mais.");
+    return linha;
+}
+
 QString LinhaDoServico::altera(DonoDoServico dono, int id, int idLinha, const Record& antes,
                                const ServicoPrestadoEscolhido& escolhido)
 {
@@ -245,11 +255,13 @@ void IncluiServicoPrestado(int idOS, const ServicoPrestadoEscolhido& escolhido)
     transaction.commit();
 }
 
-void AlteraServicoPrestado(int idOS, int idServicoPrestadoOS, const ServicoPrestadoEscolhido& escolhido)
+void AlteraServicoPrestado(int idOS, int idServicoPrestadoOS, const ServicoPrestadoEscolhido& escolhido,
+                           const VersoesLidas& lida)
 {
     Transaction transaction(db);
     const Record os = TravaOS(idOS);
     ExigeAlteravel(os.integer("idStatusOS"));
+    lida.exige();
     const Record antes = LinhaDoServico::le(DonoDoServico::OS, idOS, idServicoPrestadoOS);
     exigeAindaAceito(os, escolhido.servico, antes.integer("idServicoPrestado"));
     LinhaDoServico::substitui(DonoDoServico::OS, idOS, escolhido);

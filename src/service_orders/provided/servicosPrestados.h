@@ -2,6 +2,7 @@
 
 // The services provided of a stored order. Each write is one transaction with its history lines.
 
+#include "core/forms/linhaMostrada.h"
 #include "service_orders/provided/comissao.h"
 
 /// One vehicle's part of a service, as the service-provided dialog checked it. A key of 0 is none.
@@ -77,6 +78,9 @@ void substitui(DonoDoServico dono, int id, const ServicoPrestadoEscolhido& escol
 int conta(DonoDoServico dono, int id, const Record& servico);
 /// The stored row, refused when it is gone.
 Record le(DonoDoServico dono, int id, int idLinha);
+/// The stored row as the dialog that alters it shows it, its version read first into `lida`; refused when it is
+/// gone. The alteration is refused when another workstation has changed the row since.
+Record mostra(DonoDoServico dono, int id, int idLinha, VersoesLidas& lida);
 /// Stores what was chosen over the row `antes`, and gives the words of what changed. The row keeps its mark of a
 /// bonus taken away, and so its executor's bonus stays 0.
 QString altera(DonoDoServico dono, int id, int idLinha, const Record& antes, const ServicoPrestadoEscolhido& escolhido);
@@ -92,5 +96,7 @@ Rows LeServicosPrestados(int idOS);
 
 void IncluiServicoPrestado(int idOS, const ServicoPrestadoEscolhido& escolhido);
 /// The row keeps its mark of a bonus taken away, and so its executor's bonus stays 0.
-void AlteraServicoPrestado(int idOS, int idServicoPrestadoOS, const ServicoPrestadoEscolhido& escolhido);
+/// Refused when another workstation has changed the row since its dialog read it into `lida`.
+void AlteraServicoPrestado(int idOS, int idServicoPrestadoOS, const ServicoPrestadoEscolhido& escolhido,
+                           const VersoesLidas& lida);
 void ExcluiServicoPrestado(int idOS, int idServicoPrestadoOS);

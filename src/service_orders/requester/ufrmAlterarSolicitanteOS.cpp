@@ -39,9 +39,14 @@ TfrmAlterarSolicitanteOS::TfrmAlterarSolicitanteOS(int idOS) : TfrmSimples("Alte
 
 void TfrmAlterarSolicitanteOS::btnSolicitanteClick()
 {
-    const Record pessoa = escolhePessoa<TfrmCadPessoaFisica>(edtNmSolicitante);
-    if (!pessoa)
+    const Record escolhida = escolhePessoa<TfrmCadPessoaFisica>(edtNmSolicitante);
+    if (!escolhida)
         return;
+    // Its versions before the person as shown: another workstation's correction since then refuses the write.
+    const int idPessoa = escolhida.integer("idPessoa");
+    versaoDaPessoa.le(
+        {linhaGravada("tbgPessoa", "idPessoa", idPessoa), linhaGravada("tbgPessoaFisica", "idPessoa", idPessoa)});
+    const Record pessoa = pessoaDaOS(idPessoa);
     RetornaSolicitante({});
     recusaFalecida(pessoa);
     RetornaSolicitante(pessoa);
@@ -137,6 +142,8 @@ void TfrmAlterarSolicitanteOS::AlteraSolicitante()
     Transaction transaction(db);
     // The order may have been carried out at another desk while the dialog was open.
     ExigeSolicitanteAlteravel(TravaOS(idOS).integer("idStatusOS"));
+    if (fisica)
+        versaoDaPessoa.exige();
     gravaOuAvisa("SPUfunOS_Solicitante2",
                  {{"@idOS", idOS},
                   {"@idUsuario", Geral.idUsuario},

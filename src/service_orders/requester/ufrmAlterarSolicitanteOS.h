@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/forms/ufrmSimples.h"
+#include "core/forms/versoes.h"
 #include "service_orders/editor/Endereco.h"
 #include "service_orders/editor/ListaDeEscolha.h"
 
@@ -28,6 +29,8 @@ private:
     bool pessoaFisica() const { return PgcPessoa->currentIndex() == Fisica; }
 
     const int idOS;
+    /// Of the rows of the person chosen, whose documents and phones are written back as the dialog shows them.
+    VersoesLidas versaoDaPessoa;
 
     LookupEdit* edtNmSolicitante = named(
         "edtNmSolicitante", lookup("Nome do Solicitante", "idPessoa", "nmPessoa", [this] { btnSolicitanteClick(); }));

@@ -26,6 +26,8 @@ void TfrmAtualizaDadosSolicitante::FormShow()
 
 void TfrmAtualizaDadosSolicitante::RetornaDadosSolicitante()
 {
+    versaoDoContato.le({linhaGravada("tbgPessoa", "idPessoa", idPessoaSolicitante)});
+    versaoDoEndereco.le({linhaGravada("funOS", "idOS", idOS)});
     const Record dados = db.first(R"(
         select O.idLogradouroSolicitante, O.nnEnderecoSolicitante, O.dsComplementoEndereco, O.dsPontoRefEndereco,
                P.cdTelefones
@@ -62,6 +64,10 @@ void TfrmAtualizaDadosSolicitante::btnAtualizarClick()
     {
         Transaction transaction(db);
         TravaOS(idOS);
+        if (chkContatos->isChecked())
+            versaoDoContato.exige();
+        if (chkEndereco->isChecked())
+            versaoDoEndereco.exige();
         gravaOuAvisa("SPUfunOS_DadosSolicitante2",
                      {{"@idPessoa", idPessoaSolicitante},
                       {"@flAlteraTelefone", chkContatos->isChecked()},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/forms/ufrmSimples.h"
+#include "core/forms/versoes.h"
 #include "service_orders/editor/Endereco.h"
 
 /// How the requester of an order is reached: the phones of the person, the address on the order, or both. It writes
@@ -18,6 +19,9 @@ private:
     const int idPessoaSolicitante, idOS;
     /// The street that the user has chosen; the one shown on opening does not count.
     int idLogradouroNovo = 0;
+    /// Of the person's row, which the phones are written to, and of the order's, which the address is: each group
+    /// that is written is refused when another workstation has changed its row since the dialog showed it.
+    VersoesLidas versaoDoContato, versaoDoEndereco;
 
     CheckBox* chkContatos = flag("Atualizar Dados Contrato")->onClicked([this] { habilita(); });
     TextEdit* edtTelefone = named("edtTelefone", text("Telefone Solicitante*", {}, 200));

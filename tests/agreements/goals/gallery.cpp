@@ -17,6 +17,6 @@ TEST_F(Gallery, TfrmEditaIntervalos)
                                         join tbgRegional R on R.idRegional = C.idRegional
                                         order by C.idCompetenciaRegional limit 1)");
     TfrmEditaIntervalos dialog(true, regional.integer("idCompetenciaRegional"),
-                               "Regional: " + regional.text("nmRegional"), valoresDe(regional));
+                               "Regional: " + regional.text("nmRegional"));
     show(dialog);
 }

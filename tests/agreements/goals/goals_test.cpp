@@ -1,6 +1,7 @@
 #include "agreements/goals/metas.h"
 #include "agreements/goals/ufrmEditaIntervalos.h"
 #include "billing/invoices/faturas.h"
+#include "core/forms/versoes.h"
 #include "service_orders/instalments/OrderToBill.h"
 #include "support/FormTest.h"
 
@@ -124,6 +125,32 @@ TEST_F(Goal, ABandBeyondItsColumnIsRefusedWithItsNameBeforeAnyStatement)
                        regional.integer("idCompetenciaRegional"))
                   .decimal("vlnn5Anos"),
               regional.decimal("vlnn5Anos"));
+}
+
+TEST_F(Goal, ABandCorrectedAtAnotherWorkstationIsNotWrittenOver)
+{
+    generate(QDate(today().year(), today().month(), 1), {info("Dados Gerados Com Sucesso!")});
+    user.page(form, "Meta");
+    user.type(form, "Meta (%)", "10");
+    click("Calcular Valor", {info("Dados Atualizados com sucesso!")});
+    const int key = db.value("select min(idCompetenciaRegional) from funComissaoInadimplenciaRegional "
+                             "where idCompetencia = ?",
+                             newest())
+                        .integer();
+    user.select(user.grid(form, "lvPeriodoRegionais"), "idCompetenciaRegional", key);
+    user.expect({dialog<TfrmEditaIntervalos>([&](auto& editor) {
+        user.type(editor, "> 5 Anos", "0");
+        otherWorkstation()->run(
+            "update funComissaoInadimplenciaRegional set vlnn0Anos = 1 where idCompetenciaRegional = ?", key);
+        user.expect({error(VersoesLidas::alteradoPorOutro)});
+        user.click(editor, "Confirmar");
+        EXPECT_TRUE(editor.isVisible());
+        editor.reject();
+    })});
+    user.doubleClick(user.grid(form, "lvPeriodoRegionais"));
+    EXPECT_EQ(db.value("select vlnn0Anos from funComissaoInadimplenciaRegional where idCompetenciaRegional = ?", key)
+                  .decimal(),
+              1);
 }
 
 TEST_F(Goal, IsSplitByBandRegionalAndBranchAndCorrectedWithinTheGoalAbove)

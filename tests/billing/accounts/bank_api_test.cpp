@@ -88,6 +88,20 @@ TEST_F(ItauApi, RegistersASlipAndStoresTheAnswer)
     EXPECT_EQ(movementsOf(key), "PX@1 02");
 }
 
+// The bank counts characters: one beyond the first 65,536 at the end of a field goes whole, and takes one place.
+TEST_F(ItauApi, CutsThePayersTextsByWholeCharacters)
+{
+    PedidoDeBoleto request = newRequest("");
+    request.nmSacado = QString(49, 'A') + "🌹 Silva";
+    db.run("update tbgBairro set nmBairro = 'Jardim das Flo🌹res' where nmBairro = 'Jardim Três Corações'");
+    issued(BancoBoleto::Itau, request);
+
+    const QJsonObject payer =
+        QJsonDocument::fromJson(bank.requests(registerPath).value(0).body)["dado_boleto"]["pagador"].toObject();
+    EXPECT_EQ(payer["pessoa"]["nome_pessoa"].toString(), QString(49, 'A') + "🌹");
+    EXPECT_EQ(payer["endereco"]["nome_bairro"].toString(), "Jardim das Flo🌹");
+}
+
 TEST_F(ItauApi, ReusesATokenThatHasMoreThanTenSecondsLeft)
 {
     const QDateTime start = Geral.DataServidor();
@@ -293,6 +307,17 @@ TEST_F(BVApi, ACancellationIsCarriedOutOnlyWhenTheBankAgrees)
 TEST(BankTexts, LoseThePunctuationThatBanksRefuse)
 {
     EXPECT_EQ(SubstituirCaracteres("D'Água\r\n, 2º-B (Müller) 3ª@@SEPARADOR."), "DÁgua  2o B  M ller  3a,.");
+}
+
+/// A character beyond the first 65,536 takes two units of a QString, and is kept or cut whole.
+TEST(BankTexts, AreCutByWholeCharacters)
+{
+    const std::tuple<const char*, int, bool, const char*> cases[] = {
+        {"Ana😀Luz", 4, false, "Ana😀"}, {"Ana😀Luz", 3, false, "Ana"}, {"Ana😀Luz", 4, true, "😀Luz"},
+        {"Ana😀Luz", 3, true, "Luz"},   {"😀😀", 1, false, "😀"},        {"😀😀", 1, true, "😀"},
+        {"Ana", 50, false, "Ana"},     {"Ana", 0, false, ""}};
+    for (const auto& [text, count, fromTheRight, kept] : cases)
+        EXPECT_EQ(CortaString(text, count, fromTheRight), QString(kept)) << text << ' ' << count << ' ' << fromTheRight;
 }
 
 } // namespace

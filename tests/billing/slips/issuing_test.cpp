@@ -325,6 +325,34 @@ TEST_F(SlipIssue, ThePixWebServiceGetsTwentyFieldsAndItsFailureUndoesTheSlip)
     }
 }
 
+// The service counts characters: one beyond the first 65,536 at the end of a field goes whole, and takes one place.
+TEST_F(SlipIssue, ThePixWebServiceGetsWholeCharacters)
+{
+    WebServer service(WebServer::tls);
+    Geral.Ini.WriteString("Rede", "ArquivoCA", trustingPeers().extraCaFile);
+    db.run("update cntParametro set vlMemo = ?, vlTexto = ? where idParametro = 8938", service.url("/pix/"),
+           QString(99, 'P') + "🌹 com PIX");
+    db.run("update cntParametro set vlBoolean = true, vlTexto = 'chave' where nmParametro like '%134 - PIX '");
+    PedidoDeBoleto request = newRequest("");
+    request.nmSacado = QString(39, 'A') + "🌹 Silva";
+    db.run("update tbgLogradouro set nmLogradouro = ? where idLogradouro = ?", QString(39, 'R') + "🌹",
+           request.idLogradouro);
+    db.run("update tbgBairro set nmBairro = ? where nmBairro = 'Jardim Três Corações'", QString(29, 'B') + "🌹🌹");
+    db.run("update tbgCidade set nmCidade = ? where nmCidade = 'São João'", QString(19, 'C') + "🌹🌹");
+
+    service.answer("/pix/", {.body = R"({"codQrcode": "carga 🌹", "codUrlQrcode": "local"})"});
+    issued(BancoBoleto::SantanderCemiterio, request);
+    const QStringList fields = service.requests().value(0).target.mid(5).split(',');
+    ASSERT_EQ(fields.size(), 20);
+    const auto field = [&](int at) { return QUrl::fromPercentEncoding(fields[at].toUtf8()); };
+    EXPECT_EQ(field(4), QString(39, 'A') + "🌹");
+    EXPECT_EQ(field(5), QString(39, 'R') + "🌹");
+    EXPECT_EQ(field(6), QString(29, 'B') + "🌹");
+    EXPECT_EQ(field(7), QString(19, 'C') + "🌹");
+    EXPECT_EQ(field(19), QString(99, 'P') + "🌹");
+    EXPECT_EQ(slipOf(request).text("codQrCode"), "carga ?");
+}
+
 TEST_F(SlipIssue, SixteenWorkstationsNeverRepeatANumber)
 {
     const PedidoDeBoleto request = newRequest();

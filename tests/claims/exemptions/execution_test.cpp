@@ -18,7 +18,7 @@ protected:
 
     static AtualizacaoDeFaturas execute(const AvaliacaoDaDispensa& evaluation = checks())
     {
-        return ExecutaDispensa(request().integer("idDispensa"), {}, evaluation);
+        return ExecutaDispensa(request().integer("idDispensa"), {}, evaluation, {});
     }
 
     static QString failureOf(const Handler& action)
@@ -79,7 +79,7 @@ TEST_F(ExemptionExecution, AFailureAtAnyStatementChangesNothing)
         ASSERT_EQ(count("audVariavelDispensa where idDispensa = ?", key), 0) << n;
         ASSERT_EQ(endOfWait("cntContrato"), QDate(2020, 5, 5)) << n;
         failStatement(n);
-        messages << failureOf([&] { ExecutaDispensa(key, {}, evaluation); }).section('\r', 0, 0);
+        messages << failureOf([&] { ExecutaDispensa(key, {}, evaluation, {}); }).section('\r', 0, 0);
         ASSERT_TRUE(failureHappened());
     }
     EXPECT_EQ(messages, (QSet<QString>{"ERRO ao efetuar a Dispensa!", "ERRO ao Inserir as Variáveis da Dispensa!",

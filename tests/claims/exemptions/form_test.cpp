@@ -3,6 +3,7 @@
 #include "claims/exemptions/ufrmAutorizacaoEspecialDispensa.h"
 #include "claims/exemptions/ufrmEscolherStatusDispensa.h"
 #include "core/documents/ufrmVerArquivosNaNuvem.h"
+#include "core/forms/versoes.h"
 #include "platform/values/files.h"
 #include "support/outside.h"
 
@@ -206,6 +207,71 @@ TEST_F(ExemptionForm, TheHighestManagerAuthorisesForAll)
     EXPECT_EQ(request().dateTime("dtConcluida"), Geral.DataServidor());
     form.Localiza(key);
     click(form, "Exclui", {info("Não é possível excluir porque a dispensa já foi REALIZADA")});
+}
+
+// The decision writes the window's fields: an observation that the branch corrected meanwhile is not put back to
+// what the window read, whichever the decision.
+TEST_F(ExemptionForm, ADecisionDoesNotPutBackWhatAnotherWorkstationCorrected)
+{
+    const struct {
+        const char* button;
+        Answer question;
+    } cases[] = {{"Efetuar Dispensa", toExecute}, {"Negar Dispensa", yes("Deseja realmente NEGAR a Dispensa?")}};
+    for (const auto& c : cases) {
+        const int key = filed(Courtesy);
+        auto& form = altering(key);
+        otherWorkstation()->run("update audDispensa set dsObservacao = 'Desempregado desde março' where idDispensa = ?",
+                                key);
+        user.page(form, "Variáveis");
+        click(form, c.button, {c.question, error(VersoesLidas::alteradoPorOutro)});
+        EXPECT_EQ(status(), 1) << c.button;
+        EXPECT_EQ(request().text("dsObservacao"), "Desempregado desde março") << c.button;
+        EXPECT_EQ(feeStates(), "......") << c.button;
+        user.click(form, "Cancela");
+        db.run("delete from audFaturaDispensa where idDispensa = ?", key);
+        db.run("delete from audDispensa where idDispensa = ?", key);
+    }
+}
+
+// The window takes its own special authorisation for its own: the save that follows it is not refused.
+TEST_F(ExemptionForm, ASpecialAuthorisationIsNoOtherUsersChange)
+{
+    addCheck(ManualCheck, 69);
+    const int key = filed(ManualCheck);
+    auto& form = altering(key);
+    user.page(form, "Variáveis");
+    click(form, "Autorização Especial", {dialog<TfrmAutorizacaoEspecialDispensa>([&](auto& window) {
+              user.type(window, "Observação:", "cliente antigo");
+              user.click(window, "Autorizar");
+          })});
+    user.type(form, "dsObservacao", "Desempregado desde março");
+    user.click(form, "Grava");
+    EXPECT_TRUE(request().flag("flAutorizacaoEspecial"));
+    EXPECT_EQ(request().text("dsObservacaoAutorizacaoEspecial"), "cliente antigo");
+    EXPECT_EQ(request().text("dsObservacao"), "Desempregado desde março");
+}
+
+TEST_F(ExemptionForm, ASpecialAuthorisationDoesNotPutBackWhatAnotherWorkstationCorrected)
+{
+    addCheck(ManualCheck, 69);
+    const int key = filed(ManualCheck);
+    db.run("update audDispensa set dsObservacaoAutorizacaoEspecial = 'aguardando', idUsuarioAutorizacaoEspecial = 1 "
+           "where idDispensa = ?",
+           key);
+    auto& form = altering(key);
+    user.page(form, "Variáveis");
+    click(
+        form, "Autorização Especial", {dialog<TfrmAutorizacaoEspecialDispensa>([&](auto& window) {
+            otherWorkstation()->run(
+                "update audDispensa set dsObservacaoAutorizacaoEspecial = 'comprovante recebido' where idDispensa = ?",
+                key);
+            user.expect({error(VersoesLidas::alteradoPorOutro)});
+            user.click(window, "Autorizar");
+            EXPECT_TRUE(window.isVisible());
+            window.reject();
+        })});
+    EXPECT_FALSE(request().flag("flAutorizacaoEspecial"));
+    EXPECT_EQ(request().text("dsObservacaoAutorizacaoEspecial"), "comprovante recebido");
 }
 
 TEST_F(ExemptionForm, ARequestWhoseMotiveWasWithdrawnCanOnlyBeDenied)

@@ -81,8 +81,9 @@ TEST_F(AttachmentService, WritesNoRowForAFileThatWasNotStored)
     EXPECT_THAT([&] { Anexos::OS.attach(missing, listing(missing)); }, ThrowsMessage<Error>(HasSubstr("missing.pdf")));
 
     const RefusingStore refusing;
-    EXPECT_THAT([&] { Anexos::OS.attach(file, listing(file), "Erro ao anexar arquivo."); },
-                ThrowsMessage<StoreRefusal>(StrEq("Erro ao anexar arquivo.")));
+    EXPECT_THAT(
+        [&] { Anexos::OS.attach(file, listing(file), "Erro ao anexar arquivo."); },
+        ThrowsMessage<StoreRefusal>(StartsWith("Erro ao anexar arquivo.\rO armazenamento de arquivos recusou")));
 
     Geral.Ini.WriteString("Armazenamento", "ChaveSecreta", "");
     EXPECT_THAT([&] { Anexos::OS.attach(file, listing(file), "Erro ao anexar arquivo."); },

@@ -16,6 +16,16 @@ TEST_F(Gallery, TfrmVerArquivosNaNuvem)
     show(viewer, "Outro");
 }
 
+TEST_F(Gallery, AStoreWithoutTheBucketOfTheSettings)
+{
+    const QString name = "240305101530250-Foto.jpg";
+    storeObject("exequor-os/" + name, samplePicture("JPEG"));
+    Geral.Ini.WriteString("Armazenamento", "Bucket", "arquivos-da-matriz");
+    TfrmVerArquivosNaNuvem viewer(Anexos::OS, {name});
+    user.expect({photographedMessage("não tem o bucket", "BucketInexistente"), photographed("BucketInexistente")});
+    viewer.ShowModal();
+}
+
 TEST_F(Gallery, TfrmVerArquivosNaNuvem_Sinistro)
 {
     const QString name = "240305101530250-Certidao_de_obito.pdf";

@@ -67,6 +67,18 @@ TEST_F(Viewer, ShowsWhatItCanByContentAndSavesAnything)
     EXPECT_EQ(readFile(folder.filePath("copia.pdf")), "%PDF-1.4 and no more");
 }
 
+TEST_F(Viewer, SaysWhatToDoWhenTheSettingsNameABucketThatTheStoreDoesNotHave)
+{
+    storeObject("exequor-os/240305101530250-certidao.pdf", samplePdf());
+    Geral.Ini.WriteString("Armazenamento", "Bucket", "arquivos-da-matriz");
+    TfrmVerArquivosNaNuvem viewer(Anexos::OS, {"240305101530250-certidao.pdf"});
+    user.expect({error("Erro ao baixar arquivo para a memória. ERRO: O armazenamento de arquivos recusou a operação: "
+                       "ele não tem o bucket \"arquivos-da-matriz\"; confira o nome do bucket nas configurações do "
+                       "armazenamento (NoSuchBucket).")});
+    open(viewer);
+    EXPECT_EQ(shownBy(viewer), "QLabel");
+}
+
 TEST_F(Viewer, ChangesFilesOnlyThroughItsOpener)
 {
     for (const char* name : {"exequor-os/a.png", "exequor-os/b.png"})

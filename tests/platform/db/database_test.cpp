@@ -77,6 +77,10 @@ TEST_F(Connection, ValuesComeBackAsTheyWent)
     EXPECT_THROW(db.first("select 1 a where false").integer("b"), Error);
     // The server ends a line comment at a bare carriage return, so what follows it is read and bound.
     EXPECT_EQ(db.value("select (1 -- note?\r + ?::int)", 1), Value(2));
+    // A piece ends where its text ends, as a statement would, though its last line is a comment.
+    for (const char* piece : {"1 -- a note", "1 -- a note\n", "1 /* a note */", "1 -- a note\r"})
+        EXPECT_EQ(db.value(Sql("select (? + ?::int)", Sql(piece), 1)), Value(2)) << piece;
+    EXPECT_EQ(db.value(Sql("select (? + ?::int)", Sql("? -- a ?", 1), 1)), Value(2));
 }
 
 TEST_F(Connection, ProceduresAreCalledByNameAndCannotRefuseUnheard)

@@ -91,6 +91,59 @@ TEST(ObjectStore, TellsARefusalFromAnError)
     EXPECT_THROW(store->buckets(), NetworkError);
 }
 
+/// Whoever reads a refusal is told what is wrong and what to do, and the store's code follows for whoever supports
+/// the firm.
+TEST(ObjectStore, TellsEachRefusalInWordsThatSayWhatToDo)
+{
+    const auto expectRefusal = [](const std::function<void()>& request, const QString& words, const QString& code) {
+        try {
+            request();
+            ADD_FAILURE() << "no refusal for " << code;
+        } catch (const StoreRefusal& refusal) {
+            EXPECT_TRUE(messageOf(refusal).startsWith("O armazenamento de arquivos recusou a operação: "));
+            EXPECT_THAT(messageOf(refusal), HasText(words));
+            EXPECT_THAT(messageOf(refusal), HasText(code.isEmpty() ? "" : '(' + code + ")."));
+            EXPECT_EQ(refusal.code, code);
+        }
+    };
+
+    StoreServer server;
+    StoreAccount stranger = server.account();
+    stranger.accessKey = "ESTRANHA";
+    expectRefusal([&] { ObjectStore::open(stranger, {})->buckets(); },
+                  "ele não reconhece a chave de acesso da empresa; confira a chave de acesso nas configurações",
+                  "InvalidAccessKeyId");
+    const QTemporaryDir folder;
+    for (const auto& store : {ObjectStore::open(server.account(), {}), ObjectStore::open({folder.path()}, {})})
+        expectRefusal([&] { store->get("nenhum", "a.pdf"); },
+                      "ele não tem o bucket \"nenhum\"; confira o nome do bucket nas configurações", "NoSuchBucket");
+
+    // A folder stands where the file would be, so that the system cannot delete it; its own words stay out.
+    QDir(folder.path()).mkpath("arquivos/a.pdf/dentro");
+    expectRefusal([&] { ObjectStore::open({folder.path()}, {})->remove("arquivos", "a.pdf"); },
+                  "não foi possível apagar o arquivo da sua pasta; confira as permissões das pastas do armazenamento.",
+                  "");
+
+    WebServer other;
+    const auto store = ObjectStore::open({other.url(), "us-east-2", "chave", "segredo"}, {});
+    const std::tuple<int, const char*, const char*> answers[] = {
+        {403, "SignatureDoesNotMatch", "a chave secreta não corresponde à chave de acesso; confira a chave secreta"},
+        {403, "AccessDenied", "não tem permissão para esta operação; peça ao administrador do armazenamento"},
+        {403, "RequestTimeTooSkewed", "acerte a data, a hora e o fuso horário deste computador"},
+        {400, "AuthorizationHeaderMalformed", "o bucket \"arquivos\" não está na região configurada; confira a região"},
+        {400, "EntityTooLarge", "o arquivo é maior do que ele aceita"},
+        {409, "QuotaDaEmpresa", "informe ao suporte o código entre parênteses"},
+    };
+    for (const auto& [status, code, words] : answers) {
+        other.answer("/", {.status = status, .body = QString("<Error><Code>%1</Code></Error>").arg(code).toUtf8()});
+        expectRefusal([&] { store->put("arquivos", "a.pdf", "x"); }, words, code);
+    }
+    other.answer("/", {.status = 403});
+    expectRefusal([&] { store->get("arquivos", "a.pdf"); }, "não tem permissão", "AccessDenied");
+    other.answer("/", {.status = 400});
+    expectRefusal([&] { store->get("arquivos", "a.pdf"); }, "400 Bad Request\"; informe-o ao suporte", "");
+}
+
 TEST(ObjectStore, SignsWhatItSends)
 {
     WebServer server(WebServer::tls);

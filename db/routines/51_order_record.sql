@@ -63,7 +63,9 @@ end $$;
 --
 -- Besides the order they write what it says of its people: the death and the particulars of the deceased (never of
 -- the living person of a body-member order), the documents and phones of a requester who is no firm, and the recipient
--- of the service invoice while that is not issued. The number, the branches, the registering user and the insurance
+-- of the service invoice while that is not issued. Of the people's own rows an update writes only the particulars
+-- that "@dsCamposPessoas" names (",cdFoneSMS,nnPeso,"), those that the window changed, so that a correction made in
+-- another window meanwhile is kept; without it, all of them, as an insert does. The number, the branches, the registering user and the insurance
 -- claim are decided once, on insert. When an update names another deceased, the former one is alive again, unless
 -- another order buries that person.
 --
@@ -96,7 +98,8 @@ declare
         "@cdCPFSolicitante" text default null, "@cdRGSolicitante" text default null,
         "@cdTelefoneSolicitante" text default null, "@cdFoneSMS" text default null,
         "@idPessoaNFSe" integer default null, "@idLogradouroNFSe" integer default null,
-        "@nnEnderecoNFSe" text default null, "@dsComplementoNFSe" text default null, "@dsPontoRefNFSe" text default null';
+        "@nnEnderecoNFSe" text default null, "@dsComplementoNFSe" text default null, "@dsPontoRefNFSe" text default null,
+        "@dsCamposPessoas" text default null';
 
     known_type constant text := $text$
         if not exists (select from funTipoOS where idTipoOS = "@idtipoos") then
@@ -128,16 +131,25 @@ declare
 
     write_people constant text := $text$
         update tbgPessoaFisica
-        set dtFalecimento = "@dtFalecimento", dtNascimento = "@dtNascimentoFalecido",
-            idReligiao = optional_key("@idReligiao"), idProfissao = optional_key("@idProfissao"),
-            idEstadoCivil = optional_key("@idEstadoCivil"), idTipoAposentadoria = optional_key("@idTipoAposentadoria"),
-            nnPeso = "@nnPeso", nnAltura = "@nnAltura"
-        where idPessoa = "@idpessoafalecida" and "@flosdemembro" is not true;
+        set dtFalecimento = case when %1$s then "@dtFalecimento" else dtFalecimento end,
+            dtNascimento = case when %2$s then "@dtNascimentoFalecido" else dtNascimento end,
+            idReligiao = case when %3$s then optional_key("@idReligiao") else idReligiao end,
+            idProfissao = case when %4$s then optional_key("@idProfissao") else idProfissao end,
+            idEstadoCivil = case when %5$s then optional_key("@idEstadoCivil") else idEstadoCivil end,
+            idTipoAposentadoria = case when %6$s then optional_key("@idTipoAposentadoria") else idTipoAposentadoria end,
+            nnPeso = case when %7$s then "@nnPeso" else nnPeso end,
+            nnAltura = case when %8$s then "@nnAltura" else nnAltura end
+        where idPessoa = "@idpessoafalecida" and "@flosdemembro" is not true
+          and (%1$s or %2$s or %3$s or %4$s or %5$s or %6$s or %7$s or %8$s);
 
-        update tbgPessoaFisica set cdCPF = left("@cdCPFSolicitante", 11), cdRG = left("@cdRGSolicitante", 20)
-        where idPessoa = "@idpessoasolicitante";
-        update tbgPessoa set cdTelefones = left("@cdTelefoneSolicitante", 200), cdFoneSMS = left("@cdFoneSMS", 11)
-        where idPessoa = "@idpessoasolicitante" and flPessoaFisica;
+        update tbgPessoaFisica
+        set cdCPF = case when %9$s then left("@cdCPFSolicitante", 11) else cdCPF end,
+            cdRG = case when %10$s then left("@cdRGSolicitante", 20) else cdRG end
+        where idPessoa = "@idpessoasolicitante" and (%9$s or %10$s);
+        update tbgPessoa
+        set cdTelefones = case when %11$s then left("@cdTelefoneSolicitante", 200) else cdTelefones end,
+            cdFoneSMS = case when %12$s then left("@cdFoneSMS", 11) else cdFoneSMS end
+        where idPessoa = "@idpessoasolicitante" and flPessoaFisica and (%11$s or %12$s);
 
         if "@idPessoaNFSe" > 0 then
             insert into fisDestinatarioNFSe (idOS, idPessoaNFSe)
@@ -151,13 +163,22 @@ declare
         end if;$text$;
 
     list record;
+    people text;
 begin
+    -- Whether the parameters name a particular to write.
+    select format(write_people, variadic array_agg(format('("@dsCamposPessoas" is null or "@dsCamposPessoas" like %L)',
+                                                          '%,' || field || ',%') order by n))
+    into people
+    from unnest('{dtFalecimento, dtNascimentoFalecido, idReligiao, idProfissao, idEstadoCivil, idTipoAposentadoria,
+                  nnPeso, nnAltura, cdCPFSolicitante, cdRGSolicitante, cdTelefoneSolicitante, cdFoneSMS}'::text[])
+         with ordinality as F(field, n);
+
     select string_agg(declaration, ', ') declarations, string_agg(name, ', ') names, string_agg(stored, ', ') stored
     into list from plain_columns('funOS', edited || decided_once);
     call plain_procedure('SPIfunOS',
         concat_ws(', ', 'inout "@idOS" integer default null', list.declarations, other_parameters,
                   '"@nmLogin" text default null'),
-        known_type || format(insert_order, list.names, list.stored) || write_people);
+        known_type || format(insert_order, list.names, list.stored) || people);
 
     select string_agg(declaration, ', ') declarations,
            string_agg(name, ', ') filter (where not lower(name) = any(lower(moved_elsewhere::text)::text[])) names,
@@ -166,5 +187,5 @@ begin
     call plain_procedure('SPUfunOS',
         concat_ws(', ', '"@idOS" integer default null', list.declarations, other_parameters,
                   '"@nmUsuarioConectado" text default null'),
-        known_type || format(update_order, list.names, list.stored) || write_people);
+        known_type || format(update_order, list.names, list.stored) || people);
 end $$;

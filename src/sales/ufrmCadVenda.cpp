@@ -27,7 +27,6 @@ enum : int {
 TfrmCadVenda::TfrmCadVenda() : TfrmCad_SPMestreDetalhe("Venda de Componentes", "idVenda")
 {
     setTable("funVenda");
-    acompanhaTravas("funVenda");
     setRights(Direito::Inclui, Direito::Altera, Direito::SolicitaExclusao);
     preferredSize = {1300, 540};
     montaLista();

@@ -32,8 +32,7 @@ Record ExigeVenda(int idVenda)
 /// Read after the lock is held, or the total would be the one from before the wait.
 Record TravaVenda(int idVenda)
 {
-    db.run("select from funVenda where idVenda = ? for update", idVenda);
-    avisaTrava("funVenda", idVenda);
+    travaLinha(linhaGravada("funVenda", "idVenda", idVenda));
     return ExigeVenda(idVenda);
 }
 

@@ -61,8 +61,7 @@ Record LeOS(int idOS)
 /// Read after the lock is held, or the sums would be those from before the wait.
 Record TravaOS(int idOS)
 {
-    require(bool(db.first("select idOS from funOS where idOS = ? for update", idOS)), "Esta OS não existe mais.");
-    avisaTrava("funOS", idOS);
+    require(bool(travaLinha(linhaGravada("funOS", "idOS", idOS))), "Esta OS não existe mais.");
     return LeOS(idOS);
 }
 

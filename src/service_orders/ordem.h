@@ -10,7 +10,7 @@
 /// such order.
 Record LeOS(int idOS);
 /// Locks the order until the open transaction ends, and reads it as it is now. Refuses when it has been deleted.
-/// An editor that is altering the order hears of the lock (`avisaTrava`).
+/// What is written under the lock is the window's own for an editor that is altering the order (`travaLinha`).
 Record TravaOS(int idOS);
 
 /// The totals of a row of LeOS or TravaOS.

@@ -23,7 +23,8 @@ Sql usouCreditoDaVenda(const QString& typed)
 }
 
 /// A person's rows as the order's save writes them, in the order in which a person's save locks them.
-std::vector<Sql> linhasDaPessoa(const Value& idPessoa, bool falecido)
+template <class Key>
+std::vector<Sql> linhasDaPessoa(const Key& idPessoa, bool falecido)
 {
     std::vector<Sql> linhas{linhaGravada("tbgPessoaFisica", "idPessoa", idPessoa)};
     if (!falecido)
@@ -48,10 +49,8 @@ TfrmCadOS::TfrmCadOS() : TfrmCad_SPMestreDetalhe("Cadastro de Ordens de Serviço
             mostraFicha();
     });
     contexto.recarregada.listen([this] { mostraRecarregada(); });
-    // The lines, papers, family and discount that this window writes while the order is altered are its own.
-    acompanhaTravas("funOS");
     // Whom the user takes from the registry, perhaps just saved there, is read as the window shows it now.
-    ficha.rascunho.tomouPessoa.listen([this](int idPessoa) { releuLinhas(linhasDaPessoa(idPessoa, false)); });
+    ficha.rascunho.tomouPessoa.listen([this](int idPessoa) { releuLinhas(linhasDaPessoa(Value(idPessoa), false)); });
 
     instalaAssuntos(*this);
 }
@@ -168,20 +167,26 @@ Handler TfrmCadOS::comOSAtual(Handler handler)
     };
 }
 
-/// Besides the order, its save writes the particulars of its requester and its deceased, and the recipient of its
-/// service invoice while that is not issued, which the invoices' own form also corrects. The people are those of the
-/// order as just read; one taken from the registry meanwhile is read anew then (`tomouPessoa`).
+/// Besides the order, its save writes the recipient of its service invoice while that is not issued, which the
+/// invoices' own form also corrects. One issued meanwhile counts as gone: the save leaves it as it was issued.
 std::vector<Sql> TfrmCadOS::linhasGravadas() const
 {
-    const Record& os = contexto.os();
-    std::vector<Sql> linhas{linhaGravada("funOS", "idOS", ChaveID)};
-    std::ranges::move(linhasDaPessoa(os["idPessoaSolicitante"], false), std::back_inserter(linhas));
-    if (!os.flag("flOSDeMembro"))
-        std::ranges::move(linhasDaPessoa(os["idPessoaFalecida"], true), std::back_inserter(linhas));
-    // One issued meanwhile counts as gone: the save leaves it as it was issued.
-    linhas.push_back(Sql("fisDestinatarioNFSe where idDestinatarioNFSe = (select max(idDestinatarioNFSe) "
-                         "from fisDestinatarioNFSe where idOS = ?) and not flEmitida",
-                         ChaveID));
+    return {linhaGravada("funOS", "idOS", ChaveID),
+            Sql("fisDestinatarioNFSe where idDestinatarioNFSe = (select max(idDestinatarioNFSe) "
+                "from fisDestinatarioNFSe where idOS = ?) and not flEmitida",
+                ChaveID)};
+}
+
+/// The save writes of its requester and its deceased only what this window changed (`FichaOS::altera`). They are the
+/// people that the order names as the versions are read, whatever this window showed before; one taken from the
+/// registry meanwhile is read anew then (`tomouPessoa`). A body member's living person is not written.
+std::vector<Sql> TfrmCadOS::linhasAlheias() const
+{
+    std::vector<Sql> linhas =
+        linhasDaPessoa(Sql("select idPessoaSolicitante from funOS where idOS = ?", ChaveID), false);
+    std::ranges::move(
+        linhasDaPessoa(Sql("select idPessoaFalecida from funOS where idOS = ? and not flOSDeMembro", ChaveID), true),
+        std::back_inserter(linhas));
     return linhas;
 }
 

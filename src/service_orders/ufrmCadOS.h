@@ -32,6 +32,7 @@ private:
     void SetInsert() override { ChaveID = ficha.insere(); }
     void SetUpdate() override { ficha.altera(ChaveID); }
     std::vector<Sql> linhasGravadas() const override;
+    std::vector<Sql> linhasAlheias() const override;
     void DepoisDeGravar(bool incluiu) override;
     void Operacao(TOperacao op) override;
     void tbtAlteraClick() override;

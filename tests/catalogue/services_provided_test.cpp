@@ -1,6 +1,7 @@
 #include "catalogue/provided/ufrmCadServicoPrestado.h"
 #include "catalogue/provided/ufrmEditaComissaoPorFaixas.h"
 #include "catalogue/provided/ufrmEditaComissaoPorHora.h"
+#include "core/forms/versoes.h"
 #include "support/FormTest.h"
 
 using ServicesProvided = FormTest;
@@ -77,4 +78,51 @@ TEST_F(ServicesProvided, HoursAreOneRowForEachWeekdayAllOrNone)
     EXPECT_EQ(db.query("select nnDiaSemana from funServicoPrestadoComissaoPorHora where vlComissao = 36")
                   .integers("nnDiaSemana"),
               QList({4}));
+}
+
+// A bonus row that another workstation corrected while its dialog was open here is not written back: the dialog
+// says so, stays open, and the correction is kept.
+TEST_F(ServicesProvided, ABonusCorrectedAtAnotherWorkstationIsNotWrittenBack)
+{
+    const struct {
+        const char *flag, *page, *row, *meanwhile, *kept;
+    } cases[] = {
+        {"flComissaoPorFaixas", "Premiação por Faixas",
+         R"(insert into funComissaoServicoPrestado (idServicoPrestado, qtDe, qtAte, vlComissaoExecutante,
+                                                    vlComissaoAjudante)
+            values (?, 0, 50, 20, 10))",
+         "update funComissaoServicoPrestado set vlComissaoExecutante = 25 where idServicoPrestado = ?",
+         "funComissaoServicoPrestado where idServicoPrestado = ? and vlComissaoExecutante = 25 and vlComissaoAjudante = 10"},
+        {"flComissaoPorHora", "Premiação Por Horas",
+         R"(insert into funServicoPrestadoComissaoPorHora (idServicoPrestado, nnDiaSemana, hrInicio, hrFim, vlComissao,
+                                                           vlComissaoSobreAviso)
+            values (?, 2, '07:00', '19:00', 30, 40))",
+         "update funServicoPrestadoComissaoPorHora set vlComissaoSobreAviso = 45 where idServicoPrestado = ?",
+         "funServicoPrestadoComissaoPorHora where idServicoPrestado = ? and vlComissaoSobreAviso = 45 and vlComissao = 30"},
+    };
+    const auto other = otherWorkstation();
+    auto& form = user.open<TfrmCadServicoPrestado>("Serviço Prestado");
+    for (const auto& c : cases) {
+        const int service = db.value("select min(idServicoPrestado) from funServicoPrestado").integer();
+        db.run("delete from funComissaoServicoPrestado where idServicoPrestado = ?", service);
+        db.run("delete from funServicoPrestadoComissaoPorHora where idServicoPrestado = ?", service);
+        db.run(
+            "update funServicoPrestado set flComissaoPorFaixas = ?, flComissaoPorHora = ? where idServicoPrestado = ?",
+            c.flag == QString("flComissaoPorFaixas"), c.flag == QString("flComissaoPorHora"), service);
+        db.run(c.row, service);
+        form.Localiza(service);
+        form.mostraDados();
+        QWidget& page = user.page(form, c.page);
+        user.grid(page).selectFirst();
+        user.expect({dialog<TfrmSimples>([&](TfrmSimples& dialog) {
+            user.type(dialog, c.flag == QString("flComissaoPorHora") ? "Premiação" : "vlComissaoAjudante", "35");
+            other->run(c.meanwhile, service);
+            user.expect({error(VersoesLidas::alteradoPorOutro)});
+            user.click(dialog, "OK");
+            EXPECT_TRUE(dialog.isVisible()) << c.page;
+            dialog.reject();
+        })});
+        user.click(page, "Alterar");
+        EXPECT_EQ(count(c.kept, service), 1) << c.page;
+    }
 }

@@ -3,6 +3,7 @@
 #include "catalogue/services/ufrmCadGrupoServico.h"
 #include "catalogue/services/ufrmCadServico.h"
 #include "core/forms/ufrmEscolherItens.h"
+#include "core/forms/versoes.h"
 #include "platform/values/files.h"
 #include "support/FormTest.h"
 #include "support/outside.h"
@@ -362,7 +363,7 @@ TEST_F(Services, SaveRefusesWhatAnotherWorkstationRepricedMeanwhile)
     user.click(form, "Altera");
     user.type(form, "Descrição", "Plano Ouro Novo");
     otherWorkstation()->run("update cntServico set vlServico = 39.90 where idServico = ?", plano);
-    user.expect({error("Este registro foi alterado por outro usuário. Localize-o novamente.")});
+    user.expect({error(VersoesLidas::alteradoPorOutro)});
     user.click(form, "Grava");
     EXPECT_EQ(stored(plano).decimal("vlServico"), 39.90_dec);
     EXPECT_NE(stored(plano).text("dsServico"), "Plano Ouro Novo");
@@ -399,7 +400,7 @@ TEST_F(Services, SaveRefusesAPriceChangedAsTheRecordIsOpenedForEditing)
             other->run("update cntServico set vlServico = 39.90 where idServico = ?", plano);
     });
     user.type(form, "Descrição", "Plano Ouro Novo");
-    user.expect({error("Este registro foi alterado por outro usuário. Localize-o novamente.")});
+    user.expect({error(VersoesLidas::alteradoPorOutro)});
     user.click(form, "Grava");
     EXPECT_EQ(stored(plano).decimal("vlServico"), 39.90_dec);
     EXPECT_TRUE(form.editando());

@@ -1,3 +1,4 @@
+#include "core/forms/versoes.h"
 #include "registries/ufrmCadCemiterio.h"
 #include "registries/ufrmCadLogradouro.h"
 #include "registries/ufrmCadMedico.h"
@@ -178,7 +179,7 @@ TEST_F(Registries, LastWishesAreNotWrittenOverWhatAnotherWorkstationSaved)
     user.expect({dialog<TfrmUltimoDesejo>([&](auto& wishes) {
         user.type(wishes, "Flores", "Rosas");
         otherWorkstation()->run("update tbgUltimoDesejo set dsMusica = 'Carinhoso' where idPessoa = ?", key);
-        user.expect({error("Este registro foi alterado por outro usuário. Localize-o novamente.")});
+        user.expect({error(VersoesLidas::alteradoPorOutro)});
         user.click(wishes, "Gravar");
         EXPECT_TRUE(wishes.isVisible());
         EXPECT_EQ(user.read(wishes, "Flores"), "Rosas");
@@ -453,7 +454,7 @@ TEST_F(Registries, PersonsSaveLeavesWhatAnotherWorkstationRecordedMeanwhile)
         user.type(form, "Apelido", "jô");
         otherWorkstation()->run(statement);
         const Value recorded = column(changed);
-        user.expect({error("Este registro foi alterado por outro usuário. Localize-o novamente.")});
+        user.expect({error(VersoesLidas::alteradoPorOutro)});
         user.click(form, "Grava");
         EXPECT_TRUE(form.editando());
         EXPECT_EQ(user.read(form, "Apelido"), "JÔ");

@@ -4,6 +4,7 @@
 #include "service_orders/ordem.h"
 #include "service_orders/ufrmCadOS.h"
 
+#include "core/forms/versoes.h"
 #include <thread>
 
 namespace {
@@ -248,7 +249,7 @@ TEST_F(ServiceInvoices, ACorrectionIsNotWrittenOverWhatAnotherWorkstationSaved)
         user.expect({dialog<TfrmEditarDadosDestinatario>([&](TfrmEditarDadosDestinatario& editor) {
             user.type(editor, "edtNumero", "4321");
             otherWorkstation()->run(each.meanwhile);
-            user.expect({error("Este registro foi alterado por outro usuário. Localize-o novamente.")});
+            user.expect({error(VersoesLidas::alteradoPorOutro)});
             user.click(editor, "Salvar");
             EXPECT_TRUE(editor.isVisible());
             EXPECT_EQ(user.read(editor, "edtNumero"), "4321");
@@ -286,7 +287,7 @@ TEST_F(ServiceInvoices, ACorrectionIsNoChangeOfTheWindowAlteringTheOrder)
     })});
     user.menu(window, "Editar Dados Destinatário");
 
-    user.expect({error("Este registro foi alterado por outro usuário. Localize-o novamente.")});
+    user.expect({error(VersoesLidas::alteradoEmOutraJanela)});
     user.click(editor, "Grava");
     EXPECT_EQ(db.value("select nnEnderecoNFSe from fisDestinatarioNFSe where idOS = ? "
                        "order by idDestinatarioNFSe desc limit 1",

@@ -1,3 +1,4 @@
+#include "core/forms/versoes.h"
 #include "registries/ufrmCadPessoaFisica.h"
 #include "service_orders/budget/orcamento.h"
 #include "service_orders/budget/ufrmCadOrcamento.h"
@@ -488,7 +489,7 @@ TEST_F(Budgets, ASaveLeavesThePlanCreditAnotherWorkstationWorkedOutMeanwhile)
 
     click("Altera");
     otherWorkstation()->run("update funOrcamento set vlCredito = 4450 where idOrcamento = ?", id);
-    click("Grava", {error("Este registro foi alterado por outro usuário. Localize-o novamente.")});
+    click("Grava", {error(VersoesLidas::alteradoPorOutro)});
     EXPECT_TRUE(form.editando());
     EXPECT_EQ(budget(id).decimal("vlCredito"), 4450);
 

@@ -1,3 +1,4 @@
+#include "registries/ufrmCadPessoaFisica.h"
 #include "service_orders/contrato/ufrmLocalizaCliente.h"
 #include "service_orders/contrato/ufrmMensagensNOVO.h"
 #include "service_orders/contrato/ufrmSolicitaDataDeNascimento.h"
@@ -57,4 +58,21 @@ TEST_F(Gallery, OrderChangedByAnotherWorkstation)
                   }}});
     user.click(form, "Grava");
     photograph(form, "alterada-por-outro");
+}
+
+/// What the people's registry reads when the order's window saved the person that it was altering.
+TEST_F(Gallery, PersonChangedInAnotherWindow)
+{
+    db.run("update funOS set idStatusOS = 1 where idOS = 1");
+    auto& form = AbreOS(1);
+    auto& registry = Geral.CriaForm<TfrmCadPessoaFisica>();
+    registry.Localiza(LeOS(1).integer("idPessoaSolicitante"));
+    user.click(registry, "Altera");
+    user.type(registry, "Apelido", "do cadastro");
+    user.click(form, "Altera");
+    user.type(form, "cdTelefoneSolicitante", "3222-7700");
+    user.expect({info("STATUS DO CONTRATO")});
+    user.click(form, "Grava");
+    user.expect({photographedMessage("alterado em outra janela", "AlteradaEmOutraJanela")});
+    user.click(registry, "Grava");
 }

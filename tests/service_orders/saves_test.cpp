@@ -1,16 +1,18 @@
 #include "registries/ufrmCadPessoaFisica.h"
+#include "registries/ufrmCadPessoaJuridica.h"
 #include "service_orders/contrato/ufrmLocalizaCliente.h"
 #include "service_orders/instalments/faturamento.h"
 #include "service_orders/ufrmCadOS.h"
 #include "support/FormTest.h"
 
+#include "core/forms/versoes.h"
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
-const QString alteradoPorOutro = "Este registro foi alterado por outro usuário. Localize-o novamente.";
+const QString alteradoPorOutro = VersoesLidas::alteradoPorOutro;
 
 /// The order is altered here while another workstation works on it, and its header is saved after that.
 class OrderSaves : public FormTest {
@@ -156,6 +158,7 @@ TEST_F(OrderSaves, LeaveTheOrderAtTheTotalThatAnotherWorkstationBilled)
     alter("revisto");
 
     db.close(); // the other workstation is a process with a connection of its own
+    anotherWorkstationIsAtWork();
     const pid_t other = fork();
     if (other == 0) {
         Transaction transaction(db);
@@ -335,4 +338,157 @@ TEST_F(OrderSaves, AnOrderThatLeavesItsContractKeepsNoFeeCreditThatItsLinesRaise
         EXPECT_FALSE(db.exists("select from funComponenteOs where idOS = ?", idOS));
         EXPECT_EQ(stored().decimal("vlCreditoTaxaDoExequor"), 100);
     }
+}
+
+// The same clerk corrects the requester's phone in the people's registry while the order is altered in its own window.
+// The order's save writes none of the person's particulars that its window did not change: it goes through, and the
+// phone stays as corrected.
+TEST_F(OrderSaves, KeepWhatAnotherWindowOfThisWorkstationCorrectedInTheRequester)
+{
+    change("idStatusOS = 1, dtConcluida = null");
+    form = &AbreOS(idOS);
+    alter("revisto");
+    const Value requester = stored()["idPessoaSolicitante"];
+    auto& registry = Geral.CriaForm<TfrmCadPessoaFisica>();
+    registry.Localiza(requester.integer());
+    user.click(registry, "Altera");
+    user.type(registry, "Telefones", "3222-1100");
+    user.click(registry, "Grava");
+    ASSERT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", requester), "3222-1100");
+
+    save({info("STATUS DO CONTRATO")});
+    EXPECT_FALSE(form->editando());
+    EXPECT_EQ(stored().text("dsComentario"), "revisto");
+    EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", requester), "3222-1100");
+}
+
+// The requester is altered in the people's registry while the order's window gives them a new phone and saves: the
+// registry, which would write the whole person back, is refused, in words that blame nobody.
+TEST_F(OrderSaves, RefuseTheRegistryAlteringThePersonThatTheOrderChanged)
+{
+    change("idStatusOS = 1, dtConcluida = null");
+    form = &AbreOS(idOS);
+    const Value requester = stored()["idPessoaSolicitante"];
+    auto& registry = Geral.CriaForm<TfrmCadPessoaFisica>();
+    registry.Localiza(requester.integer());
+    user.click(registry, "Altera");
+    user.type(registry, "Apelido", "do cadastro");
+    alter("revisto");
+    user.type(*form, "cdTelefoneSolicitante", "3222-7700");
+    save({info("STATUS DO CONTRATO")});
+
+    user.expect({error(VersoesLidas::alteradoEmOutraJanela)});
+    user.click(registry, "Grava");
+    EXPECT_TRUE(registry.editando());
+    EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", requester), "3222-7700");
+}
+
+// Another workstation corrects the requester's phone, and this one then corrects it again in its registry window,
+// opened after that: the order's save, which read the person before both, is still refused.
+TEST_F(OrderSaves, RefuseAfterAnotherWorkstationAndThenThisOneChangedTheRequester)
+{
+    change("idStatusOS = 1, dtConcluida = null");
+    form = &AbreOS(idOS);
+    alter("revisto");
+    const Value requester = stored()["idPessoaSolicitante"];
+    otherWorkstation()->run("update tbgPessoa set cdTelefones = '3333-9999' where idPessoa = ?", requester);
+    auto& registry = Geral.CriaForm<TfrmCadPessoaFisica>();
+    registry.Localiza(requester.integer());
+    user.click(registry, "Altera");
+    user.type(registry, "cdFoneSMS", "31999990000");
+    user.click(registry, "Grava");
+
+    save({error(alteradoPorOutro)});
+    EXPECT_TRUE(form->editando());
+    EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", requester), "3333-9999");
+}
+
+// However the window came to alter the order, the rows that it checks are those of the order as it is then: another
+// workstation's new phone for the requester refuses the save and is kept.
+TEST_F(OrderSaves, CheckThePeopleOfTheOrderAlteredHoweverItWasReached)
+{
+    const int other = db.value("select min(idOS) from funOS where idOS <> ? and idPessoaSolicitante <> "
+                               "(select idPessoaSolicitante from funOS where idOS = ?)",
+                               idOS, idOS)
+                          .integer();
+    ASSERT_GT(other, 0);
+    const std::vector<std::pair<const char*, std::function<void()>>> roads = {
+        {"from the finder's list",
+         [&] {
+             form = static_cast<TfrmCadOS*>(&user.open("Ordens de Serviço"));
+             user.search(*form, "Nº da OS", stored().text("cdOS"));
+         }},
+        {"from a window opened onto its list", [&] { form = &AbreOS(idOS); }},
+        {"after another order was shown",
+         [&] {
+             form = &AbreOS(other);
+             user.page(*form, "Dados");
+             form->Localiza(idOS);
+         }},
+        {"after another workstation gave it another requester",
+         [&] {
+             form = &AbreOS(idOS);
+             user.page(*form, "Dados");
+             otherWorkstation()->run("update funOS set idPessoaSolicitante = "
+                                     "(select idPessoaSolicitante from funOS where idOS = ?) where idOS = ?",
+                                     other, idOS);
+             form->Localiza(idOS);
+         }},
+    };
+    for (const auto& [road, reach] : roads) {
+        SCOPED_TRACE(road);
+        change("idStatusOS = 1, dtConcluida = null");
+        db.run("update tbgPessoa set cdTelefones = '3333-0000' "
+               "where idPessoa in (select idPessoaSolicitante from funOS where idOS in (?, ?))",
+               idOS, other);
+        reach();
+        alter("revisto");
+        const Value requester = stored()["idPessoaSolicitante"];
+        otherWorkstation()->run("update tbgPessoa set cdTelefones = '3333-9999' where idPessoa = ?", requester);
+        save({error(alteradoPorOutro)});
+        EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", requester), "3333-9999");
+        user.click(*form, "Cancela");
+        user.expect({yes("Deseja fechar a tela")});
+        form->close();
+    }
+}
+
+// The requester is a firm, corrected in its registry opened from the order: the order's save, which writes nothing of
+// a firm's own row, goes through, and the firm keeps its new phone.
+TEST_F(OrderSaves, TakeTheFirmAsItsRegistrySavedItFromTheOrder)
+{
+    const Value firm = db.value("select idPessoa from vwPessoa where not flPessoaFisica order by 1 limit 1");
+    change("idStatusOS = 1, dtConcluida = null");
+    db.run("update funOS set idPessoaSolicitante = ? where idOS = ?", firm, idOS);
+    form = &AbreOS(idOS);
+    user.page(*form, "Dados");
+    alter("revisto");
+    user.expect({dialog<TfrmCadPessoaJuridica>([&](auto& registry) {
+        registry.Localiza(firm.integer());
+        user.click(registry, "Altera");
+        user.type(registry, "Telefones", "3222-4400");
+        user.click(registry, "Grava");
+    })});
+    user.clickBeside(*form, "Nome da Empresa");
+    save({info("O.S de SEGURADORA."), info("STATUS DO CONTRATO")});
+    EXPECT_FALSE(form->editando());
+    EXPECT_EQ(stored().text("dsComentario"), "revisto");
+    EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", firm), "3222-4400");
+}
+
+// Another workstation's new phone for the requester lands between the versions that "Altera" reads and the order that
+// it loads: the window shows the new phone, and the save is refused all the same.
+TEST_F(OrderSaves, RefuseWhatLandedBetweenTheVersionsAndTheOrderRead)
+{
+    change("idStatusOS = 1, dtConcluida = null");
+    form = &AbreOS(idOS);
+    const Value requester = stored()["idPessoaSolicitante"];
+    const auto other = otherWorkstation();
+    beforeStatementWith("fnidServicosContrato", [&] {
+        other->run("update tbgPessoa set cdTelefones = '3333-9999' where idPessoa = ?", requester);
+    });
+    alter("revisto");
+    EXPECT_EQ(user.read(*form, "cdTelefoneSolicitante"), "3333-9999");
+    save({error(alteradoPorOutro)});
+    EXPECT_TRUE(form->editando());
 }

@@ -16,6 +16,7 @@ void onServer(const Sql& statement)
 DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplication::applicationPid()))
 {
     onServer(Sql("create database ? template exequor_template strategy file_copy", Sql::name(databaseName)));
+    workstationsMade = 0;
     Geral = TLocal();
     Geral.Ini = IniFile(folder.filePath("Config.ini"));
     Geral.Ini.WriteString("Conexao.Teste", "Database", databaseName);
@@ -121,9 +122,16 @@ QStringList DatabaseTest::statementsSentBy(const std::function<void()>& action)
 
 std::unique_ptr<Database> DatabaseTest::otherWorkstation() const
 {
+    ++workstationsMade;
     auto other = std::make_unique<Database>();
     other->open({}, databaseName);
     return other;
+}
+
+bool DatabaseTest::madeAnotherWorkstation()
+{
+    return workstationsMade > 0 ||
+           db.exists("select from pg_stat_activity where datname = current_database() and pid <> pg_backend_pid()");
 }
 
 void DatabaseTest::waitUntilWaitingForALock(const Value& pid) const

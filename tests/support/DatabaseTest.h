@@ -6,6 +6,11 @@
 /// A test with its own copy of the small demo database, and its own settings file, logged in as "admin" at branch 1.
 class DatabaseTest : public testing::Test {
 public:
+    /// Whether this test has made a second connection, here or otherwise, or has one open now. A clerk alone is never
+    /// told that another user changed what they are working on.
+    static bool madeAnotherWorkstation();
+    /// Says that the test has another workstation of its own making, such as a process of its own.
+    static void anotherWorkstationIsAtWork() { ++workstationsMade; }
     /// Set by tools/after-commit-sweep: in each test, while the user acts, the first statement after each commit of
     /// an outermost transaction loses the connection, until the test sets its own `db.observer`. The tests' own
     /// checks then fail as they will; the sweep reads only which tests ended the program, and the error boxes shown
@@ -69,4 +74,5 @@ private:
     void failWhen(std::function<bool(const Sql&)> condition);
 
     bool failed = false;
+    static inline int workstationsMade = 0;
 };

@@ -208,6 +208,9 @@ void User::answer(QDialog& window)
         box && DatabaseTest::brokenAfterCommit && box->text().contains("aconteceu um erro", Qt::CaseInsensitive))
         ADD_FAILURE() << "AFTER COMMIT: " << box->text().simplified() << " (at " << DatabaseTest::brokenStatement
                       << ')';
+    if (qobject_cast<QMessageBox*>(&window) && seen.contains(QString("Este registro foi alterado por outro usuário.")))
+        EXPECT_TRUE(DatabaseTest::madeAnotherWorkstation())
+            << seen << " was shown at the only workstation: its own writes were taken for another user's";
     const QScopedValueRollback nested(answering, answering + 1);
     try {
         if (answers.isEmpty() && otherwise)

@@ -3,6 +3,7 @@
 #include "catalogue/PaginaDeVinculos.h"
 #include "catalogue/provided/ufrmEditaComissaoPorFaixas.h"
 #include "catalogue/provided/ufrmEditaComissaoPorHora.h"
+#include "core/forms/linhaMostrada.h"
 
 namespace {
 
@@ -52,19 +53,27 @@ private:
             dono());
     }
 
-    void adiciona() override { edita({}, "SPIfunComissaoServicoPrestado2"); }
+    void adiciona() override { edita({}, "SPIfunComissaoServicoPrestado2", {}); }
 
     void altera() override
     {
         require(bool(lista->current()), "Selecione uma comissão para alterar.", lista);
-        edita(lista->current(), "SPUfunComissaoServicoPrestado2");
+        VersoesLidas lida;
+        const Record faixa =
+            leLinhaMostrada(lida, "funComissaoServicoPrestado", "idComissao", lista->current()["idComissao"]);
+        require(bool(faixa), "Esta comissão não existe mais.");
+        edita(faixa, "SPUfunComissaoServicoPrestado2", lida);
     }
 
-    void edita(const Record& faixa, const QString& procedure)
+    /// Refused when another workstation has changed the band since `lida` was read.
+    void edita(const Record& faixa, const QString& procedure, const VersoesLidas& lida)
     {
         TfrmEditaComissaoPorFaixas dialogo(faixa, [&](Params digitada) {
             digitada.set({{"@idComissao", faixa["idComissao"]}, {"@idServicoPrestado", dono()}});
+            Transaction transaction(db);
+            lida.exige();
             db.call(procedure, digitada);
+            transaction.commit();
         });
         dialogo.ShowModal();
     }

@@ -1,6 +1,7 @@
 #include "catalogue/provided/ufrmEditaComissaoPorHora.h"
 
 #include "catalogue/PaginaDeVinculos.h"
+#include "core/forms/linhaMostrada.h"
 
 TfrmEditaComissaoPorHora::TfrmEditaComissaoPorHora(int idServicoPrestado, int idRegistro)
     : TfrmSimples("Premiação Por Dia / Hora"), idServicoPrestado(idServicoPrestado), idRegistro(idRegistro)
@@ -16,7 +17,7 @@ void TfrmEditaComissaoPorHora::FormShow()
 {
     if (idRegistro == 0)
         return;
-    const Record periodo = db.first("select * from funServicoPrestadoComissaoPorHora where idRegistro = ?", idRegistro);
+    const Record periodo = leLinhaMostrada(versao, "funServicoPrestadoComissaoPorHora", "idRegistro", idRegistro);
     require(bool(periodo), "Este registro não existe mais.");
     loadFields(this, periodo);
     dias.at(periodo.integer("nnDiaSemana") - 1)->setChecked(true);
@@ -42,6 +43,7 @@ void TfrmEditaComissaoPorHora::btnOKClick()
     const bool incluindo = idRegistro == 0;
     Params periodo = parametersOf(this).set({{"@idRegistro", idRegistro}, {"@idServicoPrestado", idServicoPrestado}});
     const auto gravaOsDias = [&] {
+        versao.exige();
         for (const int dia : diasMarcados())
             db.call(incluindo ? "SPIfunServicoPrestadoComissaoPorHora2" : "SPUfunServicoPrestadoComissaoPorHora2",
                     periodo.set("@nnDiaSemana", dia));

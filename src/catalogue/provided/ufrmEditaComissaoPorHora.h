@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/forms/ufrmSimples.h"
+#include "core/forms/versoes.h"
 
 /// The bonus of a period of the day: a new row for each ticked weekday, or one row, whose weekday never changes.
 class TfrmEditaComissaoPorHora : public TfrmSimples {
@@ -15,6 +16,8 @@ private:
     QList<int> diasMarcados() const;
 
     int idServicoPrestado, idRegistro;
+    /// Of the period altered, read before it: another workstation's change since refuses the write.
+    VersoesLidas versao;
     std::vector<CheckBox*> dias{flag("Dom"), flag("Seg"), flag("Ter"), flag("Qua"),
                                 flag("Qui"), flag("Sex"), flag("Sáb")};
     QGroupBox* grpDiaSemana = group("Dia da Semana", Table(7, {dias.begin(), dias.end()}));

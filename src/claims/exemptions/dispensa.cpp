@@ -47,9 +47,7 @@ Rows StatusDeDispensa()
 
 Record TravaDispensa(int idDispensa)
 {
-    const Record dispensa = db.first("select * from audDispensa where idDispensa = ? for no key update", idDispensa);
-    avisaTrava("audDispensa", idDispensa);
-    return dispensa;
+    return travaLinha(linhaGravada("audDispensa", "idDispensa", idDispensa), "for no key update");
 }
 
 bool dispensaRealizada(const Record& dispensa)

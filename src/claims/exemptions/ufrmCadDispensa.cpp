@@ -12,7 +12,6 @@
 TfrmCadDispensa::TfrmCadDispensa() : TfrmCad_SPMestreDetalhe("Cadastro de Dispensa", "idDispensa")
 {
     setRights(0, DireitoDispensa::Alterar, 0);
-    acompanhaTravas("audDispensa");
     preferredSize = {1180, 560};
     montaLista();
     montaPaginas();

@@ -249,14 +249,6 @@ std::vector<Sql> TfrmCad_SP::linhasGravadas() const
     return {linhaGravada(tabela, keyColumn, ChaveID)};
 }
 
-void TfrmCad_SP::acompanhaTravas(const QString& table)
-{
-    ouveTravas(this, table, [this](int key) {
-        if (Op == TOperacao::u && key == ChaveID)
-            versoes.acompanha();
-    });
-}
-
 void TfrmCad_SP::SetDelete()
 {
     db.call(SPD, {{'@' + keyColumn, ChaveID}});
@@ -274,7 +266,7 @@ void TfrmCad_SP::tbtAlteraClick()
     ChaveID = exigeRegistro().integer(keyColumn);
     listBeforeAlter = dbg->rows();
     // The versions go before the record: a change that comes between them then refuses the save, and is never lost.
-    versoes.le(linhasGravadas());
+    versoes.le(linhasGravadas(), linhasAlheias());
     auto esquece = qScopeGuard([this] { versoes.esquece(); });
     abreLista(true);
     require(QRY().integer(keyColumn) == ChaveID, "Este registro não existe mais.");

@@ -77,14 +77,15 @@ protected:
     virtual void SetInsert();
     virtual void SetUpdate();
     virtual void SetDelete();
-    /// The rows that a save of the current record writes (`linhaGravada`); by default the row of the table of
-    /// `setTable`. Their versions are read at "Altera", before the record itself, so the rows are known from ChaveID
-    /// alone; a save is refused when another workstation has changed one of them since.
+    /// The rows that a save of the current record writes back (`linhaGravada`); by default the row of the table of
+    /// `setTable`. Their versions are read at "Altera", in one statement and before the record itself, so the rows are
+    /// named from ChaveID alone; a save is refused when another workstation, or another window's save, has changed
+    /// one of them since. What this window's own actions and dialogs commit meanwhile is its own (`versoes.h`).
     virtual std::vector<Sql> linhasGravadas() const;
-    /// The window's own actions lock its record of this table (`avisaTrava`). While the record is altered, what they
-    /// write to the rows of the save is not taken for another workstation's change.
-    void acompanhaTravas(const QString& table);
-    /// The window has just read these rows of the save itself (`VersoesLidas::releu`).
+    /// Rows of others that the save writes only in the columns that its user changed, such as an order's people: read
+    /// and checked with the others, but a change of this workstation's, from any window, is kept and no refusal.
+    virtual std::vector<Sql> linhasAlheias() const { return {}; }
+    /// The window has just read these rows of others itself (`VersoesLidas::releu`).
     void releuLinhas(const std::vector<Sql>& rows) { versoes.releu(rows); }
     /// The versions read at "Altera", for an action of the window that writes the record's fields besides its save.
     const VersoesLidas& versoesLidas() const { return versoes; }
@@ -135,7 +136,7 @@ private:
 
     QString keyColumn;
     QString tabela;
-    VersoesLidas versoes;
+    VersoesLidas versoes{this};
     std::vector<Pesquisa> pesquisas;
     Rows listBeforeAlter;
 };

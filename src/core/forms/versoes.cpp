@@ -1,39 +1,47 @@
 #include "core/forms/versoes.h"
 
+#include <set>
+
 namespace {
 
-std::map<std::pair<QString, QObject*>, std::function<void(int key)>>& listeners()
+/// Where the row lies and which transaction wrote it: any update moves both, and a lock neither.
+const char* const versaoDaLinha = "tableoid::text || ':' || ctid::text || ':' || xmin::text";
+
+/// A lock of this connection's open transaction, with the version that it found.
+struct Travada {
+    Sql row;
+    Value antes;
+    const void* escritor;
+    /// The versions whose check took the lock, which need not follow it: their window has written what it read.
+    const VersoesLidas* origem;
+};
+
+std::set<VersoesLidas*>& vivas()
 {
-    static std::map<std::pair<QString, QObject*>, std::function<void(int key)>> each;
+    static std::set<VersoesLidas*> each;
     return each;
 }
 
-} // namespace
-
-void avisaTrava(const QString& table, int key)
+std::vector<Travada>& aSeguir()
 {
-    for (const auto& [heard, listener] : std::map(listeners()))
-        if (heard.first == table)
-            listener(key);
+    static std::vector<Travada> each;
+    return each;
 }
 
-void ouveTravas(QObject* owner, const QString& table, std::function<void(int key)> listener)
+std::vector<Sql>*& registro()
 {
-    listeners()[{table, owner}] = std::move(listener);
-    QObject::connect(owner, &QObject::destroyed, [owner, table] { listeners().erase({table, owner}); });
-}
-
-Sql linhaGravada(const QString& table, const QString& keyColumn, const Value& key)
-{
-    return Sql("? where ? = ?", Sql::name(table), Sql::name(keyColumn), key);
+    static std::vector<Sql>* onde = nullptr;
+    return onde;
 }
 
 /// One statement for all the rows; locked, each is held until the transaction ends.
-std::vector<Value> VersoesLidas::atuais(bool locked) const
+std::vector<Value> versoesDe(const std::vector<Sql>& rows, bool locked)
 {
+    if (rows.empty())
+        return {};
     Sql query("select");
     for (size_t i = 0; i < rows.size(); ++i)
-        query.add(i == 0 ? "(select xmin::text from ? ?)" : ", (select xmin::text from ? ?)", rows[i],
+        query.add(i == 0 ? "(select ? from ? ?)" : ", (select ? from ? ?)", Sql(versaoDaLinha), rows[i],
                   locked ? Sql("for update") : Sql());
     const Rows read = db.query(query);
     std::vector<Value> values;
@@ -42,57 +50,147 @@ std::vector<Value> VersoesLidas::atuais(bool locked) const
     return values;
 }
 
-void VersoesLidas::le(std::vector<Sql> lidas)
+bool alguemSegue(const Travada& travada)
 {
-    rows = std::move(lidas);
-    versions = rows.empty() ? std::vector<Value>{} : atuais(false);
+    return std::ranges::any_of(
+        vivas(), [&](const VersoesLidas* each) { return each != travada.origem && each->guarda(travada.antes); });
+}
+
+} // namespace
+
+/// Runs as the last step before the commit, when the transaction's writes are all made and its locks still held, so
+/// that the versions read are those that it commits. Nothing is read when no window holds what the locks found.
+void seguirEscritas()
+{
+    std::vector<Travada> feitas = std::exchange(aSeguir(), {});
+    std::erase_if(feitas, [](const Travada& each) { return !alguemSegue(each); });
+    if (feitas.empty())
+        return;
+    std::vector<Sql> rows;
+    for (const Travada& each : feitas)
+        rows.push_back(each.row);
+    const std::vector<Value> depois = versoesDe(rows, false);
+    for (size_t i = 0; i < feitas.size(); ++i)
+        if (depois[i] != feitas[i].antes && !depois[i].isNull())
+            for (VersoesLidas* each : std::set(vivas()))
+                each->acompanha(feitas[i].antes, depois[i], feitas[i].escritor);
+}
+
+namespace {
+
+/// The lock's version is followed only if what was written under it is committed: a savepoint that is rolled back
+/// takes its part of the commit's work with it.
+void segueAoGravar(const Sql& row, const Value& antes, const void* escritor, const VersoesLidas* origem)
+{
+    if (std::vector<Sql>* onde = registro())
+        onde->push_back(row);
+    if (antes.isNull())
+        return;
+    db.beforeCommit([row, antes, escritor, origem] {
+        if (aSeguir().empty())
+            db.beforeCommit(seguirEscritas);
+        aSeguir().push_back({row, antes, escritor, origem});
+    });
+}
+
+} // namespace
+
+Sql linhaGravada(const QString& table, const QString& keyColumn, const Value& key)
+{
+    return Sql("? where ? = ?", Sql::name(table), Sql::name(keyColumn), key);
+}
+
+Sql linhaGravada(const QString& table, const QString& keyColumn, const Sql& key)
+{
+    return Sql("? where ? = (?)", Sql::name(table), Sql::name(keyColumn), key);
+}
+
+Record travaLinha(const Sql& row, const char* lock)
+{
+    const Record lida = db.first("select *, ? as \"versaoTravada\" from ? ?", Sql(versaoDaLinha), row, Sql(lock));
+    segueAoGravar(row, lida["versaoTravada"], nullptr, nullptr);
+    return lida;
+}
+
+VersoesLidas::VersoesLidas(const void* janela) : janela(janela)
+{
+    vivas().insert(this);
+}
+
+VersoesLidas::~VersoesLidas()
+{
+    vivas().erase(this);
+}
+
+void VersoesLidas::le(std::vector<Sql> proprias, std::vector<Sql> alheias)
+{
+    rows.clear();
+    const size_t quantasProprias = proprias.size();
+    std::ranges::move(alheias, std::back_inserter(proprias));
+    const std::vector<Value> versions = versoesDe(proprias, false);
+    for (size_t i = 0; i < proprias.size(); ++i)
+        rows.push_back({proprias[i], versions[i], i >= quantasProprias});
 }
 
 void VersoesLidas::esquece()
 {
     rows.clear();
-    versions.clear();
 }
 
 void VersoesLidas::exige() const
 {
-    if (rows.empty())
-        return;
-    const std::vector<Value> now = atuais(true);
-    for (size_t i = 0; i < rows.size(); ++i)
+    std::vector<Sql> read;
+    for (const Linha& linha : rows)
+        read.push_back(linha.row);
+    const std::vector<Value> now = versoesDe(read, true);
+    for (size_t i = 0; i < rows.size(); ++i) {
         // A row that is gone cannot be written over; the write itself says what becomes of it.
-        require(now[i] == versions[i] || now[i].isNull(), alteradoPorOutro);
+        if (now[i].isNull() || now[i] == rows[i].version)
+            continue;
+        require(now[i] != rows[i].deOutraJanela, alteradoEmOutraJanela);
+        throw Refusal(alteradoPorOutro);
+    }
+    for (size_t i = 0; i < rows.size(); ++i)
+        segueAoGravar(rows[i].row, now[i], janela, this);
 }
 
 void VersoesLidas::releu(const std::vector<Sql>& lidas)
 {
     if (rows.empty() || lidas.empty())
         return;
-    VersoesLidas agora;
-    agora.le(lidas);
+    const std::vector<Value> agora = versoesDe(lidas, false);
     for (size_t i = 0; i < lidas.size(); ++i) {
-        const auto mesma = std::ranges::find_if(rows, [&](const Sql& row) { return row.trace() == lidas[i].trace(); });
-        if (mesma == rows.end()) {
-            rows.push_back(lidas[i]);
-            versions.push_back(agora.versions[i]);
-        } else {
-            versions[size_t(mesma - rows.begin())] = agora.versions[i];
-        }
+        const auto mesma =
+            std::ranges::find_if(rows, [&](const Linha& linha) { return linha.row.trace() == lidas[i].trace(); });
+        if (mesma == rows.end())
+            rows.push_back({lidas[i], agora[i], true});
+        else
+            *mesma = {lidas[i], agora[i], mesma->alheia};
     }
 }
 
-void VersoesLidas::acompanha()
+/// Another of this workstation's locks found the row at `antes` and committed `depois` over it.
+void VersoesLidas::acompanha(const Value& antes, const Value& depois, const void* escritor)
 {
-    if (rows.empty())
-        return;
-    const std::vector<Value> now = atuais(true);
-    db.beforeCommit([this, now, held = rows.size()] {
-        // The window may have let go of its versions, or read others, by the time the action commits.
-        if (rows.size() != held)
-            return;
-        const std::vector<Value> after = atuais(true);
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (now[i] == versions[i])
-                versions[i] = after[i];
-    });
+    for (Linha& linha : rows) {
+        if (linha.deOutraJanela == antes)
+            linha.deOutraJanela = depois;
+        else if (linha.version != antes)
+            continue;
+        else if (linha.alheia || !escritor || escritor == janela)
+            linha.version = depois;
+        else
+            linha.deOutraJanela = depois;
+    }
+}
+
+bool VersoesLidas::guarda(const Value& versao) const
+{
+    return std::ranges::any_of(
+        rows, [&](const Linha& linha) { return linha.version == versao || linha.deOutraJanela == versao; });
+}
+
+void VersoesLidas::registraVerificadas(std::vector<Sql>* onde)
+{
+    registro() = onde;
 }

@@ -464,9 +464,11 @@ void Transaction::commit()
     db.awaitBackground();
     if (PQtransactionStatus(db.connection) == PQTRANS_INERROR)
         throw DatabaseError("A gravação foi desfeita porque um dos seus passos falhou.");
+    // Work may add more for the end, such as what follows the rows that the rest locked.
     if (outermost)
-        for (const auto& work : std::exchange(db.committing, {}))
-            work();
+        while (!db.committing.empty())
+            for (const auto& work : std::exchange(db.committing, {}))
+                work();
     db.send(Sql(outermost ? "commit" : "release savepoint nested"));
     if (outermost)
         ++db.committed;

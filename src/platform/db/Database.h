@@ -136,7 +136,7 @@ public:
     /// Runs the work once the outermost transaction has ended, either way.
     void afterTransaction(std::function<void()> work);
     /// Runs the work inside the outermost transaction, as the last statements before its commit, and never if what
-    /// is being written now is rolled back. Outside a transaction it runs now.
+    /// is being written now is rolled back. Outside a transaction it runs now. Work that this work adds runs after it.
     void beforeCommit(std::function<void()> work);
 
     /// Runs deferred work. A failure in it must be reported here: it is not the committer's failure.

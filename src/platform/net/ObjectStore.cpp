@@ -171,6 +171,8 @@ public:
     void remove(const QString& bucket, const QString& object) override
     {
         QFile file(fileOf(bucket, object));
+        if (!root.exists(bucket))
+            refuseWithCode("NoSuchBucket", bucket);
         if (file.exists() && !file.remove())
             refuse(
                 "não foi possível apagar o arquivo da sua pasta; confira as permissões das pastas do armazenamento.");

@@ -20,7 +20,8 @@ private:
     void btnGravarClick();
 
     const NFSeMarcada marcada;
-    VersoesLidas versao;
+    /// Another window than the order's, whose save is refused over a correction made here.
+    VersoesLidas versao{this};
     int idPessoa = 0, idLogradouro = 0;
 
     QTabWidget* pgcPessoa = nullptr;

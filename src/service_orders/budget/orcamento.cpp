@@ -12,14 +12,13 @@ namespace {
 constexpr int diasQueNenhumaDispensaCobre = 30;
 const QList<int> gruposDaAuditoria{93, 14};
 
-/// Locks the budget until the open transaction ends, and reads it as it is now. The editor that is altering it hears of
-/// the lock.
+/// Locks the budget until the open transaction ends, and reads it as it is now. What is written under the lock is the
+/// own of the editor that is altering it.
 Record TravaOrcamento(int idOrcamento)
 {
     const Record orcamento =
-        db.first("select * from funOrcamento where idOrcamento = ? and flAtivo for no key update", idOrcamento);
+        travaLinha(Sql("funOrcamento where idOrcamento = ? and flAtivo", idOrcamento), "for no key update");
     require(bool(orcamento), "Este orçamento não existe mais.");
-    avisaTrava("funOrcamento", idOrcamento);
     return orcamento;
 }
 

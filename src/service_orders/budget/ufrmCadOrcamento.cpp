@@ -23,7 +23,6 @@ TfrmCadOrcamento::TfrmCadOrcamento() : TfrmCad_SPMestreDetalhe("Cadastro de Oça
     addPage("Orçamento", orcamento);
     componentes = addDetailPage("Componentes", new PaginaComponentesOrcamento(contexto));
     preferredSize = {1100, 520};
-    acompanhaTravas("funOrcamento");
 }
 
 std::vector<Sql> TfrmCadOrcamento::linhasGravadas() const

@@ -10,6 +10,11 @@
 
 namespace {
 
+/// The order's fields that its save writes to its people's own rows.
+const QStringList camposDoSolicitante{"cdCPFSolicitante", "cdRGSolicitante", "cdTelefoneSolicitante", "cdFoneSMS"};
+const QStringList camposDoFalecido{"dtFalecimento", "dtNascimentoFalecido", "idReligiao", "idProfissao",
+                                   "idEstadoCivil", "idTipoAposentadoria",  "nnPeso",     "nnAltura"};
+
 constexpr int parametroDaJanelaDoObito = 9242;
 
 JanelaDoObito leJanelaDoObito()
@@ -85,6 +90,18 @@ void FichaOS::mostra(const Record& os, bool incluindo, bool alterando)
                                os.integer("idPessoaAvalista"), os.integer("idPessoaNFSe")});
     for (PaginaMestre* pagina : paginas())
         pagina->mostra(os);
+    pessoasMostradas.clear();
+    for (const Field* field : campos()) {
+        if (!camposDoSolicitante.contains(field->column) && !camposDoFalecido.contains(field->column))
+            continue;
+        try {
+            pessoasMostradas[field->column] = field->value();
+        } catch (const Refusal&) {
+            // What the field cannot hold as shown is written as the user leaves it.
+        }
+    }
+    idSolicitanteMostrado = os["idPessoaSolicitante"];
+    idFalecidoMostrado = os["idPessoaFalecida"];
 }
 
 void FichaOS::viraMembro()
@@ -181,6 +198,22 @@ int FichaOS::insere() const
     return idOS;
 }
 
+/// The particulars of the requester and the deceased that the update writes: those that this window changed, or all of
+/// a person that it put in the place of the one shown. So a correction that another window made meanwhile is kept.
+QString FichaOS::camposDasPessoasMudados(const Params& os) const
+{
+    QStringList mudados;
+    const auto compara = [&](const QStringList& campos, const QString& pessoa, const Value& mostrada) {
+        const bool outra = os[pessoa].integer() != mostrada.integer();
+        for (const QString& campo : campos)
+            if (outra || !pessoasMostradas.contains(campo) || os['@' + campo] != pessoasMostradas.at(campo))
+                mudados << campo;
+    };
+    compara(camposDoSolicitante, "@idPessoaSolicitante", idSolicitanteMostrado);
+    compara(camposDoFalecido, "@idPessoaFalecida", idFalecidoMostrado);
+    return ',' + mudados.join(',') + ',';
+}
+
 void FichaOS::altera(int idOS) const
 {
     Params os = parametros().set("@idOS", idOS).set("@nmUsuarioConectado", Geral.nmLogin);
@@ -191,6 +224,7 @@ void FichaOS::altera(int idOS) const
     // the order leaves. The save's version check has made sure that it is still the one stored.
     if (rascunho.falecido.idContrato != rascunho.idContratoGravado)
         TrocaContratoDaOS(idOS, rascunho.falecido.idContrato);
+    os.set("@dsCamposPessoas", camposDasPessoasMudados(os));
     db.call("SPUfunOS", os);
     if (rascunho.certidao)
         RegistraCertidao(idOS, *rascunho.certidao);

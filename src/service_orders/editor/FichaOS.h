@@ -30,4 +30,9 @@ private:
     Params valoresDigitados() const;
     Params parametros() const;
     [[noreturn]] void recusa(const PendenciaOS& pendencia) const;
+    QString camposDasPessoasMudados(const Params& os) const;
+
+    /// What the fields of the order's people showed as the order was shown, and whose they were.
+    std::map<QString, Value> pessoasMostradas;
+    Value idSolicitanteMostrado, idFalecidoMostrado;
 };

@@ -111,6 +111,7 @@ void PaginaSolicitante::BtnPessoaJuridicaClick()
     if (!firma)
         return;
     RetornaPessoaJuridica(firma);
+    rascunho.tomouPessoa(firma.integer("idPessoa"));
     if (rascunho.incluindo)
         destinatario.RetornaDestinatario(firma);
 }

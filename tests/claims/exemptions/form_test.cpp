@@ -209,6 +209,26 @@ TEST_F(ExemptionForm, TheHighestManagerAuthorisesForAll)
     click(form, "Exclui", {info("Não é possível excluir porque a dispensa já foi REALIZADA")});
 }
 
+// The special authorisation is written by its dialog while the request is altered, and the window's save that follows
+// takes it for its own: it goes through, and the answer stays.
+TEST_F(ExemptionForm, AnAuthorisationGivenWhileAlteringIsNoOtherUsersChange)
+{
+    addCheck(ManualCheck, 69);
+    const int key = filed(ManualCheck);
+    for (const QString answer : {"Autorizar", "Negar"}) {
+        SCOPED_TRACE(answer);
+        auto& form = altering(key);
+        user.type(form, "dsObservacao", "revisto " + answer);
+        click(form, "Autorização Especial",
+              {dialog<TfrmAutorizacaoEspecialDispensa>([&](auto& window) { user.click(window, answer); })});
+        user.click(form, "Grava");
+        EXPECT_FALSE(form.editando());
+        EXPECT_EQ(request().flag("flAutorizacaoEspecial"), answer == "Autorizar");
+        EXPECT_EQ(request().text("dsObservacao"), "revisto " + answer);
+        form.close();
+    }
+}
+
 // The decision writes the window's fields: an observation that the branch corrected meanwhile is not put back to
 // what the window read, whichever the decision.
 TEST_F(ExemptionForm, ADecisionDoesNotPutBackWhatAnotherWorkstationCorrected)

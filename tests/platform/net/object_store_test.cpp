@@ -114,9 +114,14 @@ TEST(ObjectStore, TellsEachRefusalInWordsThatSayWhatToDo)
                   "ele não reconhece a chave de acesso da empresa; confira a chave de acesso nas configurações",
                   "InvalidAccessKeyId");
     const QTemporaryDir folder;
-    for (const auto& store : {ObjectStore::open(server.account(), {}), ObjectStore::open({folder.path()}, {})})
+    // Both stores alike, whatever is asked of the bucket: a removal that went through would take the row of a file
+    // that stays in the bucket that the settings should have named.
+    for (const auto& store : {ObjectStore::open(server.account(), {}), ObjectStore::open({folder.path()}, {})}) {
         expectRefusal([&] { store->get("nenhum", "a.pdf"); },
                       "ele não tem o bucket \"nenhum\"; confira o nome do bucket nas configurações", "NoSuchBucket");
+        expectRefusal([&] { store->remove("nenhum", "a.pdf"); },
+                      "ele não tem o bucket \"nenhum\"; confira o nome do bucket nas configurações", "NoSuchBucket");
+    }
 
     // A folder stands where the file would be, so that the system cannot delete it; its own words stay out.
     QDir(folder.path()).mkpath("arquivos/a.pdf/dentro");

@@ -24,6 +24,15 @@ public:
     /// outermost one.
     static inline int userActing = 0;
     static inline quint64 commitsBeforeUserActed = 0;
+    /// While the test's own answer to a dialog runs, outside what the user does in it: what it writes there is
+    /// another workstation's doing, so its commits are not the program's, and its statements are never broken.
+    static void testAnswers(bool answering);
+    static inline bool testAnswering = false;
+    /// The commits that the program has made, those of the test's own answers left out.
+    static quint64 programCommits();
+
+private:
+    static inline quint64 commitsOfTheTest = 0, commitsWhenTheTestAnswered = 0;
 
 protected:
     DatabaseTest();

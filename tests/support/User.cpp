@@ -156,15 +156,23 @@ Answer printed(const QString& templateName)
 }
 
 /// While the user acts: the commits made meanwhile are those of the program's action.
+/// The user may act inside the test's answer to a dialog, and the test's answer goes on after it.
 struct User::Acting {
     Acting()
     {
+        DatabaseTest::testAnswers(false);
         if (DatabaseTest::userActing++ == 0) {
-            DatabaseTest::commitsBeforeUserActed = db.commits();
+            DatabaseTest::commitsBeforeUserActed = DatabaseTest::programCommits();
             DatabaseTest::brokenAfterCommit = false;
         }
     }
-    ~Acting() { --DatabaseTest::userActing; }
+    ~Acting()
+    {
+        --DatabaseTest::userActing;
+        DatabaseTest::testAnswers(answering);
+    }
+
+    const bool answering = DatabaseTest::testAnswering;
 };
 
 User::User()
@@ -212,6 +220,8 @@ void User::answer(QDialog& window)
         EXPECT_TRUE(DatabaseTest::madeAnotherWorkstation())
             << seen << " was shown at the only workstation: its own writes were taken for another user's";
     const QScopedValueRollback nested(answering, answering + 1);
+    const bool testWasAnswering = DatabaseTest::testAnswering;
+    DatabaseTest::testAnswers(true);
     try {
         if (answers.isEmpty() && otherwise)
             otherwise(window);
@@ -224,6 +234,7 @@ void User::answer(QDialog& window)
     } catch (const std::exception& failure) {
         ADD_FAILURE() << "In " << seen << ": " << failure.what();
     }
+    DatabaseTest::testAnswers(testWasAnswering);
     if (window.isVisible())
         window.done(QDialog::Rejected);
 }

@@ -191,6 +191,29 @@ TEST_F(OrderEditor, AnAccidentEarnsTheFullCreditAndMayBePaidByTheTrafficInsuranc
     EXPECT_EQ(newest().text("dsObsDPVAT"), "Sinistro aberto pela família");
 }
 
+/// The birth date asked for is stored before the waiting period is read: a period that cannot be read then is told
+/// with the date as stored, and the deceased is picked again without being asked.
+TEST_F(OrderEditor, ABirthDateStoredWhoseWaitingPeriodCannotBeReadIsToldAsStored)
+{
+    db.run("update cntAdesoesServicoCliente set dtCarencia = getdate() + interval '80 days', idCarencia = null");
+    include();
+    user.type(form, "cdContrato", billedNumberOf(idContrato));
+    const QDate born = today().addYears(-40);
+    failStatementAfterCommitWith("from cntCarencia where idCarencia");
+    beside("Nome do Falecido*",
+           {picksMember(holderOf(idContrato)), dialog<TfrmSolicitaDataDeNascimento>([&](auto& ask) {
+                user.type(ask, "Digite a Data de Nascimento", born.toString("ddMMyyyy"));
+                user.click(ask, "OK");
+            }),
+            error("A data de nascimento foi gravada.\r\rPorém, não foi possível concluir a escolha do falecido:\r"
+                  "falha provocada")});
+    EXPECT_TRUE(failureHappened());
+    EXPECT_EQ(count("tbgPessoaFisica where idPessoa = ? and dtNascimento = ?", holderOf(idContrato), born), 1);
+
+    beside("Nome do Falecido*", {picksMember(holderOf(idContrato)), info("'Associado 15%'")});
+    EXPECT_EQ(user.read(form, "dtNascimentoFalecido"), formatDate(born));
+}
+
 TEST_F(OrderEditor, RefusesContractsAndPeopleThatCannotBeServed)
 {
     include();

@@ -226,10 +226,19 @@ TEST_F(SaleLines, MandatoryPartsStoredButNotListedAreToldAsStored)
     EXPECT_TRUE(failureHappened());
     EXPECT_EQ(parts(), 1);
 
+    // And a part removed, whose list cannot be read again after it.
     user.expect({dialog<TfrmEditaSubComponenteVenda>([&](auto& box) {
-        EXPECT_EQ(user.grid(box, "lsvGravados").count(), 1);
+        Grid& stored = user.grid(box, "lsvGravados");
+        ASSERT_EQ(stored.count(), 1);
+        stored.selectFirst();
+        user.type(box, "edtQtRemove", "3");
+        failStatementAfterCommitWith("SC.idSubComponente");
+        user.expect({error("A alteração foi gravada.\r\rPorém, não foi possível atualizar a tela:\rfalha provocada")});
+        user.click(box, "Remover");
+        EXPECT_TRUE(failureHappened());
+        EXPECT_TRUE(box.isVisible());
         box.reject();
     })});
     user.doubleClick(user.grid(form));
-    EXPECT_EQ(parts(), 1);
+    EXPECT_EQ(parts(), 0);
 }

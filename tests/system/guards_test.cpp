@@ -56,6 +56,8 @@ TEST(Guards, NoneRunsWhatMayFail)
         "core/forms/ufrmCad_SP.cpp: [this] { versoes.esquece(); }",
         "core/forms/ufrmSimples.cpp: ~TfrmSimples for (QObject* child : findChildren<QObject*>()) if "
         "(child->isWidgetType()) child->blockSignals(true);",
+        // A set of pointers, which does not allocate to erase.
+        "core/forms/versoes.cpp: ~VersoesLidas vivas().erase(this);",
         "core/ufrmPrincipal.cpp: ~TfrmPrincipal hide(); current = nullptr;",
         "modules/pdf/PdfPages.cpp: ~QtPdfPages delete pdf;",
         "platform/db/Database.h: ~Database close();",

@@ -1,5 +1,7 @@
 #include "registries/ufrmCadastraCEP.h"
 
+#include "core/forms/versoes.h"
+
 TfrmCadastraCEP::TfrmCadastraCEP(int idLogradouro) : TfrmSimples("Cadastrar CEP"), idLogradouro(idLogradouro)
 {
     setContents(Column{lblLogradouro, lblLocalidade, Row{edtCEP, stretch()}, okCancel([this] { btnOKClick(); })});
@@ -19,7 +21,12 @@ void TfrmCadastraCEP::FormShow()
 void TfrmCadastraCEP::btnOKClick()
 {
     require(edtCEP->isComplete(), "Informe os 8 dígitos do CEP.", edtCEP);
+    // Under the street's lock, so that a registry window altering the street meanwhile is refused rather than write
+    // the street back without the code.
+    Transaction transaction(db);
+    travaLinha(linhaGravada("tbgLogradouro", "idLogradouro", idLogradouro), "for no key update");
     db.call("SPUtbgLogradouro_cdCEP", {{"@idLogradouro", idLogradouro}, {"@cdCEP", edtCEP->value()}},
             "Tentativa de Alterar falhou!");
+    transaction.commit();
     accept();
 }

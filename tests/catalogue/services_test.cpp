@@ -354,6 +354,25 @@ TEST_F(Services, GroupPageMovesServicesInAndNeverOut)
     user.click(form, "Exclui");
 }
 
+// The service is being altered in its registry when the group's window of the same workstation takes it into a group:
+// the registry, which would put the old group back, is refused in words that blame nobody, and the group stays.
+TEST_F(Services, ARegistryAlteringTheServiceDoesNotPutBackTheGroupGivenInAnotherWindow)
+{
+    auto& registry = openOn(plano);
+    user.click(registry, "Altera");
+    auto& groups = Geral.CriaForm<TfrmCadGrupoServico>();
+    groups.Localiza(2);
+    QWidget& page = user.page(groups, "Serviços do Grupo");
+    user.click(page, "Exibir Todos");
+    user.tick(user.grid(page, "lsvServicos"), "idServico", plano);
+    user.click(page, "Gravar");
+
+    user.expect({error(VersoesLidas::alteradoEmOutraJanela)});
+    user.click(registry, "Grava");
+    EXPECT_TRUE(registry.editando());
+    EXPECT_EQ(stored(plano).integer("idGrupoServico"), 2);
+}
+
 // A clerk edits the description while another workstation reprices the service: the save keeps neither over the
 // other's, and the clerk keeps what was typed.
 TEST_F(Services, SaveRefusesWhatAnotherWorkstationRepricedMeanwhile)

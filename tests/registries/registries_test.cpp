@@ -303,6 +303,28 @@ TEST_F(Registries, PostalCodeIsStoredOnlyWhenCompleteAndConfirmed)
     }
 }
 
+// A street is being altered in its registry when another window of the same workstation gives it its postal code:
+// the registry, which would write the street back without it, is refused in words that blame nobody, and the code
+// stays.
+TEST_F(Registries, AStreetAlteredInItsRegistryDoesNotPutBackThePostalCodeGivenInAnotherWindow)
+{
+    const int street = db.value("select min(idLogradouro) from tbgLogradouro").integer();
+    auto& registry = Geral.CriaForm<TfrmCadLogradouro>();
+    registry.Localiza(street);
+    user.click(registry, "Altera");
+    Geral.CriaForm<TfrmCadMedico>();
+    user.expect({dialog<TfrmCadastraCEP>([&](auto& form) {
+        user.type(form, "CEP", "01310100");
+        user.click(form, "OK");
+    })});
+    EXPECT_TRUE(TfrmCadastraCEP(street).ShowModal());
+
+    user.expect({error(VersoesLidas::alteradoEmOutraJanela)});
+    user.click(registry, "Grava");
+    EXPECT_TRUE(registry.editando());
+    EXPECT_EQ(count("tbgLogradouro where idLogradouro = ? and cdCEP = '01310-100'", street), 1);
+}
+
 TEST_F(Registries, OrderTypeKeepsItsFractionItsBlankRangeAndItsCompanies)
 {
     auto& form = user.open<TfrmCad_SP>("Tipos de OS");

@@ -278,4 +278,29 @@ TEST_F(RequesterChanges, TheContactStreetCountsOnlyWhileItIsInView)
     EXPECT_EQ(stored().text("dsPontoRefEndereco"), "EM FRENTE À IGREJA");
 }
 
+// The requester is being altered in the people's registry when the order's window gives them a new phone: the
+// registry, which would write the old phone back, is refused, in words that blame nobody, and the phone stays.
+TEST_F(RequesterChanges, TheRegistryAlteringTheRequesterDoesNotPutBackThePhoneThatTheOrderGave)
+{
+    const int requester = stored().integer("idPessoaSolicitante");
+    auto& registry = Geral.CriaForm<TfrmCadPessoaFisica>();
+    registry.Localiza(requester);
+    user.click(registry, "Altera");
+    user.type(registry, "Apelido", "do cadastro");
+    auto& order = AbreOS(idOS);
+    using Dialog = TfrmAtualizaDadosSolicitante;
+    user.expect({dialog<Dialog>([&](Dialog& dialog) {
+        user.check(dialog, "Atualizar Dados Contrato");
+        user.type(dialog, "edtTelefone", "3444-5555");
+        user.expect({info("Dados Atualizados com Sucesso!")});
+        user.click(dialog, "Atualizar");
+    })});
+    user.click(user.page(order, "Histórico de Cobrança"), "Atualizar Dados Solicitante");
+
+    user.expect({error(VersoesLidas::alteradoEmOutraJanela)});
+    user.click(registry, "Grava");
+    EXPECT_TRUE(registry.editando());
+    EXPECT_EQ(db.value("select cdTelefones from tbgPessoa where idPessoa = ?", requester).text(), "3444-5555");
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "registries/ufrmCadPessoaFisica.h"
 #include "registries/ufrmCadPessoaJuridica.h"
 #include "service_orders/contrato/ufrmLocalizaCliente.h"
+#include "service_orders/contrato/ufrmSolicitaDataDeNascimento.h"
 #include "service_orders/instalments/faturamento.h"
 #include "service_orders/ufrmCadOS.h"
 #include "support/FormTest.h"
@@ -491,4 +492,51 @@ TEST_F(OrderSaves, RefuseWhatLandedBetweenTheVersionsAndTheOrderRead)
     EXPECT_EQ(user.read(*form, "cdTelefoneSolicitante"), "3333-9999");
     save({error(alteradoPorOutro)});
     EXPECT_TRUE(form->editando());
+}
+
+// The value released out of area lapses as the order is loaded, which "Altera" straight from the finder's list does
+// after it has read the versions: the lapse is this workstation's own write, and the save goes through.
+TEST_F(OrderSaves, SaveAnOrderWhoseReleasedValueLapsedAsAlteraLoadedIt)
+{
+    db.run("update cntParametro set vlTexto = '365', vlInteger = 365 where idParametro = 9242"); // an order out of area
+                                                                                                 // may come late
+    db.run("update tbgPessoaFisica set dtFalecimento = getdate() - interval '200 days' "
+           "where idPessoa = (select idPessoaFalecida from funOS where idOS = ?)",
+           idOS);
+    change("idStatusOS = 1, dtConcluida = null, flOsForaAtuacao = true, idIntermediador = 2, vlLiberadoOS = 900, "
+           "dtOS = getdate() - interval '19 days'");
+    form = static_cast<TfrmCadOS*>(&user.open("Ordens de Serviço"));
+    user.search(*form, "Nº da OS", stored().text("cdOS"));
+    alter("revisto");
+    ASSERT_EQ(stored().decimal("vlLiberadoOS"), 0);
+    save({info("STATUS DO CONTRATO")});
+    EXPECT_FALSE(form->editando());
+    EXPECT_EQ(stored().text("dsComentario"), "revisto");
+}
+
+// The deceased, a member with no birth date on record, is picked again from the contract while the order is altered:
+// the date given is stored as the pick is made, and the order's save, which took that person's row at "Altera", goes
+// through with it.
+TEST_F(OrderSaves, SaveAnOrderWhoseDeceasedGotABirthDateAsItWasPickedAgain)
+{
+    change("idStatusOS = 1, dtConcluida = null");
+    const Value deceased = stored()["idPessoaFalecida"];
+    db.run("update tbgPessoaFisica set dtNascimento = null where idPessoa = ?", deceased);
+    form = &AbreOS(idOS);
+    alter("revisto");
+    user.expect({dialog<TfrmLocalizaCliente>([&](TfrmLocalizaCliente& finder) {
+                     user.select(user.grid(finder), "idPessoa", deceased);
+                     user.click(finder, "OK");
+                 }),
+                 dialog<TfrmSolicitaDataDeNascimento>([&](auto& ask) {
+                     user.type(ask, "Digite a Data de Nascimento", "02031940");
+                     user.click(ask, "OK");
+                 }),
+                 info("definidas automaticamente"), info("Crédito será de 100%")});
+    user.clickBeside(*form, "Nome do Falecido*");
+    save({info("STATUS DO CONTRATO")});
+    EXPECT_FALSE(form->editando());
+    EXPECT_EQ(stored().text("dsComentario"), "revisto");
+    EXPECT_EQ(db.value("select dtNascimento from tbgPessoaFisica where idPessoa = ?", deceased).date(),
+              QDate(1940, 3, 2));
 }

@@ -25,21 +25,33 @@ begin
 end $$;
 --
 create function sweep_mark(t regclass, chave jsonb) returns text language plpgsql as $$
-declare col text;
+declare
+    col record;
+    tried boolean := false;
 begin
-    for col in select a.attname from pg_attribute a
+    for col in select a.attname, a.atttypid::regtype::text as tipo from pg_attribute a
                where a.attrelid = t and a.attnum > 0 and not a.attisdropped
-                 and a.atttypid in ('text'::regtype, 'varchar'::regtype, 'bpchar'::regtype)
-                 and not exists (select from pg_index i where i.indrelid = t and a.attnum = any(i.indkey))
-               order by a.attnum loop
+                 and not exists (select from pg_index i
+                                 where i.indrelid = t and i.indisunique and a.attnum = any(i.indkey))
+               order by a.atttypid not in ('text'::regtype, 'varchar'::regtype, 'bpchar'::regtype), a.attnum loop
+        tried := true;
         begin
-            execute format('update %s r set %I = case when %I = ''x'' then ''y'' else ''x'' end '
-                           'where to_jsonb(r) @> $1', t, col, col) using chave;
-            return col;
+            execute format('update %s r set %I = %s where to_jsonb(r) @> $1', t, col.attname,
+                           case when col.tipo in ('text', 'character varying', 'character')
+                                    then format('case when %1$I = ''x'' then ''y'' else ''x'' end', col.attname)
+                                when col.tipo = 'boolean' then format('not coalesce(%I, false)', col.attname)
+                                when col.tipo in ('smallint', 'integer', 'bigint', 'numeric')
+                                    then format('coalesce(%I, 0) + 1', col.attname)
+                                when col.tipo in ('date', 'timestamp without time zone')
+                                    then format('coalesce(%I, ''2000-01-01'') + interval ''1 day''', col.attname)
+                           end)
+                using chave;
+            return col.attname;
         exception when others then
         end;
     end loop;
-    return null;
+    -- A row of keys alone has nothing to write back.
+    return case when tried then null else '' end;
 end $$;
 )";
 
@@ -73,10 +85,14 @@ class Marks {
 public:
     Marks(Database& other, const std::vector<Linha>& rows) : other(other)
     {
-        for (const Linha& linha : rows)
-            if (const Value column = other.value("select sweep_mark(?::regclass, ?::jsonb)", linha.tabela, linha.chave);
-                !column.isNull())
+        for (const Linha& linha : rows) {
+            const Value column = other.value("select sweep_mark(?::regclass, ?::jsonb)", linha.tabela, linha.chave);
+            // A row that takes no mark would let the sweep pass blind.
+            EXPECT_FALSE(column.isNull()) << linha.tabela.toStdString() << ' ' << linha.chave.toStdString()
+                                          << " was written unchecked and takes no mark";
+            if (!column.text().isEmpty())
                 marked.push_back({linha, column.text(), {}});
+        }
         for (Marked& each : marked)
             each.value = valueOf(each);
     }
@@ -160,7 +176,8 @@ class SaveChecksWhatItWritesBack : public Sweep {
     }
 };
 
-/// Each dialog that a form's buttons open over the first rows of its lists, written at once, as it showed its rows.
+/// Each dialog that a form's buttons and the menus of its toolbar open over the first rows of its lists, written at
+/// once ("Gravar", "Salvar", "Confirmar" or "OK"), as it showed its rows.
 /// Every row that its write updated is among those whose versions it checked, or is written only in what its user
 /// changed: another workstation's change of such a row while the dialog is open is kept.
 class DialogChecksWhatItWritesBack : public Sweep {
@@ -180,30 +197,42 @@ class DialogChecksWhatItWritesBack : public Sweep {
                 window.done(QDialog::Rejected);
         };
         withForm([this](TfrmSimples& form) {
+            const auto press = [&](const QString& what, const std::function<void()>& act) {
+                unchecked.clear();
+                marks.reset();
+                for (int pass = 0; pass < 2 && (pass == 0 || !unchecked.empty()); ++pass) {
+                    for (Grid* list : inView<Grid>(form))
+                        list->selectFirst();
+                    trying = what;
+                    act();
+                    User::settle();
+                }
+            };
             onEachPage(form, [&] {
                 static const QRegularExpression closes("^(OK|Fechar|Sair|Cancelar|Voltar|Grava|Cancela)$");
-                for (QPushButton* each : inView<QPushButton>(form)) {
-                    if (each->menu() || closes.match(each->text().remove('&')).hasMatch())
-                        continue;
-                    unchecked.clear();
-                    marks.reset();
-                    for (int pass = 0; pass < 2 && (pass == 0 || !unchecked.empty()); ++pass) {
-                        for (Grid* list : inView<Grid>(form))
-                            list->selectFirst();
-                        trying = each->text().remove('&');
-                        if (each->isVisible() && each->isEnabled())
-                            each->click();
-                        User::settle();
-                    }
-                }
+                for (QPushButton* each : inView<QPushButton>(form))
+                    if (!each->menu() && !closes.match(each->text().remove('&')).hasMatch())
+                        press(each->text().remove('&'), [each] {
+                            if (each->isVisible() && each->isEnabled())
+                                each->click();
+                        });
             });
+            // The actions of the toolbar's menus, on the list's first row.
+            for (QToolButton* button : inView<QToolButton>(form))
+                if (QMenu* menu = button->menu())
+                    for (QAction* action : menu->actions())
+                        if (!action->isSeparator() && !action->menu() && action->isVisible())
+                            press(button->text().remove('&') + " > " + action->text().remove('&'), [action] {
+                                if (action->isEnabled())
+                                    action->trigger();
+                            });
         });
     }
 
     /// The first pass finds what the write updated without a check; the second marks that before it writes again.
     void writeAsShown(TfrmSimples& dialog)
     {
-        static const QRegularExpression writes("^(Gravar|Salvar|Confirmar)$");
+        static const QRegularExpression writes("^(Gravar|Salvar|Confirmar|OK)$");
         const std::vector<QPushButton*> buttons = inView<QPushButton>(dialog);
         const auto write = std::ranges::find_if(
             buttons, [](QPushButton* each) { return writes.match(each->text().remove('&')).hasMatch(); });

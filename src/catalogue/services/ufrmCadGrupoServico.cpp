@@ -2,6 +2,7 @@
 
 #include "catalogue/PaginaDeVinculos.h"
 #include "catalogue/services/listas.h"
+#include "core/forms/versoes.h"
 
 namespace {
 
@@ -20,7 +21,12 @@ public:
         setContents(Column{
             Row{share(2, Column{label("Escolha o grupo:"), lsvGrupos}),
                 share(3, Column{label("Escolha os serviços que fazem parte do grupo."), lsvServicos})},
-            Row{stretch(), chbMarcarTodos, chbExibirTodos, button("Gravar", "document-save", [this] { grava(); })},
+            Row{stretch(), chbMarcarTodos, chbExibirTodos,
+                button("Gravar", "document-save",
+                       [this] {
+                           actAndRefreshUnlessRefused(
+                               db, [this] { grava(); }, [this] { MontaServicos(); });
+                       })},
             note("Obs: As alterações feitas nesta janela só terão efeito após clicar no botão gravar.", Qt::red)});
     }
 
@@ -53,12 +59,15 @@ private:
     {
         if (!lsvGrupos->current())
             return;
+        // Each service under its lock, so that its registry altering it in another window is refused rather than
+        // put the old group back.
         gravaTudo([this] {
-            for (const int idServico : lsvServicos->checkedKeys())
+            for (const int idServico : lsvServicos->checkedKeys()) {
+                travaLinha(linhaGravada("cntServico", "idServico", idServico), "for no key update");
                 db.call("SPUcntServico_idGrupoServico",
                         {{"@idServico", idServico}, {"@idGrupoServico", lsvGrupos->currentKey()}});
+            }
         });
-        MontaServicos();
     }
 
     const TfrmCad_SP& cadastro;

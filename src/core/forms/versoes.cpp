@@ -1,5 +1,9 @@
 #include "core/forms/versoes.h"
 
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <set>
 
 namespace {
@@ -50,6 +54,17 @@ std::vector<Value> versoesDe(const std::vector<Sql>& rows, bool locked)
     return values;
 }
 
+/// The window in front of the main one, under any dialog that it opened: the one whose action is running, since the
+/// user acts only there. None without a main window.
+const void* janelaDaFrente()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (const auto* main = qobject_cast<QMainWindow*>(top))
+            if (const auto* area = qobject_cast<QMdiArea*>(main->centralWidget()); area && area->currentSubWindow())
+                return area->currentSubWindow()->widget();
+    return nullptr;
+}
+
 bool alguemSegue(const Travada& travada)
 {
     return std::ranges::any_of(
@@ -70,10 +85,11 @@ void seguirEscritas()
     for (const Travada& each : feitas)
         rows.push_back(each.row);
     const std::vector<Value> depois = versoesDe(rows, false);
+    const void* frente = janelaDaFrente();
     for (size_t i = 0; i < feitas.size(); ++i)
         if (depois[i] != feitas[i].antes && !depois[i].isNull())
             for (VersoesLidas* each : std::set(vivas()))
-                each->acompanha(feitas[i].antes, depois[i], feitas[i].escritor);
+                each->acompanha(feitas[i].antes, depois[i], feitas[i].escritor, frente);
 }
 
 namespace {
@@ -169,15 +185,18 @@ void VersoesLidas::releu(const std::vector<Sql>& lidas)
     }
 }
 
-/// Another of this workstation's locks found the row at `antes` and committed `depois` over it.
-void VersoesLidas::acompanha(const Value& antes, const Value& depois, const void* escritor)
+/// Another of this workstation's locks found the row at `antes` and committed `depois` over it, for the window
+/// `escritor` whose versions took the lock. A lock taken otherwise, by an action or a dialog, writes for the window in
+/// front (`frente`), whose it was; a dialog's own versions take it as well.
+void VersoesLidas::acompanha(const Value& antes, const Value& depois, const void* escritor, const void* frente)
 {
+    const bool daJanela = escritor ? escritor == janela : !janela || !frente || frente == janela;
     for (Linha& linha : rows) {
         if (linha.deOutraJanela == antes)
             linha.deOutraJanela = depois;
         else if (linha.version != antes)
             continue;
-        else if (linha.alheia || !escritor || escritor == janela)
+        else if (linha.alheia || daJanela)
             linha.version = depois;
         else
             linha.deOutraJanela = depois;

@@ -24,9 +24,10 @@ Record travaLinha(const Sql& row, const char* lock = "for update");
 /// is followed, and one that another workstation moved in between is not, and still refuses the write.
 ///
 /// Whose write it was decides the rest. The window's own actions and dialogs, which lock through `travaLinha` or a
-/// `VersoesLidas` of their own, write for the window. Another window's save of the same record is refused, in words
-/// that blame nobody. A row of others (`alheias`: the people of an order, say), which the window writes only in the
-/// columns that its user changed, takes any of this workstation's writes as they came.
+/// `VersoesLidas` of their own, write for the window in front, where the user acts. A save of another window that
+/// holds the row as its own, such as the registry of a person whom a dialog of the order's corrected, is refused, in
+/// words that blame nobody. A row of others (`alheias`: the people of an order, say), which the window writes only in
+/// the columns that its user changed, takes any of this workstation's writes as they came.
 class VersoesLidas {
 public:
     static inline const QString alteradoPorOutro =
@@ -72,7 +73,7 @@ private:
     };
 
     friend void seguirEscritas();
-    void acompanha(const Value& antes, const Value& depois, const void* escritor);
+    void acompanha(const Value& antes, const Value& depois, const void* escritor, const void* frente);
 
     const void* janela;
     std::vector<Linha> rows;

@@ -11,9 +11,13 @@ bool liberacaoCaducou(const Record& os)
            std::abs(minutesBetween(os.dateTime("dtFalecimento"), os.dateTime("dtOS"))) >= prazoEmMinutos;
 }
 
+/// Under the order's lock, as every write of its row, so that a window altering it takes the lapse for its own.
 void ZeraValorLiberado(int idOS)
 {
-    db.call("SPUfunOS_vlLiberadoOS", {{"@idOS", idOS}, {"@nmUsuarioConectado", Geral.nmLogin}, {"@Valor", 0}});
+    Transaction transaction(db);
+    if (liberacaoCaducou(TravaOS(idOS)))
+        db.call("SPUfunOS_vlLiberadoOS", {{"@idOS", idOS}, {"@nmUsuarioConectado", Geral.nmLogin}, {"@Valor", 0}});
+    transaction.commit();
 }
 
 } // namespace

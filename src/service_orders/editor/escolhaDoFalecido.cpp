@@ -1,5 +1,6 @@
 #include "service_orders/editor/escolhaDoFalecido.h"
 
+#include "core/forms/versoes.h"
 #include "registries/ufrmCadPessoaFisica.h"
 #include "service_orders/contrato/ufrmLocalizaCliente.h"
 #include "service_orders/contrato/ufrmSolicitaDataDeNascimento.h"
@@ -32,6 +33,9 @@ int SolicitaDataNascimento(const Record& membro)
         return 0;
     }
     Transaction transaction(db);
+    // Under the person's lock, so that a window that holds the person, such as the order being altered, takes the
+    // date for its own.
+    travaLinha(linhaGravada("tbgPessoaFisica", "idPessoa", membro["idPessoa"]), "for no key update");
     db.call("SPUcntAdesoesServicoCliente_idCarencia",
             {{"@idRegistro", membro["idRegistro"]}, {"@idCarencia", idCarencia}});
     db.call("SPUtbgPessoaFisica_dtNascimento", {{"@idPessoa", membro["idPessoa"]}, {"@dtNascimento", nascimento}});
@@ -49,15 +53,23 @@ int tipoDoMembro(const Beneficiario& falecido, const Record& membro)
         return tipo;
     }
 
-    int idCarencia = membro.integer("idCarencia");
-    if (idCarencia < 1 || membro.isNull("dtNascimento"))
-        if (const int informada = SolicitaDataNascimento(membro))
-            idCarencia = informada;
-    if (idCarencia < 1)
-        return 0;
-    const int tipo = TipoOSPorCarencia(falecido, idCarencia, dtCarencia);
-    require(tipo > 0, "ERRO: Não foi localizado um TIPO DE OS definido para esta OS.");
-    return tipo;
+    const auto tipoPorCarencia = [&](int idCarencia) {
+        const int tipo = TipoOSPorCarencia(falecido, idCarencia, dtCarencia);
+        require(tipo > 0, "ERRO: Não foi localizado um TIPO DE OS definido para esta OS.");
+        return tipo;
+    };
+    const int idCarencia = membro.integer("idCarencia");
+    if (idCarencia < 1 || membro.isNull("dtNascimento")) {
+        if (const int informada = SolicitaDataNascimento(membro)) {
+            // The date is stored by now: what fails from here must not read as if it were not.
+            int tipo = 0;
+            if (!guardedAfterCommit([&] { tipo = tipoPorCarencia(informada); }, "A data de nascimento foi gravada.",
+                                    "concluir a escolha do falecido"))
+                throw Cancelled();
+            return tipo;
+        }
+    }
+    return idCarencia < 1 ? 0 : tipoPorCarencia(idCarencia);
 }
 
 void defineTipo(RascunhoOS& rascunho, int tipo)

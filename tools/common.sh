@@ -113,14 +113,17 @@ at_exit() {
     trap 'for cleanup in "${cleanups[@]}"; do eval "$cleanup" || true; done' EXIT
 }
 
-# A cluster that is gone when the script ends.
+# A cluster that is gone when the script ends. An install takes its thousands of locks in one transaction, and the
+# server's table of locks holds those of about two at its default size: the tests run several at once, and pg_dump
+# beside them.
 start_scratch_cluster() {
     local folder
     folder=$(mktemp -d /tmp/exequor-cluster.XXXXXX)
     at_exit rm -rf "$folder"
     at_exit as_cluster_owner "$pg_bin/pg_ctl" stop --silent --mode immediate --pgdata "$folder/data"
     start_cluster "$folder" fsync=off synchronous_commit=off full_page_writes=off wal_level=minimal \
-        max_wal_senders=0 max_wal_size=4GB shared_buffers=256MB work_mem=32MB maintenance_work_mem=256MB
+        max_wal_senders=0 max_wal_size=4GB shared_buffers=256MB work_mem=32MB maintenance_work_mem=256MB \
+        max_locks_per_transaction=1024
 }
 
 # A throw-away cluster with the small demo in "exequor_template", of which each test takes a copy.

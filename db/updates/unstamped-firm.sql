@@ -3,8 +3,9 @@
 -- budgets whose lines its fees paid or did not: a dependant whom the embalming fee's adhesion leaves out, with a
 -- discounted embalming, a cremation that its fee paid and a joined pair (order 9406), an order made private after its
 -- fee line (9407), one whose lines all went after that (9408), a dependant's budget (9601) and a holder's budget with
--- a line added after it was shown again (9602). Updating it must leave every figure as it was, but that of the order
--- whose fee credit no line is left to hold.
+-- a line added after it was shown again (9602). Its two requesters have the CPF and the address with a postal code that
+-- billing an order asks for. Updating it must leave every figure as it was, but that of the order whose fee credit no
+-- line is left to hold.
 SET statement_timeout = 0;
 SET lock_timeout = 0;
 SET idle_in_transaction_session_timeout = 0;
@@ -56,6 +57,19 @@ COPY public.tbgestado (idestado, sgestado, nmestado, idregiao) FROM stdin;
 51	MT	Mato Grosso	5
 52	GO	Goiás	5
 53	DF	Distrito Federal	5
+\.
+
+COPY public.tbgcidade (idcidade, nmcidade, idestado) FROM stdin;
+9200	Fortaleza	23
+\.
+
+COPY public.tbgbairro (idbairro, nmbairro, idcidade, iddistrito) FROM stdin;
+9200	Centro	9200	\N
+\.
+
+COPY public.tbglogradouro (idlogradouro, nmlogradouro, cdcep, idbairro) FROM stdin;
+9200	Rua Major Facundo	60025-100	9200
+9201	Rua Senador Pompeu	60025-001	9200
 \.
 
 COPY public.tbgbanco (idbanco, nmbanco, cdbanco, flexibenateladebaixa) FROM stdin;
@@ -257,15 +271,15 @@ COPY public.tbgreligiao (idreligiao, nmreligiao) FROM stdin;
 \.
 
 COPY public.funos (idos, cdos, dtos, idtipoos, idstatusos, dtexecutada, dtconcluida, idfilialcadastro, idfilialdestino, idusuariocadastro, flatendimentoportelefone, idcontrato, idservico, idconvenio, fltitularfalecido, flossinistro, idpessoasolicitante, idparentescosolicitante, idmaesolicitante, idpessoaavalista, idlogradourosolicitante, nnenderecosolicitante, dscomplementoendereco, dspontorefendereco, idparentescocontato1, nmcontato1, cdtelefonecontato1, idparentescocontato2, nmcontato2, cdtelefonecontato2, idpessoafalecida, flosdemembro, nmmembrocorpo, idtipofalecido, idcausamorte, idmedico, dslocalfalecimento, nnboletimocorrencia, idestadocorpo, idcidadecorpo, flanexocertidao, dsobsdpvat, idlogradourovelorio, nnenderecovelorio, dscomplementovelorio, dslocalvelorio, idlogradourovelorio2, nnendvelorio2, dscomplementovelorio2, idcemiterio, dtsepultamento, flcomtrasladoaereo, flnaoexibirobtuario, flbloqueiaimpressao, vlcredito, vlcreditotaxadoexequor, vldesconto, idusuariodesconto, dsnotafiscal, flosterceirizada, flosforaatuacao, idintermediador, vlliberadoos, dscomentario, dsjustificativa, dsobs, qtkmtraslado, idfilialtraslado, flcortejocarretinha, flcortejoviatura, idfilialcortejo, qtkmcortejo, idfilialtanatopraxia, dtcerimonial, nmcelebrantecerimonial, nmsolicitantecerimonial, cdtelsolicitacerimonial, nmcantorcerimonial, nmviolinocerimonial, idreligiaocerimonial, dscerimonial) FROM stdin;
-9400	60000	2026-11-03 09:12:00	6	1	\N	\N	1	1	1	\N	9200	9001	\N	f	f	9100	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	9101	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	1200.00	2000.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
-9401	60001	2026-11-20 15:40:00	3	1	\N	\N	1	1	1	\N	9201	9001	\N	f	f	9103	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	9102	f	\N	\N	2	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	800.00	555.00	100.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9400	60000	2026-11-03 09:12:00	6	1	\N	\N	1	1	1	\N	9200	9001	\N	f	f	9100	\N	\N	\N	9200	1200	\N	\N	\N	\N	\N	\N	\N	\N	9101	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	1200.00	2000.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9401	60001	2026-11-20 15:40:00	3	1	\N	\N	1	1	1	\N	9201	9001	\N	f	f	9103	\N	\N	\N	9201	85	\N	\N	\N	\N	\N	\N	\N	\N	9102	f	\N	\N	2	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	800.00	555.00	100.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9402	60002	2026-12-02 08:05:00	6	1	\N	\N	1	1	1	\N	9202	9001	\N	f	f	9105	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	9104	f	\N	\N	8	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	0.00	850.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9403	60003	2026-12-05 11:30:00	5	1	\N	\N	1	1	1	\N	\N	9001	\N	f	f	9107	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	9106	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	0.00	0.00	50.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
-9404	60004	2026-12-10 17:20:00	6	1	\N	\N	1	1	1	\N	9200	9001	\N	f	f	9100	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	9108	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	1500.00	799.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
-9405	60005	2026-12-18 07:45:00	6	1	\N	\N	1	1	1	\N	9200	9001	\N	f	f	9100	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	9109	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	1500.00	1000.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
-9406	60006	2026-12-21 10:00:00	6	1	\N	\N	1	1	1	\N	9200	9001	\N	f	f	9100	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	9110	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	1500.00	1150.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
-9407	60007	2026-12-22 11:00:00	5	1	\N	\N	1	1	1	\N	\N	\N	\N	f	f	9103	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	9111	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	0.00	850.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
-9408	60008	2026-12-23 09:00:00	5	1	\N	\N	1	1	1	\N	\N	\N	\N	f	f	9103	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	9113	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	0.00	850.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9404	60004	2026-12-10 17:20:00	6	1	\N	\N	1	1	1	\N	9200	9001	\N	f	f	9100	\N	\N	\N	9200	1200	\N	\N	\N	\N	\N	\N	\N	\N	9108	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	1500.00	799.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9405	60005	2026-12-18 07:45:00	6	1	\N	\N	1	1	1	\N	9200	9001	\N	f	f	9100	\N	\N	\N	9200	1200	\N	\N	\N	\N	\N	\N	\N	\N	9109	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	1500.00	1000.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9406	60006	2026-12-21 10:00:00	6	1	\N	\N	1	1	1	\N	9200	9001	\N	f	f	9100	\N	\N	\N	9200	1200	\N	\N	\N	\N	\N	\N	\N	\N	9110	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	1500.00	1150.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9407	60007	2026-12-22 11:00:00	5	1	\N	\N	1	1	1	\N	\N	\N	\N	f	f	9103	\N	\N	\N	9201	85	\N	\N	\N	\N	\N	\N	\N	\N	9111	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	0.00	850.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9408	60008	2026-12-23 09:00:00	5	1	\N	\N	1	1	1	\N	\N	\N	\N	f	f	9103	\N	\N	\N	9201	85	\N	\N	\N	\N	\N	\N	\N	\N	9113	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	0.00	850.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 \.
 
 COPY public.funstatusacordo (idstatusacordo, dsstatus) FROM stdin;
@@ -674,8 +688,8 @@ COPY public.tbgtipoaposentadoria (idtipoaposentadoria, nmtipoaposentadoria, flde
 
 COPY public.tbgpessoafisica (idpessoa, cdcpf, cdrg, dtnascimento, dtfalecimento, dsapelido, nnpeso, nnaltura, idprofissao, idestadocivil, idreligiao, idtipoaposentadoria, flaposentado) FROM stdin;
 1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
-9100	\N	\N	1940-01-01 00:00:00	\N	\N	\N	\N	\N	\N	\N	\N	\N
-9103	\N	\N	1940-10-27 00:00:00	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9100	12345678909	\N	1940-01-01 00:00:00	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9103	98765432100	\N	1940-10-27 00:00:00	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9105	\N	\N	1941-05-15 00:00:00	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9107	\N	\N	1941-12-01 00:00:00	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9101	\N	\N	1940-04-10 00:00:00	2026-11-02 23:12:00	\N	\N	\N	\N	\N	\N	\N	\N

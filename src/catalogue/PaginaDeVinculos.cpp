@@ -27,8 +27,8 @@ void comoErro(const Handler& passos, const QString& prefixo)
 PaginaDeVinculos::PaginaDeVinculos(const TfrmCad_SP& cadastro, const QString& chave, const QString& adicionar,
                                    const QString& remover)
     : cadastro(cadastro),
-      btnAdicionar(button(adicionar, "list-add", [this] { adiciona(); })),
-      btnRemover(button(remover, "list-remove", [this] { remove(); })),
+      btnAdicionar(botao(adicionar, "list-add", [this] { adiciona(); })),
+      btnRemover(botao(remover, "list-remove", [this] { remove(); })),
       chave(chave)
 {
     lista->keyedBy(chave);
@@ -65,10 +65,19 @@ void PaginaDeVinculos::refresh()
         lista->checkAll(chbMarcarTodos->isChecked());
 }
 
+void PaginaDeVinculos::fazEMostra(const Handler& acao)
+{
+    actAndRefreshUnlessRefused(db, acao, [this] { refresh(); });
+}
+
+QPushButton* PaginaDeVinculos::botao(const QString& legenda, const QString& icone, Handler acao)
+{
+    return button(legenda, icone, [this, acao = std::move(acao)] { fazEMostra(acao); });
+}
+
 void PaginaDeVinculos::grava(const Handler& writes, const QString& seFalhar, Refusal::Icon icon)
 {
     gravaTudo(writes, seFalhar, icon);
-    refresh();
 }
 
 void PaginaDeVinculos::gravaCada(const std::vector<Record>& rows, const std::function<void(const Record&)>& write)

@@ -43,13 +43,17 @@ protected:
 
     /// The key of the registry's record.
     int dono() const { return cadastro.ChaveID; }
-    /// Writes in one transaction, as `gravaTudo` does, and shows the list again.
-    void grava(const Handler& writes, const QString& seFalhar = {}, Refusal::Icon icon = Refusal::error);
+    /// Runs an action that may write, and then shows the list again, as `actAndRefreshUnlessRefused` does.
+    void fazEMostra(const Handler& acao);
+    /// A button that does that.
+    QPushButton* botao(const QString& legenda, const QString& icone, Handler acao);
+    /// Writes in one transaction, as `gravaTudo` does. The button that runs it shows the list again.
+    static void grava(const Handler& writes, const QString& seFalhar = {}, Refusal::Icon icon = Refusal::error);
     /// The same, with one call for each row. No rows, as from a cancelled chooser, change nothing.
-    void gravaCada(const std::vector<Record>& rows, const std::function<void(const Record&)>& write);
+    static void gravaCada(const std::vector<Record>& rows, const std::function<void(const Record&)>& write);
 
     virtual Sql consulta() const = 0;
-    /// Asks what to link, and calls `grava`.
+    /// Asks what to link, and calls `grava`; the list is shown again after it.
     virtual void adiciona() = 0;
     /// Removes one link, inside the action's transaction.
     virtual void exclui(const Record& vinculo);

@@ -6,8 +6,16 @@ PaginaCerimonialistas::PaginaCerimonialistas(const TfrmCad_SP& cadastro) : cadas
 {
     setContents(Column{
         Row{tagged(TfrmCadCerimonialista::direitoDeEscolherPessoa, EdtPessoa), vlComissao, chkNaoComissionado,
-            button("Incluir", "list-add", [this] { btnAdicionarClick(); }),
-            button("Excluir", "list-remove", [this] { btnExcluirClick(); })},
+            button("Incluir", "list-add",
+                   [this] {
+                       actAndRefreshUnlessRefused(
+                           db, [this] { btnAdicionarClick(); }, [this] { refresh(); });
+                   }),
+            button("Excluir", "list-remove",
+                   [this] {
+                       actAndRefreshUnlessRefused(
+                           db, [this] { btnExcluirClick(); }, [this] { refresh(); });
+                   })},
         lsvCerimonialistas,
     });
 }
@@ -85,13 +93,13 @@ void PaginaCerimonialistas::btnAdicionarClick()
              {"@flNaoComissionar", vlComissao->Valor() <= 0}},
             "Tentativa de Inserir falhou!");
     transaction.commit();
-    refresh();
 }
 
 void PaginaCerimonialistas::btnExcluirClick()
 {
     const Record row = lsvCerimonialistas->requireCurrent("Nenhuma linha Selecionada", Refusal::information);
+    Transaction transaction(db);
     db.call("SPDcerCerimonialistaCerimonial", {{"@idCerimonialistaCerimonial", row["idCerimonialistaCerimonial"]}},
             "Tentativa de Excluir falhou!");
-    refresh();
+    transaction.commit();
 }

@@ -1,5 +1,12 @@
 #include "core/uGeral.h"
 
+namespace {
+
+/// Where the program tells a technician what went wrong in its own files, with the paths and the system's reasons.
+Q_LOGGING_CATEGORY(arquivos, "exequor.files")
+
+} // namespace
+
 qint64 TGeral::TamanhoDoArquivo(const QString& fileName)
 {
     const QFileInfo file(fileName);
@@ -21,7 +28,11 @@ const Sql& TGeral::SalvaTextoSQL(const Sql& QRY, const QString& NomeArquivo, con
     if (folder.isEmpty())
         return QRY;
     QSaveFile file(QDir(folder).filePath(nmSistema + '_' + NomeArquivo));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(QRY.trace().toUtf8()) < 0 || !file.commit())
-        throw Error(QString("Não foi possível gravar %1: %2").arg(file.fileName(), file.errorString()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(QRY.trace().toUtf8()) < 0 || !file.commit()) {
+        qCWarning(arquivos).noquote() << "Could not write the trace" << file.fileName() << ':' << file.errorString();
+        throw Error("Não foi possível registrar a consulta na pasta indicada em CaminhoSalvarTextoSQL, na seção "
+                    "[VORUX] das configurações. Peça ao responsável pelas estações que verifique se a pasta existe e "
+                    "pode ser gravada, ou que deixe a configuração em branco.");
+    }
     return QRY;
 }

@@ -175,3 +175,23 @@ TEST_F(Credits, RegistryNeverHandsACreditToAnotherPlan)
     user.click(registry, "Grava");
     EXPECT_EQ(stored(), "6:0/925/0");
 }
+
+/// The credits are stored before the grid is read again: a grid that cannot be read then is told, the credits as
+/// defined, and the window goes on.
+TEST_F(Credits, DefinedButNotShownAgainAreToldAsDefined)
+{
+    openGrid();
+    type(2, "100");
+    failStatementAfterCommitWith("distinct on (idServico, idTipoOS)");
+    user.expect({info("Créditos definidos com sucesso!"),
+                 error("Os créditos foram definidos.\r\rPorém, não foi possível atualizar a tela:\rfalha provocada")});
+    user.click(*form, "Definir");
+    EXPECT_TRUE(failureHappened());
+    EXPECT_EQ(stored(), "4:/0/80 6:/0/100 7:/0/100");
+
+    type(4, "10");
+    user.expect({info("Créditos definidos com sucesso!")});
+    user.click(*form, "Definir");
+    EXPECT_EQ(stored(), "4:/0/80 5:/0/10 6:/0/100 7:/0/100");
+    EXPECT_EQ(line(), "||100,00|80,00|10,00|100,00");
+}

@@ -233,3 +233,29 @@ TEST_F(Shared, TraceIsWrittenOnlyWhenAFolderIsSet)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "select $1\n-- $1 = 7\n");
 }
+
+/// The clerk reads what to ask for; the file's path and the system's reason go to the program's log.
+TEST_F(Shared, ATraceThatCannotBeWrittenIsToldInWordsThatSayWhatToDo)
+{
+    const QString notAFolder = fileWith("pasta", "não é uma pasta");
+    Geral.Ini.WriteString("VORUX", "CaminhoSalvarTextoSQL", notAFolder);
+    QStringList logged;
+    static QStringList* log = &logged;
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) { *log << message; });
+    QString told;
+    try {
+        Geral.SalvaTextoSQL(Sql("select ?", 7), "Lista.sql");
+    } catch (const Error& error) {
+        told = messageOf(error);
+    }
+    qInstallMessageHandler(before);
+
+    EXPECT_TRUE(told.startsWith("Não foi possível registrar a consulta")) << told.toStdString();
+    EXPECT_TRUE(told.contains("CaminhoSalvarTextoSQL")) << told.toStdString();
+    EXPECT_FALSE(told.contains(notAFolder)) << told.toStdString();
+    EXPECT_FALSE(told.contains("Not a directory")) << told.toStdString();
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains(notAFolder + "/Exequor_Lista.sql")) << logged[0].toStdString();
+    EXPECT_TRUE(logged[0].contains("Not a directory")) << logged[0].toStdString();
+}

@@ -10,11 +10,11 @@ begin
     end loop;
 end $$;
 
--- Only the executed exemptions have waived invoices.
+-- Only the executed exemptions have waived invoices, on a firm that has none too.
 do $$
 begin
-    assert (select bool_and((F.vlPago is not distinct from 0) = (D.idStatusDispensa = 2))
-            from audDispensa D join audFaturaDispensa using (idDispensa) join cntFatura F using (idFatura)), 'waivers';
+    assert not exists (select from audDispensa D join audFaturaDispensa using (idDispensa) join cntFatura F using (idFatura)
+                       where (F.vlPago is not distinct from 0) is distinct from (D.idStatusDispensa = 2)), 'waivers';
 end $$;
 
 -- A request and a claim are filed, and sent again only while that makes sense.

@@ -205,3 +205,40 @@ TEST_F(SaleLines, PartsAreTakenWithinTheCatalogueAndKeepTheirStockLink)
     })});
     user.doubleClick(user.grid(form));
 }
+
+/// The parts that a line must have are stored as the editor opens, before it lists them: a list that cannot be read
+/// then is told with the parts as stored, and the editor opens again.
+TEST_F(SaleLines, MandatoryPartsStoredButNotListedAreToldAsStored)
+{
+    db.run("delete from funSubComponente where idComponente = ?", extra);
+    db.run("insert into funSubComponente (idComponente, idSubComponente, flObrigatorio, qtSubComponente) "
+           "values (?, 41, true, 3)",
+           extra);
+    select(sale.sell(extra, 100));
+    const auto parts = [&] {
+        return count("funSubComponenteVenda join funComponenteVenda using (idComponenteVenda) where idVenda = ?",
+                     sale.id);
+    };
+    failStatementAfterCommitWith("SC.idSubComponente");
+    user.expect({error("Os sub-componentes obrigatórios foram incluídos.\r\rPorém, não foi possível mostrar os "
+                       "sub-componentes:\rfalha provocada")});
+    user.doubleClick(user.grid(form));
+    EXPECT_TRUE(failureHappened());
+    EXPECT_EQ(parts(), 1);
+
+    // And a part removed, whose list cannot be read again after it.
+    user.expect({dialog<TfrmEditaSubComponenteVenda>([&](auto& box) {
+        Grid& stored = user.grid(box, "lsvGravados");
+        ASSERT_EQ(stored.count(), 1);
+        stored.selectFirst();
+        user.type(box, "edtQtRemove", "3");
+        failStatementAfterCommitWith("SC.idSubComponente");
+        user.expect({error("A alteração foi gravada.\r\rPorém, não foi possível atualizar a tela:\rfalha provocada")});
+        user.click(box, "Remover");
+        EXPECT_TRUE(failureHappened());
+        EXPECT_TRUE(box.isVisible());
+        box.reject();
+    })});
+    user.doubleClick(user.grid(form));
+    EXPECT_EQ(parts(), 0);
+}

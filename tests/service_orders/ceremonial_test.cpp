@@ -137,3 +137,44 @@ TEST_F(OrderCeremonial, ASaleBooksOnItsOwnLines)
 }
 
 } // namespace
+
+/// A ceremony booked, altered or deleted is stored before the list is read again: a list that cannot be read then is
+/// told with the ceremony as stored, and the page goes on.
+TEST_F(OrderCeremonial, StoredButNotListedAgainIsToldAsStored)
+{
+    const QString notListed = "\r\rPorém, não foi possível atualizar a tela:\rfalha provocada";
+    failStatementAfterCommitWith("formatarCelular(CE.dsTelefone)");
+    click("Incluir Cerimonial", {books([&](TfrmEditaCerimonial& dialog) {
+                                     user.type(dialog, "edtDtCerimonial", "06022027");
+                                     user.type(dialog, "edtHrCerimonia", "1000");
+                                     user.choose(dialog, "cmbComponente", "Cerimonial de Corpo Presente");
+                                     user.type(dialog, "edtDsLocalCerimonial", "SALA 2");
+                                     user.choose(dialog, "cmbReligiao", catolica);
+                                     user.click(dialog, "OK");
+                                 }),
+                                 error("O cerimonial foi gravado." + notListed)});
+    EXPECT_TRUE(failureHappened());
+    EXPECT_EQ(count("funCerimonial where idOS = ?", idOS), 1);
+
+    open("Cerimonial");
+    user.select(list(), "dsLocalCerimonial", "SALA 2");
+    failStatementAfterCommitWith("formatarCelular(CE.dsTelefone)");
+    click("Alterar Cerimonial", {books([&](TfrmEditaCerimonial& dialog) {
+                                     user.type(dialog, "edtDsLocalCerimonial", "SALA 3");
+                                     user.click(dialog, "OK");
+                                 }),
+                                 error("O cerimonial foi gravado." + notListed)});
+    EXPECT_TRUE(failureHappened());
+    EXPECT_EQ(count("funCerimonial where idOS = ? and dsLocalCerimonial = 'SALA 3'", idOS), 1);
+
+    // The deletion writes outside a transaction: the list is the next statement.
+    failStatementWith("formatarCelular(CE.dsTelefone)");
+    click("Excluir Cerimonial",
+          {yes("Deseja realmente excluir o cerimonial selecionado?"), error("O cerimonial foi excluído." + notListed)});
+    EXPECT_TRUE(failureHappened());
+    EXPECT_EQ(count("funCerimonial where idOS = ?", idOS), 0);
+    click("Incluir Cerimonial", {books([&](TfrmEditaCerimonial& dialog) {
+              EXPECT_EQ(offered(dialog).size(), 2);
+              dialog.reject();
+          })});
+}

@@ -132,7 +132,7 @@ TEST_F(OrderEditor, AnOrderSavedBeforeItsTraceFailsIsToldAsSavedAndCannotBeSaved
     // The traces' folder names a file, so the list's trace cannot be written when the saved order is shown.
     Geral.Ini.WriteString("VORUX", "CaminhoSalvarTextoSQL", fileWith("pasta", "não é uma pasta"));
     save({error("O cadastro foi gravado.\r\rPorém, não foi possível atualizar a tela depois da gravação:\r"
-                "Não foi possível gravar")});
+                "Não foi possível registrar a consulta")});
     EXPECT_EQ(count("funOS"), before + 1);
     EXPECT_EQ(form.ChaveID, newest().integer("idOS"));
     EXPECT_FALSE(user.canUse(form, "Grava"));
@@ -189,6 +189,29 @@ TEST_F(OrderEditor, AnAccidentEarnsTheFullCreditAndMayBePaidByTheTrafficInsuranc
     EXPECT_EQ(newest().text("nmTipoOS"), "Associado 15%");
     EXPECT_EQ(newest().decimal("vlCredito"), planCredit(idContrato, TipoOS::CreditoIntegral));
     EXPECT_EQ(newest().text("dsObsDPVAT"), "Sinistro aberto pela família");
+}
+
+/// The birth date asked for is stored before the waiting period is read: a period that cannot be read then is told
+/// with the date as stored, and the deceased is picked again without being asked.
+TEST_F(OrderEditor, ABirthDateStoredWhoseWaitingPeriodCannotBeReadIsToldAsStored)
+{
+    db.run("update cntAdesoesServicoCliente set dtCarencia = getdate() + interval '80 days', idCarencia = null");
+    include();
+    user.type(form, "cdContrato", billedNumberOf(idContrato));
+    const QDate born = today().addYears(-40);
+    failStatementAfterCommitWith("from cntCarencia where idCarencia");
+    beside("Nome do Falecido*",
+           {picksMember(holderOf(idContrato)), dialog<TfrmSolicitaDataDeNascimento>([&](auto& ask) {
+                user.type(ask, "Digite a Data de Nascimento", born.toString("ddMMyyyy"));
+                user.click(ask, "OK");
+            }),
+            error("A data de nascimento foi gravada.\r\rPorém, não foi possível concluir a escolha do falecido:\r"
+                  "falha provocada")});
+    EXPECT_TRUE(failureHappened());
+    EXPECT_EQ(count("tbgPessoaFisica where idPessoa = ? and dtNascimento = ?", holderOf(idContrato), born), 1);
+
+    beside("Nome do Falecido*", {picksMember(holderOf(idContrato)), info("'Associado 15%'")});
+    EXPECT_EQ(user.read(form, "dtNascimentoFalecido"), formatDate(born));
 }
 
 TEST_F(OrderEditor, RefusesContractsAndPeopleThatCannotBeServed)

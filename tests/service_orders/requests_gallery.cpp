@@ -1,5 +1,6 @@
 #include "service_orders/budget/ufrmCadOrcamento.h"
 #include "service_orders/finders/ufrmLocalizaOS.h"
+#include "service_orders/instalments/OrderToBill.h"
 #include "service_orders/requests/ufrmExclusaoOS.h"
 #include "service_orders/requests/ufrmExibeSolicitacao.h"
 #include "service_orders/reversal/ufrmEstornoParcelamento.h"
@@ -28,6 +29,24 @@ TEST_F(Gallery, ReversalOfAnOrder)
         {dialog<TfrmLocalizaOS>([&](TfrmLocalizaOS& finder) { user.pick(finder, "Código da OS/Venda", order); })});
     auto& form = Geral.CriaForm<TfrmEstornoParcelamento>();
     photograph(form, "-os");
+}
+
+/// The connection is lost just after the reversal has been stored, as its list is read again.
+TEST_F(Gallery, AReversalStoredWhoseListCannotBeReadAgain)
+{
+    const OrderToBill order;
+    order.pay(order.bill(500));
+    user.expect(
+        {dialog<TfrmLocalizaOS>([&](TfrmLocalizaOS& finder) { user.pick(finder, "Código da OS/Venda", order.code); })});
+    auto& form = Geral.CriaForm<TfrmEstornoParcelamento>();
+    user.select(user.grid(form, "LsvParcelamento"), "cdReferencia", Value("001"));
+    user.type(form, "edtMotivoEstorno", "Baixada na OS errada, por engano");
+    beforeStatementWith("vwBoletoUnificado", [] { db.run("select pg_terminate_backend(pg_backend_pid())"); });
+    user.expect(
+        {info("Estorno efetivado!"), photographedMessage("A alteração foi gravada.", "estornada-sem-atualizar")});
+    user.click(form, "Estornar Parcela");
+    EXPECT_TRUE(db.exists("select from cntFatura F join funFaturaOS using (idFatura) where idOS = ? and dtPago is null",
+                          order.id));
 }
 
 TEST_F(Gallery, BudgetWithLines)

@@ -93,6 +93,27 @@ TEST_F(Reversal, AnOrderThatCannotBeShownLeavesTheWindowOnTheOneShown)
     EXPECT_EQ(shown[0].integer("idFatura"), first);
 }
 
+/// The list is shown again after a refusal too; a list that cannot be read then is told, and the window stays.
+TEST_F(Reversal, ARefusalFollowedByAListThatCannotBeReadIsToldAndTheWindowGoesOn)
+{
+    const OrderToBill order;
+    const int first = order.bill(300), second = order.bill(300, 30);
+    order.pay(first);
+    auto& form = open(order.code);
+    // Another workstation takes the next payment, so the one shown as the last paid is not any more.
+    order.pay(second);
+    failStatementWith("vwBoletoUnificado");
+    reverse(form, "001", reason20, {error("Erro na tentativa de Estorno!"), error("falha provocada")});
+    EXPECT_TRUE(paid(first));
+
+    user.expect(
+        {dialog<TfrmLocalizaOS>([&](TfrmLocalizaOS& finder) { user.pick(finder, "Código da OS/Venda", order.code); })});
+    user.click(form, "Outra OS");
+    reverse(form, "002", reason20, {info("Estorno efetivado!")});
+    EXPECT_FALSE(paid(second));
+    EXPECT_TRUE(user.grid(form, "LsvParcelamento").rows()[1].isNull("dtPago"));
+}
+
 TEST_F(Reversal, UndoesTheLastPaidInstalmentOfASale)
 {
     const Record sale = db.first(R"(

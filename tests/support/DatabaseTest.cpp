@@ -81,6 +81,36 @@ DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplicat
         travadasAgora().push_back(row);
     };
     Database::committingObserver = exigeTravadas;
+    brokenAfterCommit = testAnswering = false;
+    userActing = 0;
+    commitsOfTheTest = 0;
+    if (breakingAfterEachCommit())
+        db.observer = [seen = programCommits()](const Sql& statement) mutable {
+            if (testAnswering)
+                return;
+            const quint64 commits = programCommits(), before = std::exchange(seen, commits);
+            if (commits == before || userActing == 0 || commits == commitsBeforeUserActed)
+                return;
+            brokenAfterCommit = true;
+            brokenStatement = statement.text().simplified().left(160);
+            db.run("select pg_terminate_backend(pg_backend_pid())");
+        };
+}
+
+void DatabaseTest::testAnswers(bool answering)
+{
+    if (answering == testAnswering)
+        return;
+    if (answering)
+        commitsWhenTheTestAnswered = db.commits();
+    else
+        commitsOfTheTest += db.commits() - commitsWhenTheTestAnswered;
+    testAnswering = answering;
+}
+
+quint64 DatabaseTest::programCommits()
+{
+    return db.commits() - commitsOfTheTest - (testAnswering ? db.commits() - commitsWhenTheTestAnswered : 0);
 }
 
 DatabaseTest::~DatabaseTest()

@@ -11,6 +11,28 @@ public:
     static bool madeAnotherWorkstation();
     /// Says that the test has another workstation of its own making, such as a process of its own.
     static void anotherWorkstationIsAtWork() { ++workstationsMade; }
+    /// Set by tools/after-commit-sweep: in each test, while the user acts, the first statement after each commit of
+    /// an outermost transaction loses the connection, until the test sets its own `db.observer`. The tests' own
+    /// checks then fail as they will; the sweep reads only which tests ended the program, and the error boxes shown
+    /// after such a loss ("AFTER COMMIT: " lines), each to be read: the work of a window is told as stored.
+    static bool breakingAfterEachCommit() { return qEnvironmentVariableIsSet("EXEQUOR_AFTER_COMMIT"); }
+    /// Whether, in the user's current action, a statement after a commit has been broken so.
+    static inline bool brokenAfterCommit = false;
+    /// The statement so broken, which tells where the program was.
+    static inline QString brokenStatement;
+    /// How deep the user's actions are nested (a dialog answered inside a click), and the commits before the
+    /// outermost one.
+    static inline int userActing = 0;
+    static inline quint64 commitsBeforeUserActed = 0;
+    /// While the test's own answer to a dialog runs, outside what the user does in it: what it writes there is
+    /// another workstation's doing, so its commits are not the program's, and its statements are never broken.
+    static void testAnswers(bool answering);
+    static inline bool testAnswering = false;
+    /// The commits that the program has made, those of the test's own answers left out.
+    static quint64 programCommits();
+
+private:
+    static inline quint64 commitsOfTheTest = 0, commitsWhenTheTestAnswered = 0;
 
 protected:
     DatabaseTest();

@@ -166,6 +166,26 @@ Answer printed(const QString& templateName)
     });
 }
 
+/// While the user acts: the commits made meanwhile are those of the program's action.
+/// The user may act inside the test's answer to a dialog, and the test's answer goes on after it.
+struct User::Acting {
+    Acting()
+    {
+        DatabaseTest::testAnswers(false);
+        if (DatabaseTest::userActing++ == 0) {
+            DatabaseTest::commitsBeforeUserActed = DatabaseTest::programCommits();
+            DatabaseTest::brokenAfterCommit = false;
+        }
+    }
+    ~Acting()
+    {
+        --DatabaseTest::userActing;
+        DatabaseTest::testAnswers(answering);
+    }
+
+    const bool answering = DatabaseTest::testAnswering;
+};
+
 User::User()
 {
     qApp->installEventFilter(this);
@@ -203,10 +223,16 @@ void User::answer(QDialog& window)
         return;
     const QString seen = describe(window);
     EXPECT_FALSE(db.inTransaction()) << seen << " was shown while a transaction was open";
+    if (const auto* box = qobject_cast<QMessageBox*>(&window);
+        box && DatabaseTest::brokenAfterCommit && box->text().contains("aconteceu um erro", Qt::CaseInsensitive))
+        ADD_FAILURE() << "AFTER COMMIT: " << box->text().simplified() << " (at " << DatabaseTest::brokenStatement
+                      << ')';
     if (qobject_cast<QMessageBox*>(&window) && seen.contains(QString("Este registro foi alterado por outro usuário.")))
         EXPECT_TRUE(DatabaseTest::madeAnotherWorkstation())
             << seen << " was shown at the only workstation: its own writes were taken for another user's";
     const QScopedValueRollback nested(answering, answering + 1);
+    const bool testWasAnswering = DatabaseTest::testAnswering;
+    DatabaseTest::testAnswers(true);
     try {
         if (answers.isEmpty() && otherwise)
             otherwise(window);
@@ -219,6 +245,7 @@ void User::answer(QDialog& window)
     } catch (const std::exception& failure) {
         ADD_FAILURE() << "In " << seen << ": " << failure.what();
     }
+    DatabaseTest::testAnswers(testWasAnswering);
     if (window.isVisible())
         window.done(QDialog::Rejected);
 }
@@ -281,12 +308,14 @@ Widget& User::reach(QWidget& form, const QString& name)
 
 void User::click(QWidget& form, const QString& button)
 {
+    const Acting acting;
     reach<QAbstractButton>(form, button).click();
     settle();
 }
 
 void User::type(QWidget& form, const QString& field, const QString& text)
 {
+    const Acting acting;
     QWidget& edit = *reach<Field>(form, field).widget();
     insist(!edit.property("readOnly").toBool(), '"' + field + "\" is read-only");
     edit.setFocus();
@@ -304,12 +333,14 @@ void User::type(QWidget& form, const QString& field, const QString& text)
 
 void User::press(QWidget& widget, Qt::Key key)
 {
+    const Acting acting;
     QTest::keyClick(&widget, key);
     settle();
 }
 
 void User::choose(QWidget& form, const QString& field, const QString& item)
 {
+    const Acting acting;
     QWidget& widget = *reach<Field>(form, field).widget();
     auto* combo = qobject_cast<QComboBox*>(&widget);
     if (!combo)
@@ -323,6 +354,7 @@ void User::choose(QWidget& form, const QString& field, const QString& item)
 
 void User::choose(QWidget& form, const QString& field, int key)
 {
+    const Acting acting;
     auto& combo = reach<KeyedCombo>(form, field);
     insist(combo.selectKey(key), QString("\"%1\" does not offer the key %2").arg(field).arg(key));
     emit combo.activated(combo.currentIndex());
@@ -331,12 +363,14 @@ void User::choose(QWidget& form, const QString& field, int key)
 
 void User::check(QWidget& form, const QString& checkBox, bool checked)
 {
+    const Acting acting;
     if (reach<QAbstractButton>(form, checkBox).isChecked() != checked)
         click(form, checkBox);
 }
 
 void User::tick(QWidget& form, const QString& checkList, const QString& item)
 {
+    const Acting acting;
     const QListWidget* list = reach<CheckList>(form, checkList).list;
     const auto found = list->findItems(item, Qt::MatchExactly) + list->findItems(item, Qt::MatchContains);
     insist(!found.isEmpty(), '"' + checkList + "\" does not offer \"" + item + '"');
@@ -346,6 +380,7 @@ void User::tick(QWidget& form, const QString& checkList, const QString& item)
 
 void User::clickBeside(QWidget& form, const QString& field, int index)
 {
+    const Acting acting;
     QToolButton* button = reach<Field>(form, field).buttons().value(index);
     insist(button && button->isVisible() && button->isEnabled(), "the button beside \"" + field + "\" cannot be used");
     button->click();
@@ -354,6 +389,7 @@ void User::clickBeside(QWidget& form, const QString& field, int index)
 
 void User::menu(QWidget& form, const QString& caption)
 {
+    const Acting acting;
     QAction* action = findAction(form, caption);
     insist(action && action->isEnabled() && action->isVisible(), "no menu offers \"" + caption + '"');
     bringToFront(&form);
@@ -373,6 +409,7 @@ QWidget& User::page(QWidget& form, const QString& caption)
 
 void User::search(QWidget& form, const QString& option, const QString& text)
 {
+    const Acting acting;
     if (!option.isEmpty())
         choose(form, "cmbLocalizaPor", option);
     type(form, "EdtTextoLocaliza", text);
@@ -381,12 +418,14 @@ void User::search(QWidget& form, const QString& option, const QString& text)
 
 void User::pick(QWidget& form, const QString& option, const QString& text)
 {
+    const Acting acting;
     search(form, option, text);
     doubleClick(grid(form, "dbg"));
 }
 
 Record User::select(Grid& grid, const QString& column, const Value& value)
 {
+    const Acting acting;
     reveal(&grid);
     for (const Record& record : grid.rows()) {
         if (record[column] == value) {
@@ -401,12 +440,14 @@ Record User::select(Grid& grid, const QString& column, const Value& value)
 
 void User::tick(Grid& grid, const QString& column, const Value& value)
 {
+    const Acting acting;
     select(grid, column, value);
     press(grid, Qt::Key_Space);
 }
 
 void User::doubleClick(Grid& grid)
 {
+    const Acting acting;
     insist(bool(grid.current()), "no row is selected");
     emit grid.doubleClicked(grid.indexOf(grid.current()));
     settle();

@@ -117,6 +117,7 @@ public:
 
 private:
     using Filter = std::function<bool(QWidget*)>;
+    struct Acting;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void answer(QDialog& window);

@@ -1,9 +1,12 @@
 // Each action that moves money is broken at each of its statements in turn: once by an error of the server, and once
-// by the loss of the connection.
+// by the loss of the connection. Then each is broken just after each of its commits, where the work is stored and
+// what follows (the reload, the message) must tell it as stored.
 
 #include "agreements/debt/OrderInDefault.h"
 #include "agreements/redemption/resgate.h"
+#include "agreements/redemption/ufrmCadResgatePromissoria.h"
 #include "areas.h"
+#include "billing/instalments/ufrmEditaParcelas.h"
 #include "billing/instalments/ufrmEscolhaCartaCreditoOS.h"
 #include "billing/invoices/Billed.h"
 #include "billing/invoices/GeraFaturas.h"
@@ -13,6 +16,10 @@
 #include "billing/writeoffs/ufrmBaixaParcelas.h"
 #include "billing/writeoffs/ufrmBaixaRetroativa.h"
 #include "billing/writeoffs/ufrmDocumentosDaBaixa.h"
+#include "catalogue/components/ufrmCadComponente.h"
+#include "catalogue/components/ufrmCadSubComponente.h"
+#include "catalogue/components/ufrmEscolherServicoDesconto.h"
+#include "catalogue/components/ufrmImportaSubComponentes.h"
 #include "ceremonial/ufrmCadCerimonial.h"
 #include "ceremonial/ufrmCadCerimonialista.h"
 #include "ceremonial/ufrmCadComissaoComponente.h"
@@ -30,10 +37,12 @@
 #include "service_orders/budget/ufrmCadOrcamento.h"
 #include "service_orders/components/ufrmEscolherComponente.h"
 #include "service_orders/components/usoFuturo.h"
+#include "service_orders/finders/ufrmLocalizaOS.h"
 #include "service_orders/instalments/faturamento.h"
 #include "service_orders/provided/servicosPrestados.h"
 #include "service_orders/requests/solicitacoes.h"
 #include "service_orders/reversal/estorno.h"
+#include "service_orders/reversal/ufrmEstornoParcelamento.h"
 
 namespace {
 
@@ -92,7 +101,10 @@ const char* const watched[] = {"funOS",
                                "funServicoPrestadoVenda",
                                "cerCerimonial",
                                "cerCerimonialistaCerimonial",
-                               "cerComissaoComponente"};
+                               "cerComissaoComponente",
+                               "funDescontoComponente",
+                               "funSubComponente",
+                               "funComponenteHistorico"};
 
 /// What the ledger sees of the rows of a table: its numbers, dates, times, flags, and the keys of kinds (statuses,
 /// types, payment forms, banks, and the codes of a slip's movement or of an audit copy's operation).
@@ -202,7 +214,7 @@ Ledger changesSince(Database& connection)
     return ledger;
 }
 
-enum class Fault { serverError, lostConnection };
+enum class Fault { serverError, lostConnection, afterCommit };
 
 template <class Base>
 class Breaking : public Base, public testing::WithParamInterface<Fault> {
@@ -214,12 +226,14 @@ protected:
         // Each case is made anew, and must hold the same dates as the last.
         this->setClock(Geral.DataServidor());
         this->user.otherwise = [this](QDialog& window) {
-            if (auto* box = qobject_cast<QMessageBox*>(&window); box && box->icon() == QMessageBox::Question)
+            if (auto* box = qobject_cast<QMessageBox*>(&window); box && box->icon() == QMessageBox::Question) {
                 box->button(QMessageBox::Yes)->click();
-            else if (box)
+            } else if (box) {
                 told = true;
-            else if (dialogs)
+                boxes << box->text();
+            } else if (dialogs) {
                 dialogs(window);
+            }
         };
 
         QList<Ledger> steps;
@@ -230,6 +244,8 @@ protected:
         run(prepare(), noteStep);
         noteStep();
         ASSERT_EQ(steps.size(), 1 + transactions) << testing::PrintToString(steps);
+        if (this->GetParam() == Fault::afterCommit)
+            return sweepAfterEachCommit(transactions, prepare, steps);
 
         for (int n = 1;; ++n) {
             int sent = 0;
@@ -247,19 +263,63 @@ protected:
     bool told = false;
     /// Answers the action's own dialogs, which a broken statement may keep from coming.
     std::function<void(QDialog&)> dialogs;
+    /// Words of the action's own that tell, after a commit, what was stored or what failed after it, besides those of
+    /// the after-commit layer.
+    QStringList toldAfterCommit;
 
 private:
+    /// The first statement after the Nth commit fails, for each N in turn. What was committed stays, and the action
+    /// of a window tells it as stored, then what failed after it; the program goes on, and the window does the action
+    /// again whole. A bare function lets the failure go to its caller, which tells it.
+    void sweepAfterEachCommit(int transactions, const std::function<Handler()>& prepare, const QList<Ledger>& steps)
+    {
+        for (int n = 1; n <= transactions; ++n) {
+            bool broken = false;
+            run(prepare(), [&] {
+                if (!broken && db.commits() - commitsBefore >= quint64(n)) {
+                    broken = true;
+                    breakDown();
+                }
+            });
+            if (!broken)
+                continue;
+            const std::string after = "after commit " + std::to_string(n) + ": " + testing::PrintToString(boxes);
+            ASSERT_THAT(steps, testing::Contains(added())) << after;
+            EXPECT_TRUE(escaped || !boxes.isEmpty()) << after;
+            for (const QString& text : boxes)
+                EXPECT_FALSE(text.contains("aconteceu um erro", Qt::CaseInsensitive)) << after;
+            if (!escaped && !boxes.isEmpty())
+                EXPECT_TRUE(std::ranges::any_of(boxes, [this](const QString& text) {
+                    return text.contains("Porém, não foi possível ") ||
+                           std::ranges::any_of(toldAfterCommit, [&](const QString& own) { return text.contains(own); });
+                })) << after;
+        }
+        run(prepare(), [] {});
+        EXPECT_FALSE(escaped) << "once the connection works again";
+        EXPECT_EQ(added(), steps.last()) << "once the connection works again";
+    }
+
     void run(const Handler& action, const Handler& beforeEachStatement)
     {
         remember(*onlooker);
-        told = false;
+        told = escaped = false;
+        boxes.clear();
+        commitsBefore = db.commits();
         db.observer = [&, busy = false](const Sql&) mutable {
             if (busy)
                 return;
             const QScopedValueRollback once(busy, true);
             beforeEachStatement();
         };
-        guarded(action);
+        if (this->GetParam() == Fault::afterCommit) {
+            try {
+                action();
+            } catch (...) {
+                escaped = true;
+            }
+        } else {
+            guarded(action);
+        }
         db.observer = {};
     }
 
@@ -273,6 +333,11 @@ private:
     Ledger added() const { return changesSince(*onlooker); }
 
     const std::unique_ptr<Database> onlooker = this->otherWorkstation();
+    /// The texts of the boxes that the action has shown, questions excepted.
+    QStringList boxes;
+    /// Whether a failure left the action, as it leaves a bare function.
+    bool escaped = false;
+    quint64 commitsBefore = 0;
 };
 
 /// The pages of the order and sale editors, on a case made anew each time.
@@ -348,9 +413,11 @@ using AllOrNothing = Breaking<EditorPages>;
 using AllOrNothingInTheEditor = Breaking<OrderEditor>;
 using AllOrNothingOfAContract = Breaking<ExemptionTest>;
 
-const auto faults = testing::Values(Fault::serverError, Fault::lostConnection);
+const auto faults = testing::Values(Fault::serverError, Fault::lostConnection, Fault::afterCommit);
 const auto byFault = [](const auto& test) {
-    return test.param == Fault::serverError ? "ServerError" : "LostConnection";
+    return test.param == Fault::serverError      ? "ServerError"
+           : test.param == Fault::lostConnection ? "LostConnection"
+                                                 : "AfterCommit";
 };
 INSTANTIATE_TEST_SUITE_P(, AllOrNothing, faults, byFault);
 INSTANTIATE_TEST_SUITE_P(, AllOrNothingInTheEditor, faults, byFault);
@@ -526,6 +593,8 @@ TEST_P(AllOrNothing, BillingAnOrderAndThenItsSlips)
 /// The plan, and then its slips, which are written together.
 TEST_P(AllOrNothing, BillingASaleAndThenItsSlips)
 {
+    // The instalment stays; the slip that could not be issued is told for it.
+    toldAfterCommit = {"Não foi possível gerar um boleto para esta parcela."};
     sweep(1 + 1, [] {
         const Sale sale;
         sale.sell(Sale::package, 100);
@@ -555,6 +624,8 @@ TEST_P(AllOrNothing, CancellingASlip)
 
 TEST_P(AllOrNothing, WritingOffEachInvoice)
 {
+    // The invoice that fails is told, and then how many were written off.
+    toldAfterCommit = {"fatura(s) baixada(s)."};
     sweep(2, [this] {
         const OrderToBill order;
         EmiteBoletosDaOS(order.id, {order.bill(500, 0, bySlips), order.bill(500, 30, bySlips)});
@@ -623,6 +694,8 @@ TEST_P(AllOrNothing, ChangingThePaymentFormOfAnOrdersInstalments)
 
 TEST_P(AllOrNothing, AnInstalmentOfASaleAndThenItsSlip)
 {
+    // The instalment stays; the slip that could not be issued is told for it.
+    toldAfterCommit = {"Não foi possível gerar um boleto para esta parcela."};
     sweep(1 + 1, [] {
         const Sale sale;
         sale.sell(Sale::package, 100);
@@ -991,6 +1064,8 @@ TEST_P(AllOrNothingOfAContract, MonthlyGeneration)
 
 TEST_P(AllOrNothingOfAContract, AnExemption)
 {
+    // A slip of a waived invoice that cannot be cancelled is warned of, and stops nothing; the form tells the rest.
+    toldAfterCommit = {"ERRO: "};
     sweep(1, [this] {
         db.run("delete from audDispensa where idContrato = ?", contract);
         db.run("update cntFatura set dtPago = null, vlPago = null where idContrato = ?", contract);
@@ -1108,5 +1183,150 @@ TEST_P(AllOrNothing, TheCommissionOfACeremonialComponent)
         user.choose(form, "Tipo Função:", receptionist);
         user.type(form, "Valor Comissão:", "45,5");
         return [this, &form] { user.click(form, "Grava"); };
+    });
+}
+
+namespace {
+
+/// The redemption's form, on a redemption of today with as many instalments, at its page of instalments.
+TfrmSimples& redemptionForm(User& user, int instalments)
+{
+    auto& form = Geral.CriaForm<TfrmCadResgatePromissoria>();
+    form.Localiza(redemption(instalments));
+    user.page(form, "Parcelas");
+    return form;
+}
+
+/// A page of links of the component registry, on the component.
+QWidget& componentPage(User& user, int idComponente, const QString& caption)
+{
+    auto& form = Geral.CriaForm<TfrmCadComponente>();
+    form.Localiza(idComponente);
+    return user.page(form, caption);
+}
+
+constexpr int funeralFamiliar = 22, cremation = 43;
+
+} // namespace
+
+TEST_P(AllOrNothing, AnInstalmentOfARedemptionInItsForm)
+{
+    dialogs = [this](QDialog& window) {
+        if (auto* editor = dynamic_cast<TfrmEditaParcelas*>(&window)) {
+            user.type(*editor, "Valor", "100");
+            user.choose(*editor, "Forma de Pagamento", bySlips);
+            user.click(*editor, "OK");
+        }
+    };
+    sweep(1, [this] {
+        TfrmSimples& form = redemptionForm(user, 1);
+        return [this, &form] { user.click(form, "Incluir Parcela"); };
+    });
+}
+
+TEST_P(AllOrNothing, DeletingTheLastInstalmentsOfARedemptionInItsForm)
+{
+    sweep(2, [this] {
+        TfrmSimples& form = redemptionForm(user, 3);
+        Grid& list = user.grid(form, "LsvParcelas");
+        list.checkAll(false);
+        for (const char* reference : {"002", "003"})
+            user.tick(list, "cdReferencia", Value(reference));
+        return [this, &form] { user.click(form, "Excluir Parcela"); };
+    });
+}
+
+TEST_P(AllOrNothing, ReversingAnInstalmentInItsWindow)
+{
+    QString code;
+    dialogs = [this, &code](QDialog& window) {
+        if (auto* finder = dynamic_cast<TfrmLocalizaOS*>(&window))
+            user.pick(*finder, "Código da OS/Venda", code);
+    };
+    sweep(1, [this, &code] {
+        const OrderToBill order;
+        order.pay(order.bill(500));
+        code = order.code;
+        auto& form = user.openHidden<TfrmEstornoParcelamento>("Estornar Parcelas");
+        if (!user.sees(form, order.code))
+            user.click(form, "Outra OS");
+        user.select(user.grid(form, "LsvParcelamento"), "cdReferencia", Value("001"));
+        user.type(form, "edtMotivoEstorno", "Baixada na OS errada, por engano");
+        return [this, &form] { user.click(form, "Estornar Parcela"); };
+    });
+}
+
+TEST_P(AllOrNothing, DiscountsOfAComponentOnItsRooms)
+{
+    dialogs = [this](QDialog& window) {
+        if (auto* chooser = dynamic_cast<TfrmEscolherServicoDesconto*>(&window)) {
+            user.choose(*chooser, "Tipo de OS", "Particular");
+            user.check(*chooser, "Marcar  / Desmarcar Todos");
+            user.type(*chooser, "Desconto ( % )", "12,5");
+            user.click(*chooser, "Gravar");
+        }
+    };
+    sweep(1, [this] {
+        db.run("delete from funDescontoComponente where idComponente = ?", funeralFamiliar);
+        QWidget& page = componentPage(user, funeralFamiliar, "Descontos");
+        return [this, &page] { user.click(page, "Incluir"); };
+    });
+}
+
+TEST_P(AllOrNothing, RemovingADiscountOfAComponent)
+{
+    sweep(1, [this] {
+        db.run("delete from funDescontoComponente where idComponente = ?", funeralFamiliar);
+        db.run("insert into funDescontoComponente (idComponente, idComponenteSala, pcrDesconto) values (?, ?, 10)",
+               funeralFamiliar, salaEsperanca);
+        QWidget& page = componentPage(user, funeralFamiliar, "Descontos");
+        user.grid(page).selectFirst();
+        return [this, &page] { user.click(page, "Excluir"); };
+    });
+}
+
+TEST_P(AllOrNothing, ASubComponent)
+{
+    dialogs = [this](QDialog& window) {
+        if (auto* link = dynamic_cast<TfrmCadSubComponente*>(&window)) {
+            user.choose(*link, "Sub Componente", cortejo);
+            user.type(*link, "Quantidade", "2");
+            user.click(*link, "Gravar");
+        }
+    };
+    sweep(1, [this] {
+        db.run("delete from funSubComponente where idComponente = ?", cremation);
+        QWidget& page = componentPage(user, cremation, "SubComponentes");
+        return [this, &page] { user.click(page, "Incluir"); };
+    });
+}
+
+TEST_P(AllOrNothing, RemovingASubComponent)
+{
+    sweep(1, [this] {
+        db.run("delete from funSubComponente where idComponente = ?", cremation);
+        db.run("insert into funSubComponente (idComponente, idSubComponente, qtSubComponente) values (?, ?, 1)",
+               cremation, cortejo);
+        QWidget& page = componentPage(user, cremation, "SubComponentes");
+        user.grid(page).selectFirst();
+        return [this, &page] { user.click(page, "Excluir"); };
+    });
+}
+
+TEST_P(AllOrNothing, ImportingSubComponents)
+{
+    dialogs = [this](QDialog& window) {
+        if (auto* chooser = dynamic_cast<TfrmImportaSubComponentes*>(&window)) {
+            user.check(*chooser, "Marcar/Desmarcar todos");
+            user.click(*chooser, "Importar");
+        }
+    };
+    sweep(1, [this] {
+        db.run("delete from funSubComponente");
+        db.run(R"(insert into funSubComponente (idComponente, idSubComponente, qtSubComponente)
+                  values (?, ?, 1), (?, ?, 1))",
+               funeralFamiliar, cortejo, funeralFamiliar, extra);
+        QWidget& page = componentPage(user, cremation, "SubComponentes");
+        return [this, &page] { user.click(page, "Importar de Pacotes"); };
     });
 }

@@ -1,3 +1,5 @@
+#include "billing/instalments/ufrmPlanoDePagamento.h"
+#include "billing/instalments/ufrmPlanoDePagamento_Parcelas.h"
 #include "core/ufrmLogin.h"
 #include "service_orders/budget/orcamento.h"
 #include "service_orders/budget/ufrmCadOrcamento.h"
@@ -173,13 +175,9 @@ QString lineFigures()
 /// the demo that the tests start from are checked on the demo alone (tests/db/demo).
 QStringList failedChecks(const QString& database)
 {
-    // The checks of claims and of ceremonials still take some of their rows from the demo.
-    const QStringList demosOwn{"70_claims.sql", "80_ceremonial.sql"};
     QStringList failed;
     const QDir checks(qEnvironmentVariable("EXEQUOR_SOURCE") + "/tests/db");
     for (const QString& file : checks.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-        if (demosOwn.contains(file))
-            continue;
         const Ran ran = run("psql", {"-Xq", "-v", "ON_ERROR_STOP=1", "-o", "/dev/null", "-d", database, "-c", "begin",
                                      "-f", "tests/db/" + file, "-c", "rollback"});
         if (ran.code != 0)
@@ -479,11 +477,24 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
     pickAgain(9602, 9100);
     EXPECT_THAT(lineFigures(), HasText("orçamento 9602 2100.00 2000.00"));
 
+    // Each billed in three promissory notes through the order's page, which asks for the requester's CPF and postal
+    // code, as the release before's forms stored them.
     for (const int id : {9406, 9407}) {
-        const Record os = LeOS(id);
-        const Decimal saldo = ExigeSaldoAParcelar(os, {});
-        const FormaDoPlano promissoria{FormaPagamento::NotaPromissoria, "NOTA PROMISSÓRIA"};
-        (void)LancaPlanoDaOS(id, parcelasDoPlano({os.date("dtOS"), saldo, 0, 3, promissoria, promissoria}));
+        TfrmCadOS& order = AbreOS(id);
+        user.page(order, "Dados");
+        user.page(order, "Parcelas");
+        user.expect({dialog<TfrmPlanoDePagamento>([this](auto& plan) {
+            Grid& offers = user.grid(plan);
+            offers.select(
+                offers.rows()
+                    [int(offers.rows().integers("idFormaPagamento").indexOf(int(FormaPagamento::NotaPromissoria))) +
+                     2]);
+            user.expect(
+                {dialog<TfrmPlanoDePagamento_Parcelas>([this](auto& review) { user.click(review, "Lançar"); })});
+            user.click(plan, "Ver Parcelas");
+        })});
+        user.click(order, "Gerar Parcelas");
+        order.done(QDialog::Rejected);
     }
     EXPECT_EQ(lineFigures(), "orçamento 9601 2100.00 1150.00, orçamento 9602 2100.00 2000.00, "
                              "OS 9406 900.00 850.00 300.00+300.00+300.00, OS 9407 2400.00 850.00 800.00+800.00+800.00, "
@@ -734,6 +745,45 @@ TEST_F(Installation, DropsItsScratchDatabaseHoweverTheRunEndsAndOnlyThose)
     const Ran resumed = finish(*stopped);
     EXPECT_EQ(resumed.code, 0) << resumed.errors;
     EXPECT_EQ(server.scratchDatabases(), "");
+}
+
+TEST_F(Installation, RunsOnOneDatabaseOneAtATime)
+{
+    // Runs at the same moment on one database, as two administrators may start them: each replaces the same routines,
+    // which the server refuses to one of two that do it at once ("tuple concurrently updated").
+    const QString name = databaseName + "_twice";
+    ASSERT_EQ(execute("bash", {"db/install", name}), 0);
+    const auto together = [&](const QString& mode) {
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int run = 0; run < 3; ++run)
+            runs.push_back(start("bash", {"db/install", mode, name}));
+        QList<Ran> ended;
+        for (auto& process : runs)
+            ended << finish(*process);
+        return ended;
+    };
+    for (const char* mode : {"--routines", "--stamp"})
+        for (const Ran& ran : together(mode))
+            EXPECT_EQ(ran.code, 0) << mode << ran.errors;
+    onServer("drop database " + name + " with (force)");
+
+    // An update that waited for another to end is not applied again over the tables that the other one updated.
+    makeUnstamped(name);
+    const QString before = figures(name);
+    int updated = 0;
+    for (const Ran& ran : together("--update")) {
+        if (ran.code == 0) {
+            ++updated;
+            continue;
+        }
+        EXPECT_EQ(ran.code, 1);
+        EXPECT_THAT(ran.errors, HasText("Another run of db/install changed the tables of " + name +
+                                        " while this one waited for it"));
+        EXPECT_THAT(ran.errors, testing::Not(HasText("have been changed since")));
+    }
+    EXPECT_GE(updated, 1);
+    EXPECT_EQ(figures(name), asUpdated(before));
+    onServer("drop database " + name + " with (force)");
 }
 
 TEST_F(Installation, LeavesTheRoutinesToTheRoleThatOwnsTheTables)

@@ -278,8 +278,11 @@ void TfrmConfigurarAcordoPAI::ValidaDadosCobranca()
     const Record os = LeOS(divida.idOS());
     require(bool(os), "Esta OS não existe mais.");
     divida.os = os;
-    ExigeCEPDeCobranca(os.integer("idLogradouroSolicitante"));
-    MontaCabecalho();
+    if (!ExigeCEPDeCobranca(os.integer("idLogradouroSolicitante")))
+        MontaCabecalho();
+    else if (!guardedAfterCommit([this] { MontaCabecalho(); }, "O CEP foi gravado.",
+                                 "continuar o lançamento do acordo"))
+        throw Cancelled();
     const QString falta = "Para efeitos de cobrança, é obrigatório o fornecimento do %1 do Solicitante!\r\r"
                           "Cadastre o %2 do Solicitante. Depois continue com o lançamento do acordo e das parcelas.";
     ExigeDocumentoDeCobranca(os.flag("flPessoaFisica"), os.text("cdCPFCNPJSolicitante"), falta.arg("CPF/CNP", "CPF"),

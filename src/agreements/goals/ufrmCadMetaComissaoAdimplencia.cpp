@@ -128,8 +128,12 @@ void TfrmCadMetaComissaoAdimplencia::tbtGravaClick()
     Geral.MSG_OK("Dados Gerados Com Sucesso!", false);
     ChaveID = idCompetencia;
     TfrmCad::tbtGravaClick();
-    abreLista(true);
-    mostraDados();
+    guardedAfterCommit(
+        [this] {
+            abreLista(true);
+            mostraDados();
+        },
+        "Os dados foram gerados.", "atualizar a tela");
 }
 
 void TfrmCadMetaComissaoAdimplencia::MontaIntervalos()

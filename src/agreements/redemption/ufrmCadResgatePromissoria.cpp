@@ -204,9 +204,9 @@ void TfrmCadResgatePromissoria::BtnIncluirParcelaClick()
     if (!editor.ShowModal())
         return MontaParcelas();
     const TParcela parcela = editor.parcela(parcelamento.proximaReferencia());
-    const auto recarrega = qScopeGuard([this] { MontaParcelas(); });
-    guarded([&] { IncluiParcelaDoResgate(ChaveID, parcela, editor.formaPagamento().flag("flGeraNumeroDocumento")); },
-            "Erro ao lançar a parcela " + parcela.cdReferencia + ".\r\r");
+    actAndRefresh(
+        db, [&] { IncluiParcelaDoResgate(ChaveID, parcela, editor.formaPagamento().flag("flGeraNumeroDocumento")); },
+        [this] { MontaParcelas(); }, "Erro ao lançar a parcela " + parcela.cdReferencia + ".\r\r");
 }
 
 void TfrmCadResgatePromissoria::BtnExcluirParcelaClick()
@@ -215,6 +215,7 @@ void TfrmCadResgatePromissoria::BtnExcluirParcelaClick()
     const QList<int> marcadas = parcelas.paraExcluir();
     ExigeExcluiveis(parcelas.LsvParcelas->rows(), marcadas);
     confirm("Deseja realmente excluir as parcelas marcadas?");
-    const auto recarrega = qScopeGuard([this] { MontaParcelas(); });
-    guarded([&] { ExcluiParcelasDoResgate(ChaveID, marcadas); }, "Erro ao excluir a parcela. \r\r");
+    actAndRefresh(
+        db, [&] { ExcluiParcelasDoResgate(ChaveID, marcadas); }, [this] { MontaParcelas(); },
+        "Erro ao excluir a parcela. \r\r");
 }

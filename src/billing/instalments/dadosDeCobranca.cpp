@@ -13,10 +13,10 @@ QString ExigeCEPDeCobranca(int idLogradouro, const QString& cdCEP)
     return dialog.edtCEP->text();
 }
 
-void ExigeCEPDeCobranca(int idLogradouro)
+bool ExigeCEPDeCobranca(int idLogradouro)
 {
-    ExigeCEPDeCobranca(idLogradouro,
-                       db.value("select cdCEP from vwEndereco where idLogradouro = ?", idLogradouro).text());
+    const QString stored = db.value("select cdCEP from vwEndereco where idLogradouro = ?", idLogradouro).text();
+    return ExigeCEPDeCobranca(idLogradouro, stored) != stored;
 }
 
 void ExigeDocumentoDeCobranca(bool flPessoaFisica, const QString& cdCPFCNPJ, const QString& semCPF,

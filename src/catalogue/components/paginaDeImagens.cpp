@@ -68,7 +68,6 @@ private:
         } catch (const Error&) {
             throw Refusal("Falha ao anexar arquivos!");
         }
-        refresh();
     }
 
     /// A picture that the store will not delete simply stays in the list.

@@ -19,7 +19,7 @@ public:
                    .iconeSeNenhum = Refusal::information,
                    .sucesso = "Sub Componente Removido com Sucesso!",
                    .seFalhar = "Erro ao remover sub Componente!"};
-        monta("SubComponentes", {}, {button("Importar de Pacotes", "document-import", [this] { importa(); })});
+        monta("SubComponentes", {}, {botao("Importar de Pacotes", "document-import", [this] { importa(); })});
     }
 
 private:
@@ -39,17 +39,9 @@ private:
         return Geral.SalvaTextoSQL(query, "Componente_MontaSubComponente.SQL");
     }
 
-    void adiciona() override
-    {
-        if (TfrmCadSubComponente(dono()).ShowModal())
-            refresh();
-    }
+    void adiciona() override { TfrmCadSubComponente(dono()).ShowModal(); }
 
-    void importa()
-    {
-        if (TfrmImportaSubComponentes(dono()).ShowModal())
-            refresh();
-    }
+    void importa() { TfrmImportaSubComponentes(dono()).ShowModal(); }
 
     QString pergunta(const Record& vinculo) const override
     {

@@ -94,7 +94,7 @@ private:
         TfrmEscolherServicoDesconto escolha(dono(), false);
         escolha.ofereceCerimoniais();
         if (!escolha.ShowModal())
-            return refresh();
+            return;
         const Decimal desconto = escolha.edtDesconto->Valor();
         gravaCada(escolha.escolhidos(), [&](const Record& segundo) {
             db.call("SPIfunSegundoComponente2", {{"@idComponente", dono()},
@@ -137,7 +137,7 @@ private:
     {
         TfrmEscolherParceiroDesconto escolha(dono());
         if (!escolha.ShowModal())
-            return refresh();
+            return;
         gravaCada(escolha.escolhidos(), [&](const Record& parceiro) {
             db.call("SPIfunComponenteDescontoParceiro", {{"@idComponente", dono()},
                                                          {"@idEmpresaParceiro", parceiro["idParceira"]},

@@ -187,8 +187,12 @@ void TfrmCadComponente::duplica()
     gravaTudo([&] { idNovo = db.call("SPI_DuplicaComponente", copia).integer("@idNovoCampo"); },
               "Tentativa de Inserir falhou!");
     showInformation("Componente Duplicado com Sucesso!\rVocê Será Direcioando para o Novo Componente!");
-    Localiza(idNovo);
-    mostraDados();
+    guardedAfterCommit(
+        [&] {
+            Localiza(idNovo);
+            mostraDados();
+        },
+        "Componente Duplicado com Sucesso!", "mostrar o novo componente");
 }
 
 void TfrmCadComponente::mostraHistorico()

@@ -230,7 +230,15 @@ void TfrmDefinirCreditos::btnDefinirClick()
         mostraProgresso(++feitas, total);
     }
     transaction.commit();
+    // What was written is what the cells now store, should the grid not be read again.
+    for (const Celula& celula : celulas) {
+        if (!celula.valor)
+            continue;
+        QTableWidgetItem* item = stgCreditos->item(celula.linha, celula.coluna);
+        item->setData(mostrado, item->text());
+        item->setData(guardado, QVariant::fromValue(*celula.valor));
+    }
 
     showInformation("Créditos definidos com sucesso!");
-    MontaValores();
+    guardedAfterCommit([this] { MontaValores(); }, "Os créditos foram definidos.", "atualizar a tela");
 }

@@ -20,9 +20,9 @@ protected:
         remocao = {.procedure = procedure,
                    .seNenhum = "Selecione uma comissão para excluir.",
                    .pergunta = "Deseja realmente excluir esta comissão?"};
-        lista->onActivated([this] { altera(); });
+        lista->onActivated([this] { fazEMostra([this] { altera(); }); });
         setContents(
-            Column{Row{btnAdicionar, button("Alterar", "document-edit", [this] { altera(); }), btnRemover}, lista});
+            Column{Row{btnAdicionar, botao("Alterar", "document-edit", [this] { altera(); }), btnRemover}, lista});
     }
 
     virtual void altera() = 0;
@@ -75,8 +75,7 @@ private:
             db.call(procedure, digitada);
             transaction.commit();
         });
-        if (dialogo.ShowModal())
-            refresh();
+        dialogo.ShowModal();
     }
 };
 
@@ -114,11 +113,7 @@ private:
         edita(lista->requireCurrent("Selecione a Comissão que Deseja Alterar!").integer("idRegistro"));
     }
 
-    void edita(int idRegistro)
-    {
-        if (TfrmEditaComissaoPorHora(dono(), idRegistro).ShowModal())
-            refresh();
-    }
+    void edita(int idRegistro) { TfrmEditaComissaoPorHora(dono(), idRegistro).ShowModal(); }
 };
 
 } // namespace

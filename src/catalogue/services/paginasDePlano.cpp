@@ -48,7 +48,13 @@ public:
         chbMarcarTodas->onClicked([this] { lsvPlanos->checkAll(chbMarcarTodas->isChecked()); });
         setContents(
             Column{heading("Planos Relativos a este Serviço"),
-                   Row{button("&Gravar", "document-save", [this] { grava(); }), chbExibirTodos}, lsvPlanos,
+                   Row{button("&Gravar", "document-save",
+                              [this] {
+                                  actAndRefreshUnlessRefused(
+                                      db, [this] { grava(); }, [this] { refresh(); });
+                              }),
+                       chbExibirTodos},
+                   lsvPlanos,
                    Row{chbMarcarTodas, stretch(),
                        boldLabel("OBS: As alterações feitas nesta janela só tem efeito após clicar no botão Gravar.",
                                  Qt::red)}});
@@ -81,7 +87,6 @@ private:
                         {{"@idReferenciaPlano", cadastro.ChaveID}, {"@idServicoPlano", idPlano}});
         });
         chbExibirTodos->setChecked(false);
-        refresh();
     }
 
     const TfrmCadServico& cadastro;

@@ -73,11 +73,7 @@ private:
                    dono());
     }
 
-    void adiciona() override
-    {
-        TfrmAdicionarDocumento(dono()).ShowModal();
-        refresh();
-    }
+    void adiciona() override { TfrmAdicionarDocumento(dono()).ShowModal(); }
 
     void exclui(const Record& documento) override
     {

@@ -21,7 +21,12 @@ public:
         setContents(Column{
             Row{share(2, Column{label("Escolha o grupo:"), lsvGrupos}),
                 share(3, Column{label("Escolha os serviços que fazem parte do grupo."), lsvServicos})},
-            Row{stretch(), chbMarcarTodos, chbExibirTodos, button("Gravar", "document-save", [this] { grava(); })},
+            Row{stretch(), chbMarcarTodos, chbExibirTodos,
+                button("Gravar", "document-save",
+                       [this] {
+                           actAndRefreshUnlessRefused(
+                               db, [this] { grava(); }, [this] { MontaServicos(); });
+                       })},
             note("Obs: As alterações feitas nesta janela só terão efeito após clicar no botão gravar.", Qt::red)});
     }
 
@@ -63,7 +68,6 @@ private:
                         {{"@idServico", idServico}, {"@idGrupoServico", lsvGrupos->currentKey()}});
             }
         });
-        MontaServicos();
     }
 
     const TfrmCad_SP& cadastro;

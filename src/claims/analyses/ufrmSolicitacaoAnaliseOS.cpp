@@ -133,11 +133,14 @@ void TfrmSolicitacaoAnaliseOS::btnFinalizaClick()
     require(analise.integer("idStatus") == NaoAtendida, "Esta Análise Já foi Atendida! Não se pode atender novamente.",
             LSV);
     require(rgOpcoes->index() >= 0, "Selecione uma das Opções!", rgOpcoes, Refusal::information);
-    if (guarded([&] { FinalizaAnalise(analise.integer("idAnalise"), rgOpcoes->value().integer(), edtObs->text()); })) {
-        showInformation("Atendimento Finalizado com Sucesso!");
-        limpaAtendimento();
-    }
-    MontaLista();
+    actAndRefresh(
+        db,
+        [&] {
+            FinalizaAnalise(analise.integer("idAnalise"), rgOpcoes->value().integer(), edtObs->text());
+            showInformation("Atendimento Finalizado com Sucesso!");
+            limpaAtendimento();
+        },
+        [this] { MontaLista(); });
 }
 
 void TfrmSolicitacaoAnaliseOS::btnAuditarClick()
@@ -146,14 +149,14 @@ void TfrmSolicitacaoAnaliseOS::btnAuditarClick()
     for (int audited = AuditaAnalises(LSV->checkedKeys(), edtObs->text()); audited > 0; --audited)
         showInformation("Atendimento Auditado com Sucesso!");
     limpaAtendimento();
-    MontaLista();
+    guardedAfterCommit([this] { MontaLista(); }, "O atendimento foi auditado.", "atualizar a lista");
 }
 
 void TfrmSolicitacaoAnaliseOS::MarcarComoNoAtendida1Click()
 {
     MarcaComoNaoAtendida(exigeUmaMarcada("Marcar Como Não Atendida").integer("idAnalise"));
     showInformation("Atendimento Atualizado com Sucesso!");
-    MontaLista();
+    guardedAfterCommit([this] { MontaLista(); }, "Atendimento Atualizado com Sucesso!", "atualizar a lista");
 }
 
 void TfrmSolicitacaoAnaliseOS::VisualizarInformaes1Click()

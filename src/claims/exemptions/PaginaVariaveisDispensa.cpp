@@ -105,7 +105,12 @@ void PaginaVariaveisDispensa::btnAprovarVariavelClick()
 void PaginaVariaveisDispensa::btnAutorizacaoEspecialClick()
 {
     TfrmAutorizacaoEspecialDispensa dialogo(contexto.idDispensa(), avaliada.alcada());
-    if (dialogo.ShowModal())
-        AutorizadoEspecialmente = dialogo.Autorizado;
-    MontaVariaveis();
+    if (!dialogo.ShowModal())
+        return MontaVariaveis();
+    // The answer is stored by now: checks that cannot be read again must not read as if it were not.
+    AutorizadoEspecialmente = dialogo.Autorizado;
+    guardedAfterCommit([this] { MontaVariaveis(); },
+                       dialogo.Autorizado ? "A autorização especial foi gravada."
+                                          : "A negativa da autorização especial foi gravada.",
+                       "atualizar a tela");
 }

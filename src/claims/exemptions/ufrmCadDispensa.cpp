@@ -264,7 +264,7 @@ void TfrmCadDispensa::nega(const Params& campos)
 {
     NegaDispensa(ChaveID, campos, versoesLidas());
     TGeral::MSG_OK("Dispensa negada!", true);
-    voltaAsAbertas();
+    guardedAfterCommit([this] { voltaAsAbertas(); }, "Dispensa negada!", "atualizar a lista");
 }
 
 /// Only the status changes: no invoice, slip or check follows it.

@@ -128,7 +128,7 @@ void TfrmAnaliseSinistro::btnGravarClick()
     require(!edtObs->isBlank(), "Informe uma breve Descrição!", edtObs);
     MudaStatusDoSinistro(exigeSelecionada().integer("idAnaliseSinistro"), rgOpcoes->value().integer(), edtObs->text());
     ExibeAtendimento(false);
-    MontaLista();
+    guardedAfterCommit([this] { MontaLista(); }, "O novo status do sinistro foi gravado.", "atualizar a lista");
 }
 
 void TfrmAnaliseSinistro::btnAnexosClick()

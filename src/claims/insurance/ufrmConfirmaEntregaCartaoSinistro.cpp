@@ -28,7 +28,7 @@ void TfrmConfirmaEntregaCartaoSinistro::btnConfirmaClick()
     const auto descricao = Geral.InputComMascara("Confirmar Entrega", "descriação", {});
     require(descricao.has_value(), "Informe uma breve descriação!");
     MudaStatusDoSinistro(LSV->currentKey(), StatusSinistro::Finalizado, *descricao);
-    MontaLista();
+    guardedAfterCommit([this] { MontaLista(); }, "A entrega do cartão foi confirmada.", "atualizar a lista");
 }
 
 void VerificaOSSinstroConfirmacaoCartao()

@@ -94,7 +94,8 @@ void TfrmProtocolosConcluidosOuRejeitados::responde(int idStatusSolicitacao, int
                                                     const QString& dsHistorico)
 {
     const QString numero = lsvProtocolo->current().text("nnProtocolo");
-    const bool respondido = guarded(
+    actAndRefresh(
+        db,
         [&] {
             Transaction transaction(db);
             const Record protocolo = travaSelecionado(concluido);
@@ -107,14 +108,12 @@ void TfrmProtocolosConcluidosOuRejeitados::responde(int idStatusSolicitacao, int
                                          {"@idProtocolo", protocolo["idProtocolo"]},
                                          {"@idEquipamento", Null}});
             transaction.commit();
+            TGeral::MSG_OK(QString("O protocolo nº %1 foi %2 por você!")
+                               .arg(numero, idStatusSolicitacao == StatusSolicitacaoProtocolo::Aprovado ? "aprovado"
+                                                                                                        : "reprovado"),
+                           false);
         },
-        "ERRO: ");
-    if (respondido)
-        TGeral::MSG_OK(
-            QString("O protocolo nº %1 foi %2 por você!")
-                .arg(numero, idStatusSolicitacao == StatusSolicitacaoProtocolo::Aprovado ? "aprovado" : "reprovado"),
-            false);
-    MontaProtocolos();
+        [this] { MontaProtocolos(); }, "ERRO: ");
 }
 
 void TfrmProtocolosConcluidosOuRejeitados::btnAprovarClick()
@@ -140,7 +139,8 @@ void TfrmProtocolosConcluidosOuRejeitados::btnMarcarComoLidoClick()
 {
     require(bool(lsvProtocolo->current()), "Selecione um protocolo rejeitado para Marcar como Lido.", lsvProtocolo);
     confirm("Deseja marcar este protocolo rejeitado como Lido?");
-    guarded(
+    actAndRefresh(
+        db,
         [&] {
             Transaction transaction(db);
             const Record protocolo = travaSelecionado(rejeitadoNaoLido);
@@ -148,8 +148,7 @@ void TfrmProtocolosConcluidosOuRejeitados::btnMarcarComoLidoClick()
                     {{"@idProtocolo", protocolo["idProtocolo"]}, {"@flRejeicaoLida", true}});
             transaction.commit();
         },
-        "ERRO: ");
-    MontaProtocolos();
+        [this] { MontaProtocolos(); }, "ERRO: ");
 }
 
 void VerificaProtocolosConcluidosOuRejeitados()

@@ -346,7 +346,7 @@ void TfrmCad_SP::tbtExcluiClick()
     const auto backToList = qScopeGuard([this] { PGC->setCurrentWidget(tbsLista); });
     confirm("Deseja realmente excluir este cadastro?");
     write([this] { SetDelete(); }, "Tentativa de Excluir falhou!");
-    abreLista(true);
+    guardedAfterCommit([this] { abreLista(true); }, "O cadastro foi excluído.", "atualizar a lista");
 }
 
 void TfrmCad_SP::btnLocalizaClick()

@@ -71,6 +71,24 @@ bool actAndRefresh(const Database& db, const Handler& action, const Handler& ref
     return done;
 }
 
+bool actAndRefreshUnlessRefused(const Database& db, const Handler& action, const Handler& refresh,
+                                const QString& errorPrefix)
+{
+    const quint64 before = db.commits();
+    bool ended = false;
+    return actAndRefresh(
+        db,
+        [&] {
+            action();
+            ended = true;
+        },
+        [&] {
+            if (ended || db.commits() != before)
+                refresh();
+        },
+        errorPrefix);
+}
+
 void onExit(QWidget* widget, Handler handler)
 {
     new EventFilter(widget, [widget, handler, running = false](QEvent* event) mutable {

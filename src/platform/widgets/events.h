@@ -20,6 +20,10 @@ bool guardedAfterCommit(const Handler& action, const QString& done, const QStrin
 /// commit; before that, as `guarded` tells it. True when the action came to its end.
 bool actAndRefresh(const Database& db, const Handler& action, const Handler& refresh,
                    const QString& errorPrefix = "ACONTECEU UM ERRO: \r");
+/// The same, but the refresh runs only once the action has come to its end or committed a write: an action refused
+/// before that leaves the page as the user left it, with what was typed.
+bool actAndRefreshUnlessRefused(const Database& db, const Handler& action, const Handler& refresh,
+                                const QString& errorPrefix = "ACONTECEU UM ERRO: \r");
 
 /// Connects a guarded handler. Forms use this in place of `connect`: Qt cannot carry an exception.
 template <class Sender, class SignalPointer>

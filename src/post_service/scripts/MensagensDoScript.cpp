@@ -78,11 +78,22 @@ void alteraPergunta(const Record& topico, const QString& mensagem, const Versoes
 MensagensDoScript::MensagensDoScript(const int& idScript) : idScript(idScript)
 {
     setContents(Column{
-        Row{tagged(direitoIncluir, button("Incluir", "list-add", [this] { btnAddMensagemClick(); })),
-            tagged(direitoEditar, button("Editar", "document-edit", [this] { btnEditarClick(); })),
-            tagged(direitoRemover, button("Remover", "list-remove", [this] { btnDelMensagemClick(); }))},
+        Row{tagged(direitoIncluir,
+                   button("Incluir", "list-add", mostrandoDepois(&MensagensDoScript::btnAddMensagemClick))),
+            tagged(direitoEditar,
+                   button("Editar", "document-edit", mostrandoDepois(&MensagensDoScript::btnEditarClick))),
+            tagged(direitoRemover,
+                   button("Remover", "list-remove", mostrandoDepois(&MensagensDoScript::btnDelMensagemClick)))},
         lsvMensagem->keyedBy("idTopicoScript"),
     });
+}
+
+Handler MensagensDoScript::mostrandoDepois(void (MensagensDoScript::*acao)())
+{
+    return [this, acao] {
+        actAndRefreshUnlessRefused(
+            db, [&] { (this->*acao)(); }, [this] { refresh(); });
+    };
 }
 
 void MensagensDoScript::refresh()
@@ -109,7 +120,6 @@ void MensagensDoScript::btnAddMensagemClick()
     };
     if (edita(topico, grava))
         showInformation("Mensagem Incluida com Sucesso");
-    refresh();
 }
 
 void MensagensDoScript::btnEditarClick()
@@ -126,7 +136,6 @@ void MensagensDoScript::btnEditarClick()
     };
     if (edita(topico, grava))
         showInformation("Mensagem Alterada com Sucesso");
-    refresh();
 }
 
 /// The question is only deactivated, because old calls answered it.
@@ -139,5 +148,4 @@ void MensagensDoScript::btnDelMensagemClick()
                 {{"@idQuestionario", topico["idQuestionario"]}, {"@flDesativado", true}});
     });
     showInformation("Mensagem Removida com Sucesso");
-    refresh();
 }

@@ -11,6 +11,8 @@ public:
     void refresh() override;
 
 private:
+    /// Runs the action, and then shows the messages again, as after a commit when one was made.
+    Handler mostrandoDepois(void (MensagensDoScript::*acao)());
     void btnAddMensagemClick();
     void btnEditarClick();
     void btnDelMensagemClick();

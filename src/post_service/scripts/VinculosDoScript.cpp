@@ -77,8 +77,16 @@ VinculosDoScript::VinculosDoScript(Tipo qual, const int& idScript) : tipo(std::m
 {
     chkTodos->onClicked([this] { lista->checkAll(chkTodos->isChecked()); });
     setContents(Column{
-        Row{tagged(tipo.direitoIncluir, button("Incluir", "list-add", [this] { inclui(); })),
-            tagged(tipo.direitoRemover, button("Remover", "list-remove", [this] { remove(); }))},
+        Row{tagged(tipo.direitoIncluir, button("Incluir", "list-add",
+                                               [this] {
+                                                   actAndRefreshUnlessRefused(
+                                                       db, [this] { inclui(); }, [this] { refresh(); });
+                                               })),
+            tagged(tipo.direitoRemover, button("Remover", "list-remove",
+                                               [this] {
+                                                   actAndRefreshUnlessRefused(
+                                                       db, [this] { remove(); }, [this] { refresh(); });
+                                               }))},
         lista,
         chkTodos,
     });
@@ -99,7 +107,6 @@ void VinculosDoScript::inclui()
     for (const int chave : escolha.Chaves())
         db.call("SPI" + tipo.tabela, {{"@idScript", idScript}, {'@' + tipo.chaveVinculada, chave}});
     transaction.commit();
-    refresh();
 }
 
 void VinculosDoScript::remove()
@@ -110,5 +117,4 @@ void VinculosDoScript::remove()
     for (const int chave : marcados)
         db.call("SPD" + tipo.tabela, {{'@' + tipo.chave, chave}});
     transaction.commit();
-    refresh();
 }

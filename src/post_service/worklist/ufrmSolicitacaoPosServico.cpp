@@ -50,10 +50,12 @@ TfrmAtendimentoPosServicoNovo::Abertura aberturaDe(const Record& os, CanalPosOS 
     return {os.integer("idOS"), os.integer("idScript"), canal == CanalPosOS::mensagens};
 }
 
-/// Raises nothing, so that the lists are read again whatever became of the call.
-void atende(const TfrmAtendimentoPosServicoNovo::Abertura& abertura)
+/// Raises nothing, and `mostra` reads the lists again whatever became of the call, as after a commit once the call
+/// has stored one.
+void atende(const TfrmAtendimentoPosServicoNovo::Abertura& abertura, const Handler& mostra)
 {
-    guarded([&] { TfrmAtendimentoPosServicoNovo(abertura).ShowModal(); });
+    actAndRefresh(
+        db, [&] { TfrmAtendimentoPosServicoNovo(abertura).ShowModal(); }, mostra);
 }
 
 } // namespace
@@ -173,14 +175,12 @@ void TfrmSolicitacaoPosServico::LSVDblClick()
             return;
         abertura.flAtendimentoKinBox = escolha.flKinBox;
     }
-    atende(abertura);
-    montaListas();
+    atende(abertura, [this] { montaListas(); });
 }
 
 void TfrmSolicitacaoPosServico::lsvKinBoxDblClick()
 {
-    atende(aberturaDe(mensagens.lista->current(), mensagens.canal));
-    MontaLista(mensagens);
+    atende(aberturaDe(mensagens.lista->current(), mensagens.canal), [this] { MontaLista(mensagens); });
 }
 
 void TfrmSolicitacaoPosServico::AlterarSolicitao1Click()
@@ -194,8 +194,7 @@ void TfrmSolicitacaoPosServico::AlterarSolicitao1Click()
     require(atendimento.integer("idPosOSStatus") != StatusPosOS::Concluido || Geral.Permitido(direitoAlterarConcluido),
             "Status Concluído Sem Permissão para Alterar!", Refusal::information);
     abertura.Alterando = true;
-    atende(abertura);
-    MontaLista(fila);
+    atende(abertura, [&] { MontaLista(fila); });
 }
 
 void TfrmSolicitacaoPosServico::ImprimirAtendimento1Click()

@@ -94,8 +94,8 @@ void PaginaComponentesVenda::btnComissionarClick()
 {
     const Record linha = lsvComponentes->requireCurrent("VOCÊ DEVE SELECIONAR UM COMPONENTE", Refusal::information);
     require(!linha.flag("flNaoComissionar"), "ESSE COMPONENTE NÃO PODE SER COMISSIONADO", Refusal::information);
-    if (TfrmConfiguraComissionamentoVenda(contexto.idVenda(), linha.integer("idComponenteVenda")).ShowModal())
-        refresh();
+    contexto.grava(
+        [&] { TfrmConfiguraComissionamentoVenda(contexto.idVenda(), linha.integer("idComponenteVenda")).ShowModal(); });
 }
 
 void PaginaComponentesVenda::btnGerarParcelasClick()

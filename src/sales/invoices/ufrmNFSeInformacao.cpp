@@ -181,7 +181,7 @@ void TfrmNFSeInformacao::MarcaComoEmitida()
     if (!guarded([&] { MarcaComoEmitidas(pendentes); }, "Erro ao marcar Registro como Emitido\r"))
         return;
     showInformation("Registros atualizados com Sucesso!");
-    MontaListaNFSe();
+    guardedAfterCommit([this] { MontaListaNFSe(); }, "Registros atualizados com Sucesso!", "atualizar a lista");
 }
 
 void TfrmNFSeInformacao::mniNaoEmitidaClick()
@@ -192,7 +192,7 @@ void TfrmNFSeInformacao::mniNaoEmitidaClick()
     if (!guarded([&] { MarcaComoNaoEmitida(marcadaDe(linha)); }, "Erro ao Atualizar Registro\r"))
         return;
     showInformation("Registro Atualizado com Sucesso");
-    MontaListaNFSe();
+    guardedAfterCommit([this] { MontaListaNFSe(); }, "Registro Atualizado com Sucesso", "atualizar a lista");
 }
 
 void TfrmNFSeInformacao::mniEditarClick()
@@ -201,7 +201,7 @@ void TfrmNFSeInformacao::mniEditarClick()
     require(bool(linha), "Selecine o Registro que Deseja Editar!");
     require(!linha.flag("flEmitida"), "Registro Já se Encontra como Emitido!");
     if (TfrmEditarDadosDestinatario(marcadaDe(linha)).ShowModal())
-        MontaListaNFSe();
+        guardedAfterCommit([this] { MontaListaNFSe(); }, "O destinatário foi gravado.", "atualizar a lista");
 }
 
 void TfrmNFSeInformacao::lsvNFSeDblClick()

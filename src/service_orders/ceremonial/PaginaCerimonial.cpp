@@ -62,14 +62,14 @@ void PaginaCerimonial::btnIncluirCerimonialClick()
             "cadastrados aqui.",
             Refusal::information);
     if (dialog.ShowModal())
-        MontaCerimonial();
+        mostraDepoisDe("O cerimonial foi gravado.");
 }
 
 void PaginaCerimonial::btnAlterarCerimonialClick()
 {
     const Record cerimonial = lsvCerimonial->requireCurrent("Selecione o Cerimonial a ser alterado.");
     if (TfrmEditaCerimonial(dono(), cerimonial).ShowModal())
-        MontaCerimonial();
+        mostraDepoisDe("O cerimonial foi gravado.");
 }
 
 void PaginaCerimonial::btnExcluirCerimonialClick()
@@ -77,7 +77,13 @@ void PaginaCerimonial::btnExcluirCerimonialClick()
     const Record cerimonial = lsvCerimonial->requireCurrent("Selecione o Cerimonial a ser excluído.");
     confirm("Deseja realmente excluir o cerimonial selecionado?");
     db.call("SPDfunCerimonial", {{"@idCerimonial", cerimonial["idCerimonial"]}}, "Tentativa de Excluir falhou!");
-    MontaCerimonial();
+    mostraDepoisDe("O cerimonial foi excluído.");
+}
+
+/// The ceremony is stored by now: a list that cannot be read again must not read as if it were not.
+void PaginaCerimonial::mostraDepoisDe(const QString& feito)
+{
+    guardedAfterCommit([this] { MontaCerimonial(); }, feito, "atualizar a tela");
 }
 
 void instalaCerimonial(EditorOS& editor)

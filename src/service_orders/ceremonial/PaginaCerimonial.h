@@ -15,6 +15,7 @@ public:
 
 private:
     void MontaCerimonial();
+    void mostraDepoisDe(const QString& feito);
     void btnIncluirCerimonialClick();
     void btnAlterarCerimonialClick();
     void btnExcluirCerimonialClick();

@@ -67,10 +67,15 @@ void EditorDeSubComponentes::Abre()
     Trava();
     const Rows partes = LeSubComponentes();
     require(!partes.isEmpty(), "Este Componente não possui SubComponentes.", Refusal::information);
-    for (const Record& parte : subComponentesObrigatorios(partes))
+    const std::vector<Record> obrigatorios = subComponentesObrigatorios(partes);
+    for (const Record& parte : obrigatorios)
         InsereSubComponente(parte, parte.integer("QtDisponivel"));
     transaction.commit();
-    ShowModal();
+    if (obrigatorios.empty())
+        ShowModal();
+    else
+        guardedAfterCommit([this] { ShowModal(); }, "Os sub-componentes obrigatórios foram incluídos.",
+                           "mostrar os sub-componentes");
 }
 
 void EditorDeSubComponentes::MontaQry()
@@ -121,7 +126,7 @@ void EditorDeSubComponentes::grava(const std::function<void(const Rows&)>& chang
     Trava();
     change(LeSubComponentes());
     transaction.commit();
-    MontaQry();
+    guardedAfterCommit([this] { MontaQry(); }, "A alteração foi gravada.", "atualizar a tela");
 }
 
 void EditorDeSubComponentes::btnInserirClick()

@@ -164,11 +164,13 @@ void PaginaComponentes::btnIncluirComponenteClick()
     contexto.recarrega();
 
     if (!primeiro.qry.isNull("idServico") && primeiro.qry.flag("flPossuiSegundoComponente")) {
-        guarded([&] {
-            IncluiSegundoComponenteOS(contexto.idOS(), primeiro,
-                                      escolheComponente(escolhaDeSegundoComponente(contexto.os(), primeiro)));
-            contexto.recarrega();
-        });
+        actAndRefresh(
+            db,
+            [&] {
+                IncluiSegundoComponenteOS(contexto.idOS(), primeiro,
+                                          escolheComponente(escolhaDeSegundoComponente(contexto.os(), primeiro)));
+            },
+            [this] { contexto.recarrega(); });
     }
     if (primeiro.qry.flag("flNotificaNAFE"))
         showInformation("SERVIÇO ESPECIAL - Favor comunicar ao Departamento de Serviço Exequor.");

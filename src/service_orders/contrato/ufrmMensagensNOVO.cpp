@@ -89,8 +89,10 @@ void TfrmMensagensNOVO::btnNovaMensagemClick()
                                           {"@idContrato", idContrato},
                                           {"@idPessoa", Geral.idUsuario}});
     };
-    dialog.ShowModal();
-    MontaMensagens();
+    if (dialog.ShowModal())
+        guardedAfterCommit([this] { MontaMensagens(); }, "A mensagem foi gravada.", "atualizar a lista");
+    else
+        MontaMensagens();
 }
 
 void TfrmMensagensNOVO::desativa(const QList<int>& eventos, const QString& pergunta)
@@ -100,5 +102,5 @@ void TfrmMensagensNOVO::desativa(const QList<int>& eventos, const QString& pergu
     for (const int key : eventos)
         db.call("SPUcntEventoContrato", {{"@idEventoContrato", key}, {"@flAvisar", false}});
     transaction.commit();
-    MontaMensagens();
+    guardedAfterCommit([this] { MontaMensagens(); }, "As mensagens foram desativadas.", "atualizar a lista");
 }

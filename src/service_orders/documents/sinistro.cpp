@@ -309,9 +309,9 @@ void PaginaSinistro::btnAnexarDSClick()
                                              {"@idUsuarioRegistro", Geral.idUsuario}});
         contexto.InsereHistoricoOS("INCLUSÃO DE ANEXO: " + documento);
     };
-    guarded([&] { Anexos::Sinistros.attach(file, insertRow, "Não foi possível anexar o arquivo " + path); },
-            prefixoDeErro);
-    contexto.recarrega();
+    actAndRefresh(
+        db, [&] { Anexos::Sinistros.attach(file, insertRow, "Não foi possível anexar o arquivo " + path); },
+        [this] { contexto.recarrega(); }, prefixoDeErro);
 }
 
 void PaginaSinistro::btnEnviarSinistroClick()
@@ -339,8 +339,8 @@ void PaginaSinistro::btnEnviarSinistroClick()
         }
     }
     // A mail that was not taken still leaves the claim filed: the branch can tell the claims office otherwise.
-    const bool registrou = guarded([this] { registraAnalise(); }, "Erro: ");
-    contexto.recarrega();
+    const bool registrou = actAndRefresh(
+        db, [this] { registraAnalise(); }, [this] { contexto.recarrega(); }, "Erro: ");
     if (!falhaDoEnvio.isEmpty())
         showInformation("Erro ao solicitar análise: " + falhaDoEnvio);
     else if (registrou)

@@ -27,7 +27,11 @@ void ContextoOS::carrega(int key)
     Record lida = key > 0 ? LeOS(key) : Record();
     if (liberacaoCaducou(lida)) {
         ZeraValorLiberado(key);
-        lida = LeOS(key);
+        // The lapse is stored: an order that cannot be read again after it must not read as if it were not.
+        if (!guardedAfterCommit([&] { lida = LeOS(key); },
+                                "O valor liberado para a OS fora da área de atuação caducou e foi zerado.",
+                                "mostrar a OS"))
+            throw Cancelled();
     }
     const Record before = std::exchange(row, lida);
     if (before.integer("idOS") != idOS())

@@ -135,9 +135,10 @@ std::vector<Sql> PaginaObito::listasDe(const Record& os) const
 
 void PaginaObito::btnNmPessoaFalecidaClick()
 {
+    // A chooser left without a person empties the fields; this reads nothing, so it cannot fail while unwinding.
     const auto seRecusado = qScopeGuard([this] {
         if (rascunho.falecido.idPessoa == 0)
-            RetornaFalecido();
+            mostraFalecido({});
     });
     if (rascunho.OSAssociado) {
         const EscolhaNoContrato escolha = escolheFalecidoDoContrato(rascunho);

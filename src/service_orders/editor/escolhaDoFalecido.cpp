@@ -53,15 +53,23 @@ int tipoDoMembro(const Beneficiario& falecido, const Record& membro)
         return tipo;
     }
 
-    int idCarencia = membro.integer("idCarencia");
-    if (idCarencia < 1 || membro.isNull("dtNascimento"))
-        if (const int informada = SolicitaDataNascimento(membro))
-            idCarencia = informada;
-    if (idCarencia < 1)
-        return 0;
-    const int tipo = TipoOSPorCarencia(falecido, idCarencia, dtCarencia);
-    require(tipo > 0, "ERRO: Não foi localizado um TIPO DE OS definido para esta OS.");
-    return tipo;
+    const auto tipoPorCarencia = [&](int idCarencia) {
+        const int tipo = TipoOSPorCarencia(falecido, idCarencia, dtCarencia);
+        require(tipo > 0, "ERRO: Não foi localizado um TIPO DE OS definido para esta OS.");
+        return tipo;
+    };
+    const int idCarencia = membro.integer("idCarencia");
+    if (idCarencia < 1 || membro.isNull("dtNascimento")) {
+        if (const int informada = SolicitaDataNascimento(membro)) {
+            // The date is stored by now: what fails from here must not read as if it were not.
+            int tipo = 0;
+            if (!guardedAfterCommit([&] { tipo = tipoPorCarencia(informada); }, "A data de nascimento foi gravada.",
+                                    "concluir a escolha do falecido"))
+                throw Cancelled();
+            return tipo;
+        }
+    }
+    return idCarencia < 1 ? 0 : tipoPorCarencia(idCarencia);
 }
 
 void defineTipo(RascunhoOS& rascunho, int tipo)

@@ -97,8 +97,8 @@ void PaginaInforExtras::btnIncluirElogioReclamacaoClick()
                                   });
     if (!dialog.ShowModal())
         return;
-    MontaInforExtra();
-    showInformation("Inserção Feita com Sucesso!");
+    if (guardedAfterCommit([this] { MontaInforExtra(); }, "Inserção Feita com Sucesso!", "atualizar a lista"))
+        showInformation("Inserção Feita com Sucesso!");
 }
 
 void PaginaInforExtras::btnAlterarElogioReclamacaoClick()
@@ -120,8 +120,8 @@ void PaginaInforExtras::btnAlterarElogioReclamacaoClick()
                                   });
     if (!dialog.ShowModal())
         return;
-    MontaInforExtra();
-    showInformation("Alteração Feita com Sucesso!");
+    if (guardedAfterCommit([this] { MontaInforExtra(); }, "Alteração Feita com Sucesso!", "atualizar a lista"))
+        showInformation("Alteração Feita com Sucesso!");
 }
 
 void PaginaInforExtras::btnExcluirElogioReclamacaoClick()
@@ -133,7 +133,7 @@ void PaginaInforExtras::btnExcluirElogioReclamacaoClick()
     db.call("SPDfunInformacaoExtra", {{"@idInforExtra", atual["idInforExtra"]}}, "Tentativa de Excluir falhou!");
     contexto.InsereHistoricoOS("EXCLUÍDO ELOGIO/RECLAMAÇÃO.");
     transaction.commit();
-    MontaInforExtra();
+    guardedAfterCommit([this] { MontaInforExtra(); }, "O elogio/reclamação foi excluído.", "atualizar a lista");
 }
 
 void PaginaInforExtras::lstInforExtrasDblClick()

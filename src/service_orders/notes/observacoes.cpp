@@ -87,7 +87,7 @@ void PainelObsDetalhamento::btnObservacaoIncluirClick()
                 "Tentativa de inserir falhou!");
     });
     if (gravada)
-        refresh();
+        guardedAfterCommit([this] { refresh(); }, "A observação foi incluída.", "atualizar a lista");
 }
 
 /// The ticked lines go without a question, all or none.
@@ -104,5 +104,5 @@ void PainelObsDetalhamento::btnObsservacaoExcluirClick()
                     "Tentativa de Excluir falhou!");
         transaction.commit();
     }
-    refresh();
+    guardedAfterCommit([this] { refresh(); }, "As observações foram excluídas.", "atualizar a lista");
 }

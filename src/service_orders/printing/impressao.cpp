@@ -92,12 +92,16 @@ void ImprimePulseira(ContextoOS& contexto, int idModeloPulseira)
                 {{"@idOs", contexto.idOS()}, {"@flBloqueiaImpressao", false}, {"@nmLogin", Geral.nmLogin}});
         transaction.commit();
     };
-    try {
-        confirma();
-    } catch (const Error&) {
-        showInformation("Erro Ao Atualizar OS como Impresso Pulseira");
-    }
-    contexto.recarrega();
+    actAndRefresh(
+        db,
+        [&] {
+            try {
+                confirma();
+            } catch (const Error&) {
+                showInformation("Erro Ao Atualizar OS como Impresso Pulseira");
+            }
+        },
+        [&] { contexto.recarrega(); });
 }
 
 /// A joined pair is set apart whether or not the components page has been shown; the user's ticks only count when

@@ -114,7 +114,11 @@ void TfrmEstornoParcelamento::btnEstornoClick()
     if (!ultimaPaga)
         return;
 
-    const auto refaz = qScopeGuard([this] { MontaQryParcelas(); });
-    EstornaParcela(parcela.integer("idFatura"), edtMotivoEstorno->text());
-    showInformation("Estorno efetivado!");
+    actAndRefresh(
+        db,
+        [&] {
+            EstornaParcela(parcela.integer("idFatura"), edtMotivoEstorno->text());
+            showInformation("Estorno efetivado!");
+        },
+        [this] { MontaQryParcelas(); });
 }

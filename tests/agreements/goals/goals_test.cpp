@@ -205,3 +205,14 @@ TEST_F(Goal, IsSplitByBandRegionalAndBranchAndCorrectedWithinTheGoalAbove)
         EXPECT_EQ(branch.decimal("vlnn0Anos"),
                   metaDe(debt(id, 0, 0, branch.integer("idFilial")), percentualDe(room, regionalDebt)));
 }
+
+TEST_F(Goal, GeneratedButNotShownAgainIsToldAsGenerated)
+{
+    const QDate month = QDate(today().year(), today().month(), 1);
+    failStatementAfterCommitWith("funCompetenciaComissaoInadimplencia");
+    generate(month, {info("Dados Gerados Com Sucesso!"),
+                     error("Os dados foram gerados.\r\rPorém, não foi possível atualizar a tela:\rfalha provocada")});
+    EXPECT_TRUE(failureHappened());
+    EXPECT_EQ(count("funCompetenciaComissaoInadimplencia where dtCompetencia = ?", month), 1);
+    EXPECT_FALSE(user.canUse(form, "Grava"));
+}

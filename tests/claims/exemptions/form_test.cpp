@@ -271,6 +271,28 @@ TEST_F(ExemptionForm, ASpecialAuthorisationIsNoOtherUsersChange)
     EXPECT_EQ(request().text("dsObservacao"), "Desempregado desde março");
 }
 
+// The answer is stored before the checks are read again: checks that cannot be read then are told with the answer as
+// stored, and the page goes on.
+TEST_F(ExemptionForm, ASpecialAuthorisationWhoseChecksCannotBeReadAgainIsToldAsStored)
+{
+    addCheck(ManualCheck, 69);
+    const int key = filed(ManualCheck);
+    auto& form = altering(key);
+    user.page(form, "Variáveis");
+    failStatementAfterCommitWith("from audVariavelDispensa D");
+    click(form, "Autorização Especial",
+          {dialog<TfrmAutorizacaoEspecialDispensa>([&](auto& window) {
+               user.type(window, "Observação:", "cliente antigo");
+               user.click(window, "Autorizar");
+           }),
+           error("A autorização especial foi gravada.\r\rPorém, não foi possível atualizar a tela:\rfalha provocada")});
+    EXPECT_TRUE(failureHappened());
+    EXPECT_TRUE(request().flag("flAutorizacaoEspecial"));
+    user.type(form, "dsObservacao", "Desempregado desde março");
+    user.click(form, "Grava");
+    EXPECT_EQ(request().text("dsObservacao"), "Desempregado desde março");
+}
+
 TEST_F(ExemptionForm, ASpecialAuthorisationDoesNotPutBackWhatAnotherWorkstationCorrected)
 {
     addCheck(ManualCheck, 69);

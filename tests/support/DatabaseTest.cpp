@@ -1,5 +1,6 @@
 #include "support/DatabaseTest.h"
 
+#include "core/forms/versoes.h"
 #include "platform/widgets/edits.h"
 
 namespace {
@@ -9,6 +10,50 @@ void onServer(const Sql& statement)
     Database server;
     server.open({}, "postgres");
     server.run(statement);
+}
+
+/// The rows that the open transaction locked through a check or `travaLinha`.
+std::vector<Sql>& travadasAgora()
+{
+    static std::vector<Sql> each;
+    return each;
+}
+
+/// A write of this workstation's that updates a row that a window holds is known as its own only when it took the
+/// row's lock through a check or `travaLinha`; any other makes the window's later save read that another user changed
+/// the record. So as each transaction commits, while windows hold versions, every held row that the transaction
+/// updated (its `xmin` is one of this transaction's, a savepoint's too) must be among the rows that it locked so. The
+/// two are the same row when they lie at the same place now. One statement, and none while no window holds a row.
+void exigeTravadas(Database& committing)
+{
+    if (&committing != &db)
+        return;
+    const std::vector<Sql> held = VersoesLidas::guardadas();
+    const std::vector<Sql> locked = std::exchange(travadasAgora(), {});
+    if (held.empty())
+        return;
+    Sql query("select");
+    const char* separator = " ";
+    for (const Sql& row : held) {
+        query.add("?(select case when pg_xact_status(xmin::text::xid8) = 'in progress' "
+                  "then tableoid::text || ':' || ctid::text end from ?)",
+                  Sql(separator), row);
+        separator = ", ";
+    }
+    for (const Sql& row : locked)
+        query.add(", (select tableoid::text || ':' || ctid::text from ?)", row);
+    // Unheard by what the test observes: its statements are the program's.
+    const std::function<void(const Sql&)> observer = std::exchange(db.observer, {});
+    const Rows read = db.query(query);
+    db.observer = observer;
+    std::set<QString> places;
+    for (size_t i = 0; i < locked.size(); ++i)
+        places.insert(read.at(0, int(held.size() + i)).text());
+    for (size_t i = 0; i < held.size(); ++i)
+        if (const Value written = read.at(0, int(i)); !written.isNull() && !places.contains(written.text()))
+            ADD_FAILURE() << "The transaction updated " << held[i].trace().simplified().toStdString()
+                          << ", which a window holds, without its lock: the window will take the write for another "
+                             "user's";
 }
 
 } // namespace
@@ -26,6 +71,16 @@ DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplicat
     Geral.Autentica("admin", "demo", 1);
     // As the program does once its window is shown.
     readNumberColumns(db);
+    travadasAgora().clear();
+    VersoesLidas::aoTravar = [](const Sql& row) {
+        if (!db.inTransaction())
+            return;
+        // What a rolled back transaction locked is no longer held by the next.
+        if (travadasAgora().empty())
+            db.afterTransaction([] { travadasAgora().clear(); });
+        travadasAgora().push_back(row);
+    };
+    Database::committingObserver = exigeTravadas;
     brokenAfterCommit = testAnswering = false;
     userActing = 0;
     commitsOfTheTest = 0;
@@ -62,6 +117,8 @@ DatabaseTest::~DatabaseTest()
 {
     EXPECT_FALSE(db.inTransaction());
     db.observer = {};
+    Database::committingObserver = {};
+    VersoesLidas::aoTravar = {};
     db.close();
     onServer(Sql("drop database ? with (force)", Sql::name(databaseName)));
 }

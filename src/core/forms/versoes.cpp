@@ -100,6 +100,8 @@ void segueAoGravar(const Sql& row, const Value& antes, const void* escritor, con
 {
     if (std::vector<Sql>* onde = registro())
         onde->push_back(row);
+    if (VersoesLidas::aoTravar)
+        VersoesLidas::aoTravar(row);
     if (antes.isNull())
         return;
     db.beforeCommit([row, antes, escritor, origem] {
@@ -207,6 +209,15 @@ bool VersoesLidas::guarda(const Value& versao) const
 {
     return std::ranges::any_of(
         rows, [&](const Linha& linha) { return linha.version == versao || linha.deOutraJanela == versao; });
+}
+
+std::vector<Sql> VersoesLidas::guardadas()
+{
+    std::vector<Sql> each;
+    for (const VersoesLidas* versoes : vivas())
+        for (const Linha& linha : versoes->rows)
+            each.push_back(linha.row);
+    return each;
 }
 
 void VersoesLidas::registraVerificadas(std::vector<Sql>* onde)

@@ -62,6 +62,11 @@ public:
     /// From now on, each row that a check or a lock takes is added here, as "table where ...", until this is called
     /// with none: what a sweep compares with the rows that a write updated.
     static void registraVerificadas(std::vector<Sql>* onde);
+    /// Hears of each row that `exige` or `travaLinha` locks, as it locks it: what a test compares with the rows of
+    /// windows that a transaction updated.
+    static inline std::function<void(const Sql&)> aoTravar;
+    /// The rows whose versions the windows and dialogs hold now, their own and those of others.
+    static std::vector<Sql> guardadas();
 
 private:
     struct Linha {

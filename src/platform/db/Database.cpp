@@ -469,6 +469,8 @@ void Transaction::commit()
         while (!db.committing.empty())
             for (const auto& work : std::exchange(db.committing, {}))
                 work();
+    if (outermost && Database::committingObserver)
+        Database::committingObserver(db);
     db.send(Sql(outermost ? "commit" : "release savepoint nested"));
     if (outermost)
         ++db.committed;

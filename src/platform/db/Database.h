@@ -143,6 +143,9 @@ public:
     std::function<void(const std::function<void()>&)> runDeferred = [](const auto& work) { work(); };
     /// Hears of each statement before it is sent, those that begin and end transactions excepted.
     std::function<void(const Sql&)> observer;
+    /// Hears of each outermost commit of any connection, as its very last step, once the work before it has run:
+    /// what a test checks of every transaction that the program commits.
+    static inline std::function<void(Database&)> committingObserver;
 
 private:
     friend class Transaction;

@@ -427,12 +427,14 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
     EXPECT_EQ(failedChecks(name), QStringList());
     // Each line holds what its own kind of adding raised: the embalming of a dependant whom the fee's adhesion leaves
     // out (9515) nothing, though the fee pays for it under the contract; the cremation that its fee paid (9516) and
-    // the joined second line, paid from the contract's waiting period (9518), theirs. A budget's lines share only what
-    // is stored beyond the contract's own part: a dependant's (9601) nothing, a line added after the budget was shown
-    // again (9706) nothing.
+    // the joined second line, paid from the contract's waiting period (9518), theirs. Lines that came in on a later
+    // day than their order hold what the fee's band gave on that day, as the order's history tells it: the embalming
+    // of the 24th (9521) 510, the facial work and the cremation of the 26th (9522, 9523) 680 and 300. A budget's lines
+    // share only what is stored beyond the contract's own part: a dependant's (9601) nothing, a line added after the
+    // budget was shown again (9706) nothing, and a dependant's under a fee withdrawn from sale since (9707) nothing.
     EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOS, vlCreditoTaxaConcedido), ', ' order by 1) "
                            "from funComponenteOs where vlCreditoTaxaConcedido <> 0 and idOS >= 9406"),
-              "9516 300.00, 9518 850.00, 9520 850.00");
+              "9516 300.00, 9518 850.00, 9520 850.00, 9521 510.00, 9522 680.00, 9523 300.00");
     EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOrcamento, vlCreditoTaxaConcedido), ', ') "
                            "from funComponenteOrcamento where vlCreditoTaxaConcedido <> 0 and idOrcamento >= 9601"),
               "9704 850.00");
@@ -440,8 +442,9 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
     // The figures below are those that the release before showed for the same steps on the same rows.
     ASSERT_TRUE(TfrmLogin({"Login=maria", "Senha=senha", "Database=" + name}).Executa());
     // But for the order with no line, which the release before showed at -850.00 850.00.
-    EXPECT_EQ(lineFigures(), "orçamento 9601 2100.00 1150.00, orçamento 9602 2100.00 2000.00, OS 9406 4965.00 1150.00, "
-                             "OS 9407 2400.00 850.00, OS 9408 0.00 0.00");
+    EXPECT_EQ(lineFigures(), "orçamento 9601 2100.00 1150.00, orçamento 9602 2100.00 2000.00, "
+                             "orçamento 9603 2100.00 1150.00, OS 9406 4965.00 1150.00, OS 9407 2400.00 850.00, "
+                             "OS 9408 0.00 0.00, OS 9409 3810.00 1490.00");
 
     const auto remove = [&](int idOS, int component) {
         TfrmCadOS& order = AbreOS(idOS);
@@ -457,6 +460,9 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
         << "the embalming that no fee paid gives back nothing";
     remove(9406, 9007);
     EXPECT_THAT(lineFigures(), HasText("OS 9406 900.00 850.00")) << "the cremation gives back what its fee raised";
+    remove(9409, 9007);
+    EXPECT_THAT(lineFigures(), HasText("OS 9409 510.00 1190.00"))
+        << "the cremation added after the band moved gives back its 300 and not the 470 of the order's day";
 
     auto& budgets = user.openHidden<TfrmCadOrcamento>("Orçamento para Serviço - O.S");
     const auto pickAgain = [&](int budget, int deceased) {
@@ -476,6 +482,11 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
     // deceased was picked again (2950.00 1150.00), and this one keeps it while the lines are there.
     pickAgain(9602, 9100);
     EXPECT_THAT(lineFigures(), HasText("orçamento 9602 2100.00 2000.00"));
+    // Here too: the release before took from the budget what the fee grants the embalming when it is removed
+    // (2100.00 300.00), though it raised nothing; the contract's own part, with its fee withdrawn from sale since,
+    // stays.
+    ExcluiComponenteOrcamento(9603, 9707);
+    EXPECT_THAT(lineFigures(), HasText("orçamento 9603 1250.00 1150.00"));
 
     // Each billed in three promissory notes through the order's page, which asks for the requester's CPF and postal
     // code, as the release before's forms stored them.
@@ -497,8 +508,8 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
         order.done(QDialog::Rejected);
     }
     EXPECT_EQ(lineFigures(), "orçamento 9601 2100.00 1150.00, orçamento 9602 2100.00 2000.00, "
-                             "OS 9406 900.00 850.00 300.00+300.00+300.00, OS 9407 2400.00 850.00 800.00+800.00+800.00, "
-                             "OS 9408 0.00 0.00");
+                             "orçamento 9603 1250.00 1150.00, OS 9406 900.00 850.00 300.00+300.00+300.00, "
+                             "OS 9407 2400.00 850.00 800.00+800.00+800.00, OS 9408 0.00 0.00, OS 9409 510.00 1190.00");
 
     // The embalming that holds the credit of the order made private gives it back as it goes, so that what is left to
     // bill is what the family was billed. The release before kept the credit with no line (1550.00 850.00).

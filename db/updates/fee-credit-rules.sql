@@ -47,12 +47,13 @@ returns text language sql immutable
 return btrim(coalesce(item, service), e' \t\n\r\f' || chr(11));
 
 -- How each line of an order came in, as the order's history tells it: each adding left "INCLUSÃO DE COMPONENTE: "
--- and the component's name, at its moment. The lines of a name, in the order of their keys, are its inclusions in
--- the order in which they were written; where some of them were removed, each line takes the earliest inclusion that
--- it can be, when the fee's band was the lowest. A line came in as a joined second line when it is joined and the
--- inclusion right before its own is of a component that takes a second one, as the line of it, where that is still
--- there, was joined. Where the history names no inclusion for a line, it came in at the order's date, after the line
--- before it.
+-- and the component's name, at its moment, and each removal "EXCLUSÃO DE COMPONENTE: " and the name. A removal took
+-- a line of that name that was there; which one the history does not say, so it is taken to be the last that came
+-- in, which leaves each line that stays the earliest inclusion that it can be, when the fee's band was the lowest. The
+-- lines of a name that stay, in the order of their keys, are then the inclusions that stay, in the order in which
+-- they were written. A line came in as a joined second line when it is joined and the inclusion right before its own
+-- is of a component that takes a second one, as the line of it, where that is still there, was joined. Where the
+-- history names no inclusion for a line, it came in at the order's date, after the line before it.
 create function pg_temp.order_lines_as_they_came()
 returns table (line integer, owner integer, moment timestamp, second boolean)
 language sql stable
@@ -67,14 +68,27 @@ as $$
     lines as (
         select N.*, row_number() over (partition by N.idOS, N.name order by N.idComponenteOS) as rank
         from named N),
-    inclusions as (
-        select H.idOS, H.idHistoricoOs as event, H.dtHistorico as moment, H.name,
-               row_number() over (partition by H.idOS, H.name order by H.idHistoricoOs) as rank,
-               lag(H.idHistoricoOs) over (partition by H.idOS order by H.idHistoricoOs) as event_before
-        from (select idOS, idHistoricoOs, dtHistorico,
-                     substr(dsHistorico, length('INCLUSÃO DE COMPONENTE: ') + 1) as name
+    events as (
+        select H.idOS, H.idHistoricoOs as event, H.dtHistorico as moment,
+               starts_with(H.dsHistorico, 'INCLUSÃO') as added, pg_temp.component_name(null, H.name) as name
+        from (select *, regexp_replace(dsHistorico, '^(INCLUSÃO|EXCLUSÃO) DE COMPONENTE: ', '') as name
               from funHistoricoOS
-              where starts_with(dsHistorico, 'INCLUSÃO DE COMPONENTE: ')) H),
+              where dsHistorico ~ '^(INCLUSÃO|EXCLUSÃO) DE COMPONENTE: ') H),
+    balances as (
+        select E.*, sum(case when E.added then 1 else -1 end)
+                        over (partition by E.idOS, E.name order by E.event) as balance
+        from events E),
+    lasting as (
+        select B.*, B.balance <= min(B.balance) over (partition by B.idOS, B.name order by B.event
+                                                       rows between current row and unbounded following) as kept
+        from balances B),
+    inclusions as (
+        select K.idOS, K.event, K.moment, K.name,
+               lag(K.event) over (partition by K.idOS order by K.event) as event_before,
+               case when K.kept
+                    then count(*) filter (where K.kept) over (partition by K.idOS, K.name order by K.event) end as rank
+        from lasting K
+        where K.added),
     matched as (
         select E.*, L.idComponenteOS, L.idComponente, L.flUnirComponente
         from inclusions E

@@ -194,6 +194,17 @@ QString asUpdated(const QString& figures)
     return QString(figures).replace("OS 9408 -850.00 850.00", "OS 9408 0.00 0.00");
 }
 
+/// The functions by which the update reckons what older lines raised (db/updates/fee-credit-rules.sql), made on the
+/// test's own connection.
+void loadFeeCreditRules()
+{
+    QFile rules(qEnvironmentVariable("EXEQUOR_SOURCE") + "/db/updates/fee-credit-rules.sql");
+    ASSERT_TRUE(rules.open(QIODevice::ReadOnly));
+    for (const QString& statement : QString::fromUtf8(rules.readAll()).split(";\n"))
+        if (statement.contains("create function"))
+            db.run(Sql::stored(statement, {}));
+}
+
 /// The definitions that pg_dump gives of everything but the data.
 QString definitionsOf(const QString& database)
 {
@@ -523,11 +534,7 @@ TEST_F(Installation, TheUpdatesRulesOfTheFeeCreditAreThoseOfTheProgram)
 {
     // The update restates in SQL the rules by which the program raised the fee credit as lines came in
     // (db/updates/fee-credit-rules.sql). They must give the same answers on every fee, member and waiting period.
-    QFile rules(qEnvironmentVariable("EXEQUOR_SOURCE") + "/db/updates/fee-credit-rules.sql");
-    ASSERT_TRUE(rules.open(QIODevice::ReadOnly));
-    for (const QString& statement : QString::fromUtf8(rules.readAll()).split(";\n"))
-        if (statement.contains("create function"))
-            db.run(Sql::stored(statement, {}));
+    loadFeeCreditRules();
 
     // Contract 4's fees, with waiting periods of their own for the contract and each member: the holder's own, a
     // dependant's excluded adhesion, and a dependant without one.
@@ -590,6 +597,80 @@ TEST_F(Installation, TheUpdatesRulesOfTheFeeCreditAreThoseOfTheProgram)
                 << contract << " on " << day.toString(Qt::ISODate);
     }
     EXPECT_GT(compared, 20) << "the cases reach the fees";
+}
+
+TEST_F(Installation, TheUpdateFindsInAnOrdersHistoryWhatTheEditorRecordedForEachLine)
+{
+    // The update reckons what each older line raised from the order's history: when the line came in, and the line
+    // that it came in after. This release's editor records it as each line comes in. On an order made through it over
+    // three days, across the bands of the fee, with lines removed and added again and a joined pair whose first went,
+    // the two agree on every line.
+    loadFeeCreditRules();
+    // A dependant of contract 4 whose own adhesion to the embalming fee puts the 24th in the 60% band and the 25th and
+    // 26th in the 80% one; the contract's waiting period, which pays a joined second line, is long past. The room
+    // takes the ceremonial as its second, which the fee pays too.
+    db.run("insert into funServicoTipoOS (idServico, idTipoOS, vlCredito) values (6, 3, 510), (6, 4, 680)");
+    db.run("update cntAdesoesServicoCliente set dtCarencia = timestamp '2027-01-15' where idContrato = 4 "
+           "and idPessoa = 31");
+    db.run("update funComponente set flPossuiSegundoComponente = true where idComponente = 33");
+    db.run("insert into cntServicoTaxaDoExequor (idServicoTaxa, idServico) values (6, ?)", Componentes::CorpoPresente);
+    const int idOS = db.value(R"(
+        insert into funOS (dtOS, idTipoOS, idFilialCadastro, idFilialDestino, idUsuarioCadastro, idContrato, idServico,
+                           idPessoaSolicitante, idPessoaFalecida, idCausaMorte)
+        values (timestamp '2026-12-24 09:30', 6, 1, 1, 1, 4, 4, 30, 31, 1)
+        returning idOS)")
+                         .integer();
+
+    const auto offered = [](const EscolhaDeComponente& choice, int component) {
+        ComponenteEscolhido line;
+        for (const Record& offer : LeOfertas(choice, 0))
+            if (offer.integer("idComponente") == component)
+                line.qry = offer;
+        EXPECT_TRUE(bool(line.qry)) << component << " is not offered";
+        line.idUsuarioCadastro = Geral.idUsuario;
+        return line;
+    };
+    const auto add = [&](int component) {
+        return IncluiComponenteOS(idOS, offered(escolhaDeInclusao(LeOS(idOS)), component));
+    };
+    const auto remove = [&](int component) {
+        ExcluiComponenteOS(idOS, db.value("select max(idComponenteOS) from funComponenteOs where idOS = ? "
+                                          "and idComponente = ?",
+                                          idOS, component)
+                                     .integer());
+    };
+    enum : int { room = 33, embalming = 41, facialWork = 48 };
+    setClock(QDateTime(QDate(2026, 12, 24), QTime(10, 0)));
+    add(embalming);
+    const ComponenteEscolhido first = add(room);
+    IncluiSegundoComponenteOS(idOS, first,
+                              offered(escolhaDeSegundoComponente(LeOS(idOS), first), Componentes::CorpoPresente));
+    add(facialWork);
+    remove(facialWork);
+    setClock(QDateTime(QDate(2026, 12, 25), QTime(10, 0)));
+    add(embalming);
+    remove(embalming);
+    setClock(QDateTime(QDate(2026, 12, 26), QTime(10, 0)));
+    add(facialWork);
+    remove(room);
+    add(embalming);
+
+    const QString recorded =
+        db.value(
+              "select string_agg(concat_ws(' ', idComponente, vlCreditoTaxaConcedido), ', ' order by idComponenteOS) "
+              "from funComponenteOs where idOS = ?",
+              idOS)
+            .text();
+    EXPECT_EQ(recorded, "41 510.00, 1751 850.00, 48 680.00, 41 680.00") << "the fee's bands are reached";
+    EXPECT_EQ(db.value(R"(
+                  select string_agg(concat_ws(' ', L.idComponente, coalesce(G.granted, 0)), ', '
+                                    order by L.idComponenteOS)
+                  from funComponenteOs L
+                  join pg_temp.order_line_grants() G on G.line = L.idComponenteOS
+                  where L.idOS = ?)",
+                       idOS)
+                  .text(),
+              recorded);
 }
 
 TEST_F(Installation, UpdatesOnlyTablesThatItKnowsAndWritesNothingWhenAStepFails)

@@ -58,6 +58,27 @@ void exigeTravadas(Database& committing)
 
 } // namespace
 
+namespace {
+
+ProgramLog* listening = nullptr;
+
+} // namespace
+
+ProgramLog::ProgramLog(const char* category) : category(category), outer(std::exchange(listening, this))
+{
+    before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+        for (ProgramLog* log = listening; log; log = log->outer)
+            if (qstrcmp(context.category, log->category) == 0)
+                log->lines << message;
+    });
+}
+
+ProgramLog::~ProgramLog()
+{
+    qInstallMessageHandler(before);
+    listening = outer;
+}
+
 DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplication::applicationPid()))
 {
     onServer(Sql("create database ? template exequor_template strategy file_copy", Sql::name(databaseName)));

@@ -3,6 +3,21 @@
 #include "core/uGeral.h"
 #include "support/printing.h"
 
+/// What the program writes to its log in one category, "exequor.database" say, while this lives.
+class ProgramLog {
+public:
+    explicit ProgramLog(const char* category);
+    ProgramLog(const ProgramLog&) = delete;
+    ~ProgramLog();
+
+    QStringList lines;
+
+private:
+    const char* category;
+    ProgramLog* outer;
+    QtMessageHandler before;
+};
+
 /// A test with its own copy of the small demo database, and its own settings file, logged in as "admin" at branch 1.
 class DatabaseTest : public testing::Test {
 public:

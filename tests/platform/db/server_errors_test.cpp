@@ -1,3 +1,4 @@
+#include "platform/db/serverErrors.h"
 #include "support/DatabaseTest.h"
 
 #include <sys/socket.h>
@@ -295,4 +296,31 @@ TEST_F(ServerErrors, AConnectionRefusedIsToldByItsClassAndLogged)
         EXPECT_THAT(told.logged[0], HasText(logged)) << name;
         EXPECT_THAT(told.logged[0], HasText(state.isEmpty() ? "-" : QString::fromLatin1(state))) << name;
     }
+}
+
+/// A server that takes the connection and never answers is given up at the connection's time-out, as libpq's own
+/// connect would.
+TEST_F(ServerErrors, AServerThatNeverAnswersIsGivenUpInTime)
+{
+    const QString place = folder.filePath("mudo");
+    QDir().mkpath(place);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, QDir(place).filePath(".s.PGSQL.5432").toUtf8(), sizeof address.sun_path);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    const QByteArray host = place.toUtf8();
+    const char* const keys[] = {"host", "dbname", "connect_timeout", nullptr};
+    const char* const values[] = {host, "exequor", "2", nullptr};
+    QElapsedTimer watch;
+    watch.start();
+    const Told told = toldOf([&] { connectOrTell(keys, values, "exequor"); });
+    close(listener);
+    EXPECT_GE(watch.elapsed(), 1900);
+    EXPECT_LT(watch.elapsed(), 10'000);
+    EXPECT_EQ(told.words, "Não foi possível conectar ao banco de dados.\nO servidor do banco de dados não respondeu a "
+                          "tempo. Confira se ele está ligado e se esta estação alcança a rede dele, e tente de novo.");
+    ASSERT_EQ(told.logged.size(), 1);
+    EXPECT_THAT(told.logged[0], HasText("no answer in time"));
 }

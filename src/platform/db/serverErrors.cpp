@@ -82,14 +82,16 @@ const std::vector<Words>& everyClass()
     return each;
 }
 
-/// A class that no line above names is a fault of the program: a statement that the server cannot run.
-QString wordsFor(const QByteArray& state, const QString& database)
+/// A class that no line above names is a fault of the program, a statement that the server cannot run, unless the
+/// server ended the connection with it.
+QString wordsFor(const QByteArray& state, bool fatal, const QString& database)
 {
     const auto found = std::ranges::find_if(everyClass(), [&](const Words& each) { return each.state == state; });
     const auto ofClass = std::ranges::find_if(
         everyClass(), [&](const Words& each) { return qstrlen(each.state) == 2 && state.startsWith(each.state); });
     const QString words = found != everyClass().end()     ? found->words
                           : ofClass != everyClass().end() ? ofClass->words
+                          : fatal                         ? lost + ". " + tryAgainSoon
                                                           : "O banco de dados não aceitou um comando do programa "
                                                             "(código %1). Avise o suporte do sistema, com o código.";
     return QString(words).replace("%1", QString::fromLatin1(state)).replace("%2", database);
@@ -180,7 +182,7 @@ QString ServerError::told() const
         return fatal ? lost + ". " + tryAgainSoon
                      : "O banco de dados não respondeu como se esperava. Tente de novo; se continuar, avise o suporte "
                        "do sistema.";
-    return wordsFor(state, {});
+    return wordsFor(state, fatal, {});
 }
 
 QString ServerError::toldOnConnecting(const QString& databaseName) const
@@ -189,7 +191,7 @@ QString ServerError::toldOnConnecting(const QString& databaseName) const
                                   << (timedOut ? "no answer in time" : (state.isEmpty() ? "-" : state))
                                   << text.simplified();
     if (!state.isEmpty())
-        return notConnected + wordsFor(state, databaseName);
+        return notConnected + wordsFor(state, false, databaseName);
     if (timedOut)
         return notConnected + "O servidor do banco de dados não respondeu a tempo. Confira se ele está ligado e se "
                               "esta estação alcança a rede dele, e tente de novo.";

@@ -79,6 +79,19 @@ ProgramLog::~ProgramLog()
     listening = outer;
 }
 
+RoleOfItsOwn::RoleOfItsOwn(const QString& options)
+    : name(QString("papel_%1").arg(QCoreApplication::applicationPid())), user(qgetenv("PGUSER"))
+{
+    db.run(Sql("create role ? ?", Sql::name(name), Sql(options.toUtf8().constData())));
+    qputenv("PGUSER", name.toUtf8());
+}
+
+RoleOfItsOwn::~RoleOfItsOwn()
+{
+    qputenv("PGUSER", user);
+    db.run(Sql("drop role ?", Sql::name(name)));
+}
+
 DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplication::applicationPid()))
 {
     onServer(Sql("create database ? template exequor_template strategy file_copy", Sql::name(databaseName)));

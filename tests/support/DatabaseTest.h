@@ -18,6 +18,20 @@ private:
     QtMessageHandler before;
 };
 
+/// A role of the test's own, with these options, that libpq connects as while this lives. Roles belong to the whole
+/// server that the tests share, so it is dropped at the end.
+class RoleOfItsOwn {
+public:
+    explicit RoleOfItsOwn(const QString& options);
+    RoleOfItsOwn(const RoleOfItsOwn&) = delete;
+    ~RoleOfItsOwn();
+
+    const QString name;
+
+private:
+    const QByteArray user;
+};
+
 /// A test with its own copy of the small demo database, and its own settings file, logged in as "admin" at branch 1.
 class DatabaseTest : public testing::Test {
 public:

@@ -40,27 +40,6 @@ void expectNoInternals(const Told& told)
     EXPECT_FALSE(english.match(told.words).hasMatch()) << told.words.toStdString();
 }
 
-/// A role of this test's own, gone when it ends: roles belong to the whole server that the tests share.
-class Role {
-public:
-    explicit Role(const QString& options)
-        : name(QString("papel_%1").arg(QCoreApplication::applicationPid())), user(qgetenv("PGUSER"))
-    {
-        db.run(Sql("create role ? ?", Sql::name(name), Sql(options.toUtf8().constData())));
-        qputenv("PGUSER", name.toUtf8());
-    }
-    ~Role()
-    {
-        qputenv("PGUSER", user);
-        db.run(Sql("drop role ?", Sql::name(name)));
-    }
-
-    const QString name;
-
-private:
-    const QByteArray user;
-};
-
 /// A server on a socket in a folder that answers the first connection with the message given, in the protocol's
 /// bytes: what a server starting up, or refusing a password, says before anything else.
 class AnswersOnce {
@@ -277,7 +256,7 @@ TEST_F(ServerErrors, AConnectionRefusedIsToldByItsClassAndLogged)
     for (const auto& [name, roleOptions, answer, database, state, words, logged] : cases) {
         const QString place = folder.filePath(QString("servidor%1").arg(++n));
         QDir().mkpath(place);
-        std::optional<Role> role;
+        std::optional<RoleOfItsOwn> role;
         if (!roleOptions.isEmpty())
             role.emplace(roleOptions);
         std::optional<AnswersOnce> server;

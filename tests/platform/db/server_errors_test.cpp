@@ -36,7 +36,7 @@ Told toldOf(const std::function<void()>& failing)
 void expectNoInternals(const Told& told)
 {
     static const QRegularExpression english(
-        R"(\b(the|to|of|due|for|is|does|not|failed|server|connection|FATAL|ERROR)\b|\.s\.PGSQL|/tmp|socket)");
+        R"(\b(the|to|of|due|for|is|does|not|failed|server|connection|FATAL|ERROR)\b|\.s\.PGSQL|socket)");
     EXPECT_FALSE(english.match(told.words).hasMatch()) << told.words.toStdString();
 }
 

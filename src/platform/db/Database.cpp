@@ -200,9 +200,9 @@ void Database::connect()
     }
     PQsetNoticeProcessor(
         connection, [](void*, const char*) {}, nullptr);
-    // Compiling a plan to machine code takes longer than any of our queries gains by it.
-    // Outside a transaction the server refuses to write, and `send` then runs the statement as a transaction of its
-    // own: so every write that the server commits is counted, and seen before its commit.
+    // Compiling a plan to machine code takes longer than any of our queries gains by it. Outside a transaction the
+    // server refuses to write, and `send` then runs the statement as a transaction of its own: so every write that the
+    // server commits is counted, and seen before its commit.
     PQclear(PQexec(connection, "set datestyle = 'ISO, DMY'; set bytea_output = hex; set jit = off; "
                                "set default_transaction_read_only = on"));
 }

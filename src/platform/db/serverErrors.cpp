@@ -57,6 +57,9 @@ const std::vector<Words>& everyClass()
          lost + ": ela ficou parada no meio de uma gravação por mais tempo do que o servidor permite. " + tryAgainSoon},
         {"57", lost + ". " + tryAgainSoon},
         {"08", lost + ". " + tryAgainSoon},
+        // A standby, which a connection that names several servers can reach, or default_transaction_read_only.
+        {"25006", "O servidor do banco de dados não aceita gravações agora: ele é uma cópia de reserva, ou foi "
+                  "deixado apenas para consultas. Avise o responsável pelo servidor."},
         {"28P01", "O servidor do banco de dados recusou a senha do usuário com que esta estação se conecta. Peça ao "
                   "responsável pelas estações que confira a senha guardada nela (no arquivo .pgpass)."},
         // No such role, one that may not log in, or no line of pg_hba.conf for this workstation.

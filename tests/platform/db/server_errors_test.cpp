@@ -184,6 +184,13 @@ TEST_F(ServerErrors, AStatementRefusedIsToldByItsClassAndLogged)
          },
          "40P01", "Esta operação e outra, feita ao mesmo tempo no banco de dados, esperavam uma pela outra",
          "deadlock detected"},
+        {"a server that takes no writes, as a standby or one kept so by its administrator",
+         [] {
+             db.run("set default_transaction_read_only = on");
+             db.run("delete from funBanco where false");
+         },
+         "25006", "O servidor do banco de dados não aceita gravações agora",
+         "cannot execute DELETE in a read-only transaction"},
         {"a number beyond its column", [] { db.run("select 123456::numeric(4, 2)"); }, "22003",
          "Um dos valores desta operação não cabe no banco de dados", "numeric field overflow"},
         {"a fault of the program", [] { db.run("select nmNada from funBanco"); }, "42703",

@@ -186,7 +186,10 @@ TEST_F(ServerErrors, AStatementRefusedIsToldByItsClassAndLogged)
          "deadlock detected"},
         {"a server that takes no writes, as a standby or one kept so by its administrator",
          [] {
-             db.run("set default_transaction_read_only = on");
+             // Outside a transaction the program's own read-only default runs a write again as a transaction of
+             // its own; a standby refuses even that one.
+             Transaction transaction(db);
+             db.run("set transaction read only");
              db.run("delete from funBanco where false");
          },
          "25006", "O servidor do banco de dados não aceita gravações agora",

@@ -395,7 +395,7 @@ TEST_F(Installation, BringsAnOlderFirmToThisVersionWithItsFiguresAsTheyWere)
     EXPECT_EQ(figures(name), asUpdated(before));
     // Each older line that a fee paid holds its share of the stored credit, taken in the order in which the lines came:
     // all that the fee grants it (9501, 9505), no more than was stored (9511), and what the fee's rule no longer
-    // accounts for on the last line that it pays (9514). A budget's own fee credit stays with it.
+    // accounts for on the one line that it pays (9514). A budget's own fee credit stays with it.
     EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOS, vlCreditoTaxaConcedido), ', ' order by 1) "
                            "from funComponenteOs where vlCreditoTaxaConcedido <> 0 and idOS < 9406"),
               "9501 850.00, 9502 850.00, 9503 300.00, 9505 510.00, 9506 45.00, 9508 850.00, 9511 799.00, 9514 1000.00");
@@ -420,6 +420,35 @@ TEST_F(Installation, BringsAnOlderFirmToThisVersionWithItsFiguresAsTheyWere)
     // The family pays what it paid: the line and its share of the fee credit go together.
     EXPECT_THAT(figures(name), HasText("OS 9400 4500.00 1150.00"));
     EXPECT_THAT(figures(name), HasText("orçamento 9600 50.00 1150.00"));
+}
+
+TEST_F(Installation, AnOlderOrdersFeeCreditThatNoneOfItsLinesCanBeShownToHaveRaisedStaysWithTheOrder)
+{
+    // The embalming's grant was 1000 when the order's first line came in, and is 850 now; nothing records the former
+    // one. Of the 2150 stored, the rule places 850, 850 and 300, and cannot tell which line raised the other 150.
+    const QString name = databaseName + "_lowered";
+    makeUnstamped(name);
+    ASSERT_EQ(psql(name, {"-c", "update funOS set vlCreditoTaxaDoExequor = 2150 where idOS = 9400"}), 0);
+    const Ran updated = run("bash", {"db/install", "--update", name});
+    ASSERT_EQ(updated.code, 0) << updated.errors;
+    EXPECT_THAT(updated.output,
+                HasText("Of the fee credit of 2150.00 of order 60000, 150.00 stays with the order, held "
+                        "by none of its lines"));
+    EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOS, vlCreditoTaxaConcedido), ', ' order by 1) "
+                           "from funComponenteOs where idOS = 9400"),
+              "9500 0.00, 9501 850.00, 9502 850.00, 9503 300.00");
+    EXPECT_EQ(failedChecks(name), QStringList());
+
+    ASSERT_TRUE(TfrmLogin({"Login=maria", "Senha=senha", "Database=" + name}).Executa());
+    const auto feeCredit = [] { return db.value("select vlCreditoTaxaDoExequor from funOS where idOS = 9400").text(); };
+    // The cremation gives back the 300 that it raised, as the release before did, and not 450; the embalming and the
+    // facial work their 850. The rest stays with the order, as the editor keeps the fee credit that no line raised.
+    ExcluiComponenteOS(9400, 9503);
+    EXPECT_EQ(feeCredit(), "1850");
+    ExcluiComponenteOS(9400, 9501);
+    ExcluiComponenteOS(9400, 9502);
+    EXPECT_EQ(feeCredit(), "150");
+    EXPECT_EQ(failedChecks(name), QStringList());
 }
 
 TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)

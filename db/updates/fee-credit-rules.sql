@@ -51,7 +51,9 @@ return btrim(coalesce(item, service), e' \t\n\r\f' || chr(11));
 -- a line of that name that was there; which one the history does not say, so it is taken to be the last that came
 -- in, which leaves each line that stays the earliest inclusion that it can be, when the fee's band was the lowest. The
 -- lines of a name that stay, in the order of their keys, are then the inclusions that stay, in the order in which
--- they were written. A line came in as a joined second line when it is joined and the inclusion right before its own
+-- they were written. Where a name has more lines than inclusions that stay, its first lines came in under another
+-- name (the component renamed since) or before the history was kept, and so before those inclusions: the inclusions
+-- are its last lines'. A line came in as a joined second line when it is joined and the inclusion right before its own
 -- is of a component that takes a second one, as the line of it, where that is still there, was joined. Where the
 -- history names no inclusion for a line, it came in at the order's date, after the line before it.
 create function pg_temp.order_lines_as_they_came()
@@ -66,7 +68,8 @@ as $$
         left join estItem I on I.idItem = C.idItem
         left join cntServico S on S.idServico = C.idServico),
     lines as (
-        select N.*, row_number() over (partition by N.idOS, N.name order by N.idComponenteOS) as rank
+        select N.*, row_number() over (partition by N.idOS, N.name order by N.idComponenteOS) as rank,
+               count(*) over (partition by N.idOS, N.name) as lines_of_name
         from named N),
     events as (
         select H.idOS, H.idHistoricoOs as event, H.dtHistorico as moment,
@@ -86,13 +89,15 @@ as $$
         select K.idOS, K.event, K.moment, K.name,
                lag(K.event) over (partition by K.idOS order by K.event) as event_before,
                case when K.kept
-                    then count(*) filter (where K.kept) over (partition by K.idOS, K.name order by K.event) end as rank
+                    then count(*) filter (where K.kept) over (partition by K.idOS, K.name order by K.event) end as rank,
+               count(*) filter (where K.kept) over (partition by K.idOS, K.name) as kept_of_name
         from lasting K
         where K.added),
     matched as (
         select E.*, L.idComponenteOS, L.idComponente, L.flUnirComponente
         from inclusions E
-        left join lines L on L.idOS = E.idOS and L.name = E.name and L.rank = E.rank)
+        left join lines L on L.idOS = E.idOS and L.name = E.name
+                         and L.rank - greatest(L.lines_of_name - E.kept_of_name, 0) = E.rank)
     select L.idComponenteOS, L.idOS, coalesce(E.moment, O.dtOS),
            L.flUnirComponente
            and case when E.event is null

@@ -632,8 +632,8 @@ TEST_F(Installation, TheUpdateFindsInAnOrdersHistoryWhatTheEditorRecordedForEach
 {
     // The update reckons what each older line raised from the order's history: when the line came in, and the line
     // that it came in after. This release's editor records it as each line comes in. On an order made through it over
-    // three days, across the bands of the fee, with lines removed and added again and a joined pair whose first went,
-    // the two agree on every line.
+    // three days, across the bands of the fee, with lines removed and added again, a joined pair whose first went and
+    // a component renamed in between, the two agree on every line.
     loadFeeCreditRules();
     // A dependant of contract 4 whose own adhesion to the embalming fee puts the 24th in the 60% band and the 25th and
     // 26th in the 80% one; the contract's waiting period, which pays a joined second line, is long past. The room
@@ -679,6 +679,8 @@ TEST_F(Installation, TheUpdateFindsInAnOrdersHistoryWhatTheEditorRecordedForEach
     setClock(QDateTime(QDate(2026, 12, 25), QTime(10, 0)));
     add(embalming);
     remove(embalming);
+    // The embalming is renamed before it comes in again: the history names the first one by its former name.
+    db.run("update cntServico set dsServico = 'Tanatopraxia Completa' where idServico = 41");
     setClock(QDateTime(QDate(2026, 12, 26), QTime(10, 0)));
     add(facialWork);
     remove(room);

@@ -9,8 +9,9 @@
 -- An order that no line of which a fee pays for by now, as one made private after its fee line, keeps what it was
 -- billed by: its credit stays, held by its last line that a fee service covers, or else by its last line, and the
 -- update names it. A budget's fee credit also holds the contract's own part, which no line raised: its lines share
--- only what is stored beyond the most that that part can have been on the budget's date (its fees withdrawn from
--- sale since count too), and the rest stays with the budget.
+-- only what is stored beyond the most that that part can have been from the budget's date to now (its deceased may
+-- have been picked again; its fees withdrawn from sale or left by the contract since count too), and the rest stays
+-- with the budget.
 
 alter table funComponenteOs
     add column vlCreditoTaxaConcedido numeric(14,2) not null default 0;

@@ -451,6 +451,37 @@ TEST_F(Installation, AnOlderOrdersFeeCreditThatNoneOfItsLinesCanBeShownToHaveRai
     EXPECT_EQ(failedChecks(name), QStringList());
 }
 
+TEST_F(Installation, AnOlderBudgetsLinesHoldNothingOfTheContractsPartAsItStoodWhenItsDeceasedWasPickedAgain)
+{
+    // Contract 70002 joined the cremation fee on 2026-10-15, and held a special cremation fee, since withdrawn from
+    // sale, until December: on the budget's day, the 10th of November, its part was 850 + 300; picked again on the
+    // 18th, it took 850 + 300 + 300, which is what the budget stores. Nothing records that day, and the cremation line
+    // added on the 10th raised nothing of it.
+    const QString name = databaseName + "_picked";
+    makeUnstamped(name);
+    ASSERT_EQ(psql(name, {"-c", R"(
+        update cntServicoContrato set dtAdesao = timestamp '2026-10-15' where idServicoContrato = 9305;
+        insert into cntHistoricoServicoContrato (idServicoContrato, idContrato, idServico, dtInclusao, dtRemocao)
+        values (9399, 9201, 9009, timestamp '2026-06-01', timestamp '2026-12-01');
+        insert into funOrcamento (idOrcamento, dtOrcamento, idFalecido, idSolicitante, idContrato, idUsuario,
+                                  idFilial, vlCredito, vlCreditoTaxaDoExequor, flAtivo)
+        values (9604, timestamp '2026-11-10 10:00', 9102, 9100, 9201, 1, 1, 0, 1450, true);
+        insert into funComponenteOrcamento (idComponenteOrcamento, idOrcamento, idComponente, qtComponente,
+                                            vlComponente, vlDesconto, flUnirComponente)
+        values (9709, 9604, 9007, 1, 3600, 0, false))"}),
+              0);
+    const Ran updated = run("bash", {"db/install", "--update", name});
+    ASSERT_EQ(updated.code, 0) << updated.errors;
+    EXPECT_EQ(
+        answer(name, "select vlCreditoTaxaConcedido from funComponenteOrcamento where idComponenteOrcamento = 9709"),
+        "0");
+
+    ASSERT_TRUE(TfrmLogin({"Login=maria", "Senha=senha", "Database=" + name}).Executa());
+    ExcluiComponenteOrcamento(9604, 9709);
+    EXPECT_EQ(db.value("select vlCreditoTaxaDoExequor from funOrcamento where idOrcamento = 9604").text(), "1450");
+    EXPECT_EQ(failedChecks(name), QStringList());
+}
+
 TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
 {
     const QString name = databaseName + "_older";

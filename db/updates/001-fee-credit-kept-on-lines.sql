@@ -25,11 +25,11 @@ create temp table order_line_grant on commit drop as select * from pg_temp.order
 create temp table budget_line_grant on commit drop as select * from pg_temp.budget_line_grants();
 
 -- Each line's share: what the rule grants it, while the lines before it have not taken all that is stored. With
--- keep_rest, what is left goes to the one line that the rule pays for, which raised all that the fees paid; an owner
--- with none keeps it all on its last covered line, or else on its last line. Where the rule pays for several lines,
--- which of them raised what is left the records cannot tell (a fee's grant lowered since), and giving it to any one
--- would make that line give back more than it raised: it stays with the owner, held by no line, unless the lines
--- hold nothing at all.
+-- keep_rest, what is left goes to the line that the rule pays for where it is the one line that a fee covers, and so
+-- raised all that the fees paid; an owner with none that the rule pays for keeps it all on its last covered line, or
+-- else on its last line. Where fees cover several lines, which of them raised what is left the records cannot tell (a
+-- fee's grant lowered since, an adhesion excluded since), and giving it to any one would make that line give back
+-- more than it raised: it stays with the owner, held by no line.
 create function pg_temp.shares(grants regclass, keep_rest boolean)
 returns table (line integer, share numeric) language plpgsql as $$
 begin
@@ -42,6 +42,7 @@ begin
                                                                rows between unbounded preceding and 1 preceding), 0)))
                        as share,
                    count(*) filter (where G.granted is not null) over (partition by G.owner) as paid,
+                   count(*) filter (where G.covered) over (partition by G.owner) as covered,
                    coalesce(max(G.line) filter (where G.granted is not null) over (partition by G.owner),
                             max(G.line) filter (where G.covered) over (partition by G.owner),
                             max(G.line) over (partition by G.owner)) as keeper
@@ -49,7 +50,7 @@ begin
         placed as (
             select S.*, sum(S.share) over (partition by S.owner) as held
             from shared S)
-        select P.line, P.share + case when $1 and P.line = P.keeper and (P.paid <= 1 or P.held = 0)
+        select P.line, P.share + case when $1 and P.line = P.keeper and (P.paid = 0 or P.covered = 1)
                                       then P.stored - P.held else 0 end
         from placed P$q$, grants)
     using keep_rest;
@@ -66,7 +67,7 @@ where L.idComponenteOrcamento = S.line and S.share <> 0;
 -- The orders whose lines' fees grant less now than they stored, of which what none of the lines holds stays with the
 -- order.
 select string_agg(format('Of the fee credit of %s of order %s, %s stays with the order, held by none of its lines, '
-                         'since what their fees grant now accounts for less than was stored.',
+                         'since more than one of them may have raised what their fees grant now does not account for.',
                          O.vlCreditoTaxaDoExequor, O.cdOS, O.vlCreditoTaxaDoExequor - H.held), e'\n' order by O.cdOS)
            as unheld_fee_credits
 from funOS O

@@ -426,17 +426,22 @@ TEST_F(Installation, AnOlderOrdersFeeCreditThatNoneOfItsLinesCanBeShownToHaveRai
 {
     // The embalming's grant was 1000 when the order's first line came in, and is 850 now; nothing records the former
     // one. Of the 2150 stored, the rule places 850, 850 and 300, and cannot tell which line raised the other 150.
+    // On order 60001, the deceased's adhesion to the embalming fee was excluded after its embalming came in, raising
+    // 510; nor does anything record when. Only the cremation is paid by a fee now, but the embalming may have been too.
     const QString name = databaseName + "_lowered";
     makeUnstamped(name);
-    ASSERT_EQ(psql(name, {"-c", "update funOS set vlCreditoTaxaDoExequor = 2150 where idOS = 9400"}), 0);
+    ASSERT_EQ(psql(name, {"-c", "update funOS set vlCreditoTaxaDoExequor = 2150 where idOS = 9400; "
+                                "update cntAdesoesServicoCliente set flExcluido = true where idRegistro = 5"}),
+              0);
     const Ran updated = run("bash", {"db/install", "--update", name});
     ASSERT_EQ(updated.code, 0) << updated.errors;
     EXPECT_THAT(updated.output,
                 HasText("Of the fee credit of 2150.00 of order 60000, 150.00 stays with the order, held "
                         "by none of its lines"));
-    EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOS, vlCreditoTaxaConcedido), ', ' order by 1) "
-                           "from funComponenteOs where idOS = 9400"),
-              "9500 0.00, 9501 850.00, 9502 850.00, 9503 300.00");
+    EXPECT_THAT(updated.output, HasText("Of the fee credit of 555.00 of order 60001, 510.00 stays with the order"));
+    EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOS, vlCreditoTaxaConcedido), ', ' "
+                           "order by idComponenteOS) from funComponenteOs where idOS in (9400, 9401)"),
+              "9500 0.00, 9501 850.00, 9502 850.00, 9503 300.00, 9504 0.00, 9505 0.00, 9506 45.00");
     EXPECT_EQ(failedChecks(name), QStringList());
 
     ASSERT_TRUE(TfrmLogin({"Login=maria", "Senha=senha", "Database=" + name}).Executa());

@@ -4,8 +4,8 @@
 -- by which each kind of line raised it (fee-credit-rules.sql), at the moment at which the order's history says that
 -- the line came in (the order's date where it says nothing), in the order in which the lines came in, up to what is
 -- stored. Whatever that rule no longer accounts for (a fee's credit that has changed since) stays with the line that a
--- fee of the contract pays for, where there is one only; where there are several, with the order, held by none of them,
--- so that none gives back more than it raised. The update names each such order.
+-- fee of the contract pays for, where a fee covers that line alone; else with the order, held by none of its lines, so
+-- that none gives back more than it raised. The update names each such order.
 -- An order that no line of which a fee pays for by now, as one made private after its fee line, keeps what it was
 -- billed by: its credit stays, held by its last line that a fee service covers, or else by its last line, and the
 -- update names it. A budget's fee credit also holds the contract's own part, which no line raised: its lines share
@@ -64,15 +64,15 @@ update funComponenteOrcamento L set vlCreditoTaxaConcedido = S.share
 from pg_temp.shares('budget_line_grant', false) S
 where L.idComponenteOrcamento = S.line and S.share <> 0;
 
--- The orders whose lines' fees grant less now than they stored, of which what none of the lines holds stays with the
--- order.
+-- The orders that a fee pays lines of, of which what none of the lines holds stays with the order.
 select string_agg(format('Of the fee credit of %s of order %s, %s stays with the order, held by none of its lines, '
                          'since more than one of them may have raised what their fees grant now does not account for.',
                          O.vlCreditoTaxaDoExequor, O.cdOS, O.vlCreditoTaxaDoExequor - H.held), e'\n' order by O.cdOS)
            as unheld_fee_credits
 from funOS O
 cross join lateral (select sum(L.vlCreditoTaxaConcedido) as held from funComponenteOs L where L.idOS = O.idOS) H
-where O.vlCreditoTaxaDoExequor > H.held and H.held > 0
+where O.vlCreditoTaxaDoExequor > H.held
+  and exists (select from order_line_grant G where G.owner = O.idOS and G.granted is not null)
 \gset
 \if :{?unheld_fee_credits}
 \echo :unheld_fee_credits

@@ -3,13 +3,15 @@
 -- just that. Older lines never kept it: each older order's stored fee credit is shared among its lines by the rule
 -- by which each kind of line raised it (fee-credit-rules.sql), at the moment at which the order's history says that
 -- the line came in (the order's date where it says nothing), in the order in which the lines came in, up to what is
--- stored. Whatever that rule no longer accounts for (a fee's credit that has changed since) stays with the last line
--- that a fee of the contract pays for, so that an order's lines add up to its fee credit.
+-- stored. Whatever that rule no longer accounts for (a fee's credit that has changed since) stays with the line that a
+-- fee of the contract pays for, where a fee covers that line alone; else with the order, held by none of its lines, so
+-- that none gives back more than it raised. The update names each such order.
 -- An order that no line of which a fee pays for by now, as one made private after its fee line, keeps what it was
 -- billed by: its credit stays, held by its last line that a fee service covers, or else by its last line, and the
 -- update names it. A budget's fee credit also holds the contract's own part, which no line raised: its lines share
--- only what is stored beyond the most that that part can have been on the budget's date (its fees withdrawn from
--- sale since count too), and the rest stays with the budget.
+-- only what is stored beyond the most that that part can have been from the budget's date to now (its deceased may
+-- have been picked again; its fees withdrawn from sale or left by the contract since count too), and the rest stays
+-- with the budget.
 
 alter table funComponenteOs
     add column vlCreditoTaxaConcedido numeric(14,2) not null default 0;
@@ -23,8 +25,11 @@ create temp table order_line_grant on commit drop as select * from pg_temp.order
 create temp table budget_line_grant on commit drop as select * from pg_temp.budget_line_grants();
 
 -- Each line's share: what the rule grants it, while the lines before it have not taken all that is stored. With
--- keep_rest, what is left goes to the last line that the rule pays for; an owner with none keeps it all on its last
--- covered line, or else on its last line.
+-- keep_rest, what is left goes to the line that the rule pays for where it is the one line that a fee covers, and so
+-- raised all that the fees paid; an owner with none that the rule pays for keeps it all on its last covered line, or
+-- else on its last line. Where fees cover several lines, which of them raised what is left the records cannot tell (a
+-- fee's grant lowered since, an adhesion excluded since), and giving it to any one would make that line give back
+-- more than it raised: it stays with the owner, held by no line.
 create function pg_temp.shares(grants regclass, keep_rest boolean)
 returns table (line integer, share numeric) language plpgsql as $$
 begin
@@ -36,13 +41,18 @@ begin
                                                          over (partition by G.owner order by G.line
                                                                rows between unbounded preceding and 1 preceding), 0)))
                        as share,
+                   count(*) filter (where G.granted is not null) over (partition by G.owner) as paid,
+                   count(*) filter (where G.covered) over (partition by G.owner) as covered,
                    coalesce(max(G.line) filter (where G.granted is not null) over (partition by G.owner),
                             max(G.line) filter (where G.covered) over (partition by G.owner),
                             max(G.line) over (partition by G.owner)) as keeper
-            from %s G)
-        select S.line, S.share + case when $1 and S.line = S.keeper
-                                      then S.stored - sum(S.share) over (partition by S.owner) else 0 end
-        from shared S$q$, grants)
+            from %s G),
+        placed as (
+            select S.*, sum(S.share) over (partition by S.owner) as held
+            from shared S)
+        select P.line, P.share + case when $1 and P.line = P.keeper and (P.paid = 0 or P.covered = 1)
+                                      then P.stored - P.held else 0 end
+        from placed P$q$, grants)
     using keep_rest;
 end $$;
 
@@ -53,6 +63,20 @@ where L.idComponenteOS = S.line and S.share <> 0;
 update funComponenteOrcamento L set vlCreditoTaxaConcedido = S.share
 from pg_temp.shares('budget_line_grant', false) S
 where L.idComponenteOrcamento = S.line and S.share <> 0;
+
+-- The orders that a fee pays lines of, of which what none of the lines holds stays with the order.
+select string_agg(format('Of the fee credit of %s of order %s, %s stays with the order, held by none of its lines, '
+                         'since more than one of them may have raised what their fees grant now does not account for.',
+                         O.vlCreditoTaxaDoExequor, O.cdOS, O.vlCreditoTaxaDoExequor - H.held), e'\n' order by O.cdOS)
+           as unheld_fee_credits
+from funOS O
+cross join lateral (select sum(L.vlCreditoTaxaConcedido) as held from funComponenteOs L where L.idOS = O.idOS) H
+where O.vlCreditoTaxaDoExequor > H.held
+  and exists (select from order_line_grant G where G.owner = O.idOS and G.granted is not null)
+\gset
+\if :{?unheld_fee_credits}
+\echo :unheld_fee_credits
+\endif
 
 -- The orders whose credit no line of which a fee pays for holds now, and those with no line at all, whose credit
 -- nothing can hold and so goes: their total was below nothing, and nothing of it was billed.

@@ -31,15 +31,32 @@ return (select round(coalesce(STO.vlCredito, 0), 2)
         limit 1);
 
 -- The contract's own fee credit that a budget takes when its deceased is picked, as CalculaCreditoTaxa works it out:
--- what its fee services on sale give, of those joined more than 30 days before the day. Whether a fee was on sale on
--- a day gone by is not kept: with sold_only false, those withdrawn since count too, which is the most that the part
--- can have been.
-create function pg_temp.contract_fee_credit(contract integer, day timestamp, sold_only boolean default true)
+-- what its fee services on sale give, of those joined more than 30 days before the day.
+create function pg_temp.contract_fee_credit(contract integer, day timestamp)
 returns numeric language sql stable
 return (select coalesce(sum(S.vlCreditoTaxaDoExequor), 0)
         from cntServicoContrato SC
-        join cntServico S on S.idServico = SC.idServico and (S.flAtivo or not sold_only) and S.flTaxaDoExequor
+        join cntServico S on S.idServico = SC.idServico and S.flAtivo and S.flTaxaDoExequor
         where SC.idContrato = contract and day::date - SC.dtAdesao::date > 30);
+
+-- The most that that part can have been in a budget made on a day: its deceased may have been picked again on any day
+-- since, which nothing records, and whether a fee was on sale then is not kept either. So every fee service of the
+-- contract counts that had been joined for more than 30 days by now, those withdrawn from sale since too, and those
+-- that the contract held for more than 30 days and left on the budget's day or after.
+create function pg_temp.most_contract_fee_credit(contract integer, day timestamp)
+returns numeric language sql stable
+return (select coalesce(sum(S.vlCreditoTaxaDoExequor), 0)
+        from (select SC.idServico
+              from cntServicoContrato SC
+              where SC.idContrato = contract and getdate()::date - SC.dtAdesao::date > 30
+              union all
+              select H.idServico
+              from cntHistoricoServicoContrato H
+              where H.idContrato = contract
+                and not exists (select from cntServicoContrato SC where SC.idServicoContrato = H.idServicoContrato)
+                and (H.dtRemocao is null or H.dtRemocao::date >= day::date)
+                and (H.dtInclusao is null or coalesce(H.dtRemocao, getdate())::date - H.dtInclusao::date > 30)) C
+        join cntServico S on S.idServico = C.idServico and S.flTaxaDoExequor);
 
 -- A component's name as the editor wrote it into the order's history: its stock item's or its service's, trimmed.
 create function pg_temp.component_name(item text, service text)
@@ -51,7 +68,9 @@ return btrim(coalesce(item, service), e' \t\n\r\f' || chr(11));
 -- a line of that name that was there; which one the history does not say, so it is taken to be the last that came
 -- in, which leaves each line that stays the earliest inclusion that it can be, when the fee's band was the lowest. The
 -- lines of a name that stay, in the order of their keys, are then the inclusions that stay, in the order in which
--- they were written. A line came in as a joined second line when it is joined and the inclusion right before its own
+-- they were written. Where a name has more lines than inclusions that stay, its first lines came in under another
+-- name (the component renamed since) or before the history was kept, and so before those inclusions: the inclusions
+-- are its last lines'. A line came in as a joined second line when it is joined and the inclusion right before its own
 -- is of a component that takes a second one, as the line of it, where that is still there, was joined. Where the
 -- history names no inclusion for a line, it came in at the order's date, after the line before it.
 create function pg_temp.order_lines_as_they_came()
@@ -66,7 +85,8 @@ as $$
         left join estItem I on I.idItem = C.idItem
         left join cntServico S on S.idServico = C.idServico),
     lines as (
-        select N.*, row_number() over (partition by N.idOS, N.name order by N.idComponenteOS) as rank
+        select N.*, row_number() over (partition by N.idOS, N.name order by N.idComponenteOS) as rank,
+               count(*) over (partition by N.idOS, N.name) as lines_of_name
         from named N),
     events as (
         select H.idOS, H.idHistoricoOs as event, H.dtHistorico as moment,
@@ -86,13 +106,15 @@ as $$
         select K.idOS, K.event, K.moment, K.name,
                lag(K.event) over (partition by K.idOS order by K.event) as event_before,
                case when K.kept
-                    then count(*) filter (where K.kept) over (partition by K.idOS, K.name order by K.event) end as rank
+                    then count(*) filter (where K.kept) over (partition by K.idOS, K.name order by K.event) end as rank,
+               count(*) filter (where K.kept) over (partition by K.idOS, K.name) as kept_of_name
         from lasting K
         where K.added),
     matched as (
         select E.*, L.idComponenteOS, L.idComponente, L.flUnirComponente
         from inclusions E
-        left join lines L on L.idOS = E.idOS and L.name = E.name and L.rank = E.rank)
+        left join lines L on L.idOS = E.idOS and L.name = E.name
+                         and L.rank - greatest(L.lines_of_name - E.kept_of_name, 0) = E.rank)
     select L.idComponenteOS, L.idOS, coalesce(E.moment, O.dtOS),
            L.flUnirComponente
            and case when E.event is null
@@ -141,14 +163,14 @@ as $$
 $$;
 
 -- A budget raised it only for the deceased picked in the window, and from the contract's waiting period, on the
--- budget's day; what is stored beyond the most that the contract's own part can have been that day is all that its
+-- budget's day; what is stored beyond the most that the contract's own part can have been since is all that its
 -- lines can hold, so that none of them gives back more than it raised.
 create function pg_temp.budget_line_grants()
 returns table (line integer, owner integer, stored numeric, granted numeric, covered boolean)
 language sql stable
 as $$
     select L.idComponenteOrcamento, L.idOrcamento,
-           greatest(0, B.vlCreditoTaxaDoExequor - pg_temp.contract_fee_credit(B.idContrato, B.dtOrcamento, false)),
+           greatest(0, B.vlCreditoTaxaDoExequor - pg_temp.most_contract_fee_credit(B.idContrato, B.dtOrcamento)),
            pg_temp.fee_grant(B.idContrato, null, false, true, C.idServico, B.dtOrcamento), false
     from funComponenteOrcamento L
     join funOrcamento B on B.idOrcamento = L.idOrcamento

@@ -17,10 +17,11 @@ begin
                          and vlCredito + vlCreditoTaxaDoExequor + vlDesconto
                              > (select sum(qtComponente * vlComponente - vlDesconto) from funComponenteOs where idOS = O.idOS)),
            'no order owes the family money';
+    -- An older order may keep more than its lines hold, where its update could not tell which of them raised it.
     assert not exists (select from funOS O
                        where vlCreditoTaxaDoExequor
-                             <> (select coalesce(sum(vlCreditoTaxaConcedido), 0) from funComponenteOs where idOS = O.idOS)),
-           'an order''s fee credit is what its lines raised, so that removing them gives it back';
+                             < (select coalesce(sum(vlCreditoTaxaConcedido), 0) from funComponenteOs where idOS = O.idOS)),
+           'an order''s fee credit holds what its lines raised, so that removing them gives it back';
     assert not exists (select from funOrcamento O
                        where vlCreditoTaxaDoExequor
                              < (select coalesce(sum(vlCreditoTaxaConcedido), 0) from funComponenteOrcamento

@@ -393,7 +393,7 @@ TEST_F(Installation, BringsAnOlderFirmToThisVersionWithItsFiguresAsTheyWere)
     EXPECT_EQ(figures(name), asUpdated(before));
     // Each older line that a fee paid holds its share of the stored credit, taken in the order in which the lines came:
     // all that the fee grants it (9501, 9505), no more than was stored (9511), and what the fee's rule no longer
-    // accounts for on the last line that it pays (9514). A budget's own fee credit stays with it.
+    // accounts for on the one line that it pays (9514). A budget's own fee credit stays with it.
     EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOS, vlCreditoTaxaConcedido), ', ' order by 1) "
                            "from funComponenteOs where vlCreditoTaxaConcedido <> 0 and idOS < 9406"),
               "9501 850.00, 9502 850.00, 9503 300.00, 9505 510.00, 9506 45.00, 9508 850.00, 9511 799.00, 9514 1000.00");
@@ -418,6 +418,71 @@ TEST_F(Installation, BringsAnOlderFirmToThisVersionWithItsFiguresAsTheyWere)
     // The family pays what it paid: the line and its share of the fee credit go together.
     EXPECT_THAT(figures(name), HasText("OS 9400 4500.00 1150.00"));
     EXPECT_THAT(figures(name), HasText("orçamento 9600 50.00 1150.00"));
+}
+
+TEST_F(Installation, AnOlderOrdersFeeCreditThatNoneOfItsLinesCanBeShownToHaveRaisedStaysWithTheOrder)
+{
+    // The embalming's grant was 1000 when the order's first line came in, and is 850 now; nothing records the former
+    // one. Of the 2150 stored, the rule places 850, 850 and 300, and cannot tell which line raised the other 150.
+    // On order 60001, the deceased's adhesion to the embalming fee was excluded after its embalming came in, raising
+    // 510; nor does anything record when. Only the cremation is paid by a fee now, but the embalming may have been too.
+    const QString name = databaseName + "_lowered";
+    makeUnstamped(name);
+    ASSERT_EQ(psql(name, {"-c", "update funOS set vlCreditoTaxaDoExequor = 2150 where idOS = 9400; "
+                                "update cntAdesoesServicoCliente set flExcluido = true where idRegistro = 5"}),
+              0);
+    const Ran updated = run("bash", {"db/install", "--update", name});
+    ASSERT_EQ(updated.code, 0) << updated.errors;
+    EXPECT_THAT(updated.output,
+                HasText("Of the fee credit of 2150.00 of order 60000, 150.00 stays with the order, held "
+                        "by none of its lines"));
+    EXPECT_THAT(updated.output, HasText("Of the fee credit of 555.00 of order 60001, 510.00 stays with the order"));
+    EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOS, vlCreditoTaxaConcedido), ', ' "
+                           "order by idComponenteOS) from funComponenteOs where idOS in (9400, 9401)"),
+              "9500 0.00, 9501 850.00, 9502 850.00, 9503 300.00, 9504 0.00, 9505 0.00, 9506 45.00");
+    EXPECT_EQ(failedChecks(name), QStringList());
+
+    ASSERT_TRUE(TfrmLogin({"Login=maria", "Senha=senha", "Database=" + name}).Executa());
+    const auto feeCredit = [] { return db.value("select vlCreditoTaxaDoExequor from funOS where idOS = 9400").text(); };
+    // The cremation gives back the 300 that it raised, as the release before did, and not 450; the embalming and the
+    // facial work their 850. The rest stays with the order, as the editor keeps the fee credit that no line raised.
+    ExcluiComponenteOS(9400, 9503);
+    EXPECT_EQ(feeCredit(), "1850");
+    ExcluiComponenteOS(9400, 9501);
+    ExcluiComponenteOS(9400, 9502);
+    EXPECT_EQ(feeCredit(), "150");
+    EXPECT_EQ(failedChecks(name), QStringList());
+}
+
+TEST_F(Installation, AnOlderBudgetsLinesHoldNothingOfTheContractsPartAsItStoodWhenItsDeceasedWasPickedAgain)
+{
+    // Contract 70002 joined the cremation fee on 2026-10-15, and held a special cremation fee, since withdrawn from
+    // sale, until December: on the budget's day, the 10th of November, its part was 850 + 300; picked again on the
+    // 18th, it took 850 + 300 + 300, which is what the budget stores. Nothing records that day, and the cremation line
+    // added on the 10th raised nothing of it.
+    const QString name = databaseName + "_picked";
+    makeUnstamped(name);
+    ASSERT_EQ(psql(name, {"-c", R"(
+        update cntServicoContrato set dtAdesao = timestamp '2026-10-15' where idServicoContrato = 9305;
+        insert into cntHistoricoServicoContrato (idServicoContrato, idContrato, idServico, dtInclusao, dtRemocao)
+        values (9399, 9201, 9009, timestamp '2026-06-01', timestamp '2026-12-01');
+        insert into funOrcamento (idOrcamento, dtOrcamento, idFalecido, idSolicitante, idContrato, idUsuario,
+                                  idFilial, vlCredito, vlCreditoTaxaDoExequor, flAtivo)
+        values (9604, timestamp '2026-11-10 10:00', 9102, 9100, 9201, 1, 1, 0, 1450, true);
+        insert into funComponenteOrcamento (idComponenteOrcamento, idOrcamento, idComponente, qtComponente,
+                                            vlComponente, vlDesconto, flUnirComponente)
+        values (9709, 9604, 9007, 1, 3600, 0, false))"}),
+              0);
+    const Ran updated = run("bash", {"db/install", "--update", name});
+    ASSERT_EQ(updated.code, 0) << updated.errors;
+    EXPECT_EQ(
+        answer(name, "select vlCreditoTaxaConcedido from funComponenteOrcamento where idComponenteOrcamento = 9709"),
+        "0");
+
+    ASSERT_TRUE(TfrmLogin({"Login=maria", "Senha=senha", "Database=" + name}).Executa());
+    ExcluiComponenteOrcamento(9604, 9709);
+    EXPECT_EQ(db.value("select vlCreditoTaxaDoExequor from funOrcamento where idOrcamento = 9604").text(), "1450");
+    EXPECT_EQ(failedChecks(name), QStringList());
 }
 
 TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
@@ -601,8 +666,8 @@ TEST_F(Installation, TheUpdateFindsInAnOrdersHistoryWhatTheEditorRecordedForEach
 {
     // The update reckons what each older line raised from the order's history: when the line came in, and the line
     // that it came in after. This release's editor records it as each line comes in. On an order made through it over
-    // three days, across the bands of the fee, with lines removed and added again and a joined pair whose first went,
-    // the two agree on every line.
+    // three days, across the bands of the fee, with lines removed and added again, a joined pair whose first went and
+    // a component renamed in between, the two agree on every line.
     loadFeeCreditRules();
     // A dependant of contract 4 whose own adhesion to the embalming fee puts the 24th in the 60% band and the 25th and
     // 26th in the 80% one; the contract's waiting period, which pays a joined second line, is long past. The room
@@ -648,6 +713,8 @@ TEST_F(Installation, TheUpdateFindsInAnOrdersHistoryWhatTheEditorRecordedForEach
     setClock(QDateTime(QDate(2026, 12, 25), QTime(10, 0)));
     add(embalming);
     remove(embalming);
+    // The embalming is renamed before it comes in again: the history names the first one by its former name.
+    db.run("update cntServico set dsServico = 'Tanatopraxia Completa' where idServico = 41");
     setClock(QDateTime(QDate(2026, 12, 26), QTime(10, 0)));
     add(facialWork);
     remove(room);

@@ -18,6 +18,17 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+/// The line fell while a commit's answer was on its way, and the server could not be asked since what became of the
+/// transaction: its work may have been stored. `Database::outcomeOf` asks again.
+class CommitInDoubt : public ConnectionLost {
+public:
+    CommitInDoubt(QString transaction, int backend);
+
+    /// The server's id of the transaction, and its process, which may still hold it open.
+    QString transaction;
+    int backend;
+};
+
 /// A procedure answered a negative `@Retorno`.
 class ProcedureRefused : public DatabaseError {
 public:
@@ -126,6 +137,10 @@ public:
     /// Each row names its key and the columns to change. A row that is gone raises ProcedureRefused.
     void updateRows(const QString& table, const std::vector<Params>& rows);
 
+    /// What became of a transaction whose commit is in doubt: true when the server stored it, false when it did not,
+    /// nothing while the server cannot be reached or cannot tell.
+    std::optional<bool> outcomeOf(const CommitInDoubt& doubt);
+
     bool inTransaction() const { return depth > 0; }
     /// How many outermost transactions have committed on this connection: whoever must know whether an action
     /// stored anything compares it before and after.
@@ -161,6 +176,9 @@ private:
 
     void connect();
     void ensureConnected();
+    void begin();
+    void commit();
+    std::optional<bool> outcome(const QString& transaction, int backend);
     Rows send(const Sql& sql, const std::vector<unsigned>& types = {});
     Rows answer(pg_result* result);
     void collectInBackground();
@@ -173,6 +191,8 @@ private:
     QString server, database;
     int depth = 0;
     quint64 committed = 0;
+    /// The server's id of the outermost transaction, read as it begins.
+    QString transactionId;
     std::vector<Deferred> deferred;
     std::vector<std::function<void()>> committing;
     QHash<QString, QHash<QString, Parameter>> procedures;

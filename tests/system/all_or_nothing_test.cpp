@@ -1,6 +1,7 @@
 // Each action that moves money is broken at each of its statements in turn: once by an error of the server, and once
 // by the loss of the connection. Then each is broken just after each of its commits, where the work is stored and
-// what follows (the reload, the message) must tell it as stored.
+// what follows (the reload, the message) must tell it as stored; and the answer of each of its commits is lost on the
+// line, where the work is stored too, and must be told as stored and done once.
 
 #include "agreements/debt/OrderInDefault.h"
 #include "agreements/redemption/resgate.h"
@@ -43,6 +44,7 @@
 #include "service_orders/requests/solicitacoes.h"
 #include "service_orders/reversal/estorno.h"
 #include "service_orders/reversal/ufrmEstornoParcelamento.h"
+#include "support/LossyLine.h"
 
 namespace {
 
@@ -214,7 +216,7 @@ Ledger changesSince(Database& connection)
     return ledger;
 }
 
-enum class Fault { serverError, lostConnection, afterCommit };
+enum class Fault { serverError, lostConnection, afterCommit, lostAnswer };
 
 template <class Base>
 class Breaking : public Base, public testing::WithParamInterface<Fault> {
@@ -246,6 +248,8 @@ protected:
         ASSERT_EQ(steps.size(), 1 + transactions) << testing::PrintToString(steps);
         if (this->GetParam() == Fault::afterCommit)
             return sweepAfterEachCommit(transactions, prepare, steps);
+        if (this->GetParam() == Fault::lostAnswer)
+            return sweepLosingEachCommitAnswer(transactions, prepare, steps, {told, boxes});
 
         for (int n = 1;; ++n) {
             int sent = 0;
@@ -299,6 +303,40 @@ private:
         EXPECT_EQ(added(), steps.last()) << "once the connection works again";
     }
 
+    /// The answer of the Nth commit is lost on the line, for each N in turn, as the server has committed. The layer
+    /// asks the server what became of it: the action goes on as after any commit, stores its work once and whole,
+    /// and tells what it tells when nothing fails.
+    void sweepLosingEachCommitAnswer(int transactions, const std::function<Handler()>& prepare,
+                                     const QList<Ledger>& steps, const std::pair<bool, QStringList>& whenWhole)
+    {
+        db.open(line.server(), this->databaseName);
+        const auto committing = Database::committingObserver;
+        for (int n = 1; n <= transactions; ++n) {
+            bool losing = false;
+            Database::committingObserver = [&, seen = 0](Database& connection) mutable {
+                if (committing)
+                    committing(connection);
+                if (&connection == &db && ++seen == n) {
+                    losing = true;
+                    line.loseNextCommitAnswer();
+                }
+            };
+            const int lost = line.answersLost();
+            run(prepare(), [] {});
+            Database::committingObserver = committing;
+            // A write sent outside a transaction has no commit of its own to lose.
+            if (!losing)
+                continue;
+            const std::string after = "commit " + std::to_string(n) + " unanswered: " + testing::PrintToString(boxes);
+            EXPECT_EQ(line.answersLost(), lost + 1) << after;
+            EXPECT_EQ(added(), steps.last()) << after;
+            EXPECT_FALSE(escaped) << after;
+            EXPECT_EQ(std::pair(told, boxes), whenWhole) << after;
+        }
+        run(prepare(), [] {});
+        EXPECT_EQ(added(), steps.last()) << "done again";
+    }
+
     void run(const Handler& action, const Handler& beforeEachStatement)
     {
         remember(*onlooker);
@@ -311,7 +349,7 @@ private:
             const QScopedValueRollback once(busy, true);
             beforeEachStatement();
         };
-        if (this->GetParam() == Fault::afterCommit) {
+        if (this->GetParam() == Fault::afterCommit || this->GetParam() == Fault::lostAnswer) {
             try {
                 action();
             } catch (...) {
@@ -333,6 +371,7 @@ private:
     Ledger added() const { return changesSince(*onlooker); }
 
     const std::unique_ptr<Database> onlooker = this->otherWorkstation();
+    LossyLine line;
     /// The texts of the boxes that the action has shown, questions excepted.
     QStringList boxes;
     /// Whether a failure left the action, as it leaves a bare function.
@@ -413,11 +452,12 @@ using AllOrNothing = Breaking<EditorPages>;
 using AllOrNothingInTheEditor = Breaking<OrderEditor>;
 using AllOrNothingOfAContract = Breaking<ExemptionTest>;
 
-const auto faults = testing::Values(Fault::serverError, Fault::lostConnection, Fault::afterCommit);
+const auto faults = testing::Values(Fault::serverError, Fault::lostConnection, Fault::afterCommit, Fault::lostAnswer);
 const auto byFault = [](const auto& test) {
     return test.param == Fault::serverError      ? "ServerError"
            : test.param == Fault::lostConnection ? "LostConnection"
-                                                 : "AfterCommit";
+           : test.param == Fault::afterCommit    ? "AfterCommit"
+                                                 : "LostAnswer";
 };
 INSTANTIATE_TEST_SUITE_P(, AllOrNothing, faults, byFault);
 INSTANTIATE_TEST_SUITE_P(, AllOrNothingInTheEditor, faults, byFault);

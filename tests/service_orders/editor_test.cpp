@@ -187,6 +187,28 @@ TEST_F(OrderEditor, ANewOrderWhoseCommitIsInDoubtIsNotStoredAgainBlindly)
     EXPECT_FALSE(user.canUse(form, "Grava"));
 }
 
+/// The same of an order being altered: the next "Grava" learns that the first one stored it, and neither writes it
+/// again nor takes its own change for another user's.
+TEST_F(OrderEditor, AnAlteredOrderWhoseCommitIsInDoubtIsToldAsStored)
+{
+    LossyLine line;
+    db.open(line.server(), databaseName);
+    const std::unique_ptr<Database> onlooker = otherWorkstation();
+    fillPrivateOrder();
+    save();
+    user.click(form, "Altera");
+    user.type(form, "dsComentario", "revisto");
+    line.loseNextCommitAnswer();
+    line.thenUnreachable();
+    save({error("pode estar gravado")});
+    EXPECT_EQ(onlooker->value("select dsComentario from funOS where idOS = ?", form.ChaveID).text(), "revisto");
+
+    line.setUnreachable(false);
+    save({info("A gravação anterior foi concluída")});
+    EXPECT_FALSE(form.editando());
+    EXPECT_EQ(user.read(form, "dsComentario"), "revisto");
+}
+
 TEST_F(OrderEditor, ABodyMemberOrderOfAFirmLeavesThePersonAliveAndMakesAPartner)
 {
     db.run(

@@ -507,8 +507,8 @@ std::optional<bool> Database::outcome(const QString& transaction, int backend)
         }
         if (now == "committed" || now == "aborted")
             return now == "committed";
-    } catch (const ConnectionLost&) {
-        // Nobody can tell yet.
+    } catch (const DatabaseError&) {
+        // Nobody can tell yet: the server cannot be reached, or will not end that process.
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "support/LossyLine.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -64,7 +65,7 @@ bool isCommit(const QByteArray& query)
 
 struct LossyLine::State {
     QTemporaryDir folder{QDir::tempPath() + "/line-XXXXXX"};
-    QString upstream;
+    sockaddr_un upstream{};
     int listener = -1;
     int wake[2] = {-1, -1};
     std::atomic<int> armed{0}, swallowing{0};
@@ -100,7 +101,8 @@ void LossyLine::State::accept()
             continue;
         if (waiting[1].revents)
             return;
-        const int client = ::accept(listener, nullptr, nullptr);
+        // Nor may a process that the test starts keep a line open after it has been dropped.
+        const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0)
             continue;
         if (unreachable) {
@@ -108,8 +110,7 @@ void LossyLine::State::accept()
             continue;
         }
         const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const sockaddr_un address = addressOf(upstream);
-        if (::connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        if (::connect(server, reinterpret_cast<const sockaddr*>(&upstream), sizeof upstream) != 0) {
             ::close(server);
             ::close(client);
             continue;
@@ -211,6 +212,7 @@ void LossyLine::State::relay(int client, int server)
             clientMessages();
             // The client waits for each answer, so the commit begins what it sent last.
             if (swallowed) {
+                shutdown(client, SHUT_RDWR);
                 ::close(client);
                 const std::lock_guard lock(mutex);
                 kept.push_back(server);
@@ -226,18 +228,20 @@ void LossyLine::State::relay(int client, int server)
             open = serverMessages();
         }
     }
-    ::close(client);
-    ::close(server);
+    for (const int end : {client, server}) {
+        shutdown(end, SHUT_RDWR);
+        ::close(end);
+    }
 }
 
 LossyLine::LossyLine() : state(std::make_shared<State>())
 {
     const QString port = qEnvironmentVariable("PGPORT", "5432");
-    state->upstream = qEnvironmentVariable("PGHOST") + "/.s.PGSQL." + port;
+    state->upstream = addressOf(qEnvironmentVariable("PGHOST") + "/.s.PGSQL." + port);
     const sockaddr_un address = addressOf(state->folder.filePath(".s.PGSQL." + port));
     state->listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (bind(state->listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        listen(state->listener, 16) != 0 || pipe(state->wake) != 0)
+        listen(state->listener, 16) != 0 || pipe2(state->wake, O_CLOEXEC) != 0)
         throw std::runtime_error("the line does not listen");
     state->acceptor = std::thread([state = state.get()] { state->accept(); });
 }

@@ -265,6 +265,15 @@ protected:
     }
 
     bool told = false;
+    /// What a bare function tells of its own failure, as a window would show it.
+    void tell(const QString& text)
+    {
+        told = true;
+        boxes << text;
+    }
+    /// Whether the action, done again after a commit in doubt, learns that the first one stored the work and does
+    /// not do it again, as a registry's "Grava" does.
+    bool settlesWhenDoneAgain = false;
     /// Answers the action's own dialogs, which a broken statement may keep from coming.
     std::function<void(QDialog&)> dialogs;
     /// Words of the action's own that tell, after a commit, what was stored or what failed after it, besides those of
@@ -306,40 +315,73 @@ private:
     /// The answer of the Nth commit is lost on the line, for each N in turn, as the server has committed. The layer
     /// asks the server what became of it: the action goes on as after any commit, stores its work once and whole,
     /// and tells what it tells when nothing fails.
+    ///
+    /// Then the same, with the server out of reach once the answer is lost, so that nobody can tell what became of the
+    /// work: what is stored is a step of the action, and the words say that the work may be stored.
     void sweepLosingEachCommitAnswer(int transactions, const std::function<Handler()>& prepare,
                                      const QList<Ledger>& steps, const std::pair<bool, QStringList>& whenWhole)
     {
         db.open(line.server(), this->databaseName);
-        const auto committing = Database::committingObserver;
-        for (int n = 1; n <= transactions; ++n) {
-            bool losing = false;
-            Database::committingObserver = [&, seen = 0](Database& connection) mutable {
-                if (committing)
-                    committing(connection);
-                if (&connection == &db && ++seen == n) {
-                    losing = true;
-                    line.loseNextCommitAnswer();
+        for (const bool unreachable : {false, true})
+            for (int n = 1; n <= transactions; ++n) {
+                const int lost = line.answersLost();
+                if (!losingTheAnswerOf(n, unreachable, prepare()))
+                    continue;
+                line.setUnreachable(false);
+                const std::string after = "commit " + std::to_string(n) +
+                                          (unreachable ? " in doubt: " : " unanswered: ") +
+                                          testing::PrintToString(boxes);
+                EXPECT_EQ(line.answersLost(), lost + 1) << after;
+                if (unreachable) {
+                    EXPECT_THAT(steps, testing::Contains(added())) << after;
+                    EXPECT_TRUE(std::ranges::any_of(boxes, [](const QString& text) {
+                        return text.contains("pode estar gravado");
+                    })) << after;
+                    if (settlesWhenDoneAgain) {
+                        run(
+                            prepare(), [] {}, false);
+                        EXPECT_EQ(added(), steps.last()) << after << ", done again";
+                        EXPECT_TRUE(std::ranges::any_of(
+                            boxes,
+                            [](const QString& text) { return text.startsWith("A gravação anterior foi concluída"); }))
+                            << after << ", done again";
+                    }
+                } else {
+                    EXPECT_EQ(added(), steps.last()) << after;
+                    EXPECT_FALSE(escaped) << after;
+                    EXPECT_EQ(std::pair(told, boxes), whenWhole) << after;
                 }
-            };
-            const int lost = line.answersLost();
-            run(prepare(), [] {});
-            Database::committingObserver = committing;
-            // A write sent outside a transaction has no commit of its own to lose.
-            if (!losing)
-                continue;
-            const std::string after = "commit " + std::to_string(n) + " unanswered: " + testing::PrintToString(boxes);
-            EXPECT_EQ(line.answersLost(), lost + 1) << after;
-            EXPECT_EQ(added(), steps.last()) << after;
-            EXPECT_FALSE(escaped) << after;
-            EXPECT_EQ(std::pair(told, boxes), whenWhole) << after;
-        }
+            }
         run(prepare(), [] {});
         EXPECT_EQ(added(), steps.last()) << "done again";
     }
 
-    void run(const Handler& action, const Handler& beforeEachStatement)
+    /// Runs the action with the answer of its Nth commit lost; false when it made fewer. A write sent outside a
+    /// transaction has no commit of its own to lose.
+    bool losingTheAnswerOf(int n, bool thenUnreachable, const Handler& action)
     {
-        remember(*onlooker);
+        const auto committing = Database::committingObserver;
+        bool losing = false;
+        Database::committingObserver = [&, seen = 0](Database& connection) mutable {
+            if (committing)
+                committing(connection);
+            if (&connection == &db && ++seen == n) {
+                losing = true;
+                line.loseNextCommitAnswer();
+                if (thenUnreachable)
+                    line.thenUnreachable();
+            }
+        };
+        run(action, [] {});
+        Database::committingObserver = committing;
+        return losing;
+    }
+
+    /// What the action changes is told since it begins, or since the last run began when it goes on from there.
+    void run(const Handler& action, const Handler& beforeEachStatement, bool anew = true)
+    {
+        if (anew)
+            remember(*onlooker);
         told = escaped = false;
         boxes.clear();
         commitsBefore = db.commits();
@@ -352,6 +394,9 @@ private:
         if (this->GetParam() == Fault::afterCommit || this->GetParam() == Fault::lostAnswer) {
             try {
                 action();
+            } catch (const std::exception& error) {
+                escaped = true;
+                boxes << messageOf(error);
             } catch (...) {
                 escaped = true;
             }
@@ -574,6 +619,7 @@ TEST_F(FormTest, TheLedgerTellsAHalfWrittenPaymentFromAWholeOne)
 
 TEST_P(AllOrNothingInTheEditor, SavingAnOrder)
 {
+    settlesWhenDoneAgain = true;
     sweep(1, [this, made = 0]() mutable -> Handler {
         // A save that has failed leaves the order in the form, to be saved again.
         if (!form.editando()) {
@@ -645,7 +691,10 @@ TEST_P(AllOrNothing, BillingASaleAndThenItsSlips)
 TEST_P(AllOrNothing, IssuingASlip)
 {
     sweep(1, [this] {
-        return [this, request = newRequest()] { told = !GeraBoleto(BancoBoleto::Bradesco, request).Erro.isEmpty(); };
+        return [this, request = newRequest()] {
+            if (const Emissao issued = GeraBoleto(BancoBoleto::Bradesco, request); !issued)
+                tell(issued.Erro);
+        };
     });
 }
 

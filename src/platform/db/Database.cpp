@@ -117,7 +117,7 @@ struct PendingQuery::State {
 };
 
 CommitInDoubt::CommitInDoubt(QString transaction, int backend)
-    : ConnectionLost(commitInDoubt), transaction(std::move(transaction)), backend(backend)
+    : Error(commitInDoubt), transaction(std::move(transaction)), backend(backend)
 {
 }
 

@@ -19,8 +19,9 @@ public:
 };
 
 /// The line fell while a commit's answer was on its way, and the server could not be asked since what became of the
-/// transaction: its work may have been stored. `Database::outcomeOf` asks again.
-class CommitInDoubt : public ConnectionLost {
+/// transaction: its work may have been stored. `Database::outcomeOf` asks again. It is no DatabaseError, which a caller
+/// may tell in words of its own as work that failed, and so done again: its words say what to check first.
+class CommitInDoubt : public Error {
 public:
     CommitInDoubt(QString transaction, int backend);
 

@@ -10,6 +10,7 @@
 #include "service_orders/status/ufrmEscolherStatusOS.h"
 #include "service_orders/status/ufrmHistoricoOS.h"
 #include "service_orders/ufrmMensagemJustificativa.h"
+#include "support/LossyLine.h"
 #include "support/outside.h"
 
 namespace {
@@ -136,6 +137,76 @@ TEST_F(OrderEditor, AnOrderSavedBeforeItsTraceFailsIsToldAsSavedAndCannotBeSaved
     EXPECT_EQ(count("funOS"), before + 1);
     EXPECT_EQ(form.ChaveID, newest().integer("idOS"));
     EXPECT_FALSE(user.canUse(form, "Grava"));
+}
+
+/// The line falls as the answer of the commit of a new order comes: the order, stored, is told as stored, and the
+/// clerk has no cause to save it again, as one told to try again would.
+TEST_F(OrderEditor, ANewOrderWhoseCommitAnswerIsLostIsStoredOnce)
+{
+    LossyLine line;
+    db.open(line.server(), databaseName);
+    fillPrivateOrder();
+    const int before = count("funOS");
+    QStringList told;
+    user.otherwise = [&](QDialog& window) {
+        if (auto* box = qobject_cast<QMessageBox*>(&window))
+            told << box->text();
+        window.reject();
+    };
+    line.loseNextCommitAnswer();
+    user.click(form, "Grava");
+    if (!told.isEmpty() && form.editando())
+        user.click(form, "Grava");
+    EXPECT_EQ(told, QStringList());
+    EXPECT_EQ(line.answersLost(), 1);
+    EXPECT_EQ(count("funOS"), before + 1);
+    EXPECT_EQ(form.ChaveID, newest().integer("idOS"));
+    EXPECT_FALSE(user.canUse(form, "Grava"));
+}
+
+/// When the server cannot be reached once the answer is lost, nobody can tell whether the order was stored: the words
+/// say that it may be, and the next "Grava" asks the server first, rather than storing a second order.
+TEST_F(OrderEditor, ANewOrderWhoseCommitIsInDoubtIsNotStoredAgainBlindly)
+{
+    LossyLine line;
+    db.open(line.server(), databaseName);
+    const std::unique_ptr<Database> onlooker = otherWorkstation();
+    const auto orders = [&] { return onlooker->value("select count(*) from funOS").integer(); };
+    fillPrivateOrder();
+    const int before = orders();
+    line.loseNextCommitAnswer();
+    line.thenUnreachable();
+    save({error("pode estar gravado")});
+    EXPECT_EQ(orders(), before + 1);
+    EXPECT_TRUE(form.editando());
+
+    line.setUnreachable(false);
+    save({info("A gravação anterior foi concluída")});
+    EXPECT_EQ(orders(), before + 1);
+    EXPECT_EQ(form.ChaveID, newest().integer("idOS"));
+    EXPECT_FALSE(user.canUse(form, "Grava"));
+}
+
+/// The same of an order being altered: the next "Grava" learns that the first one stored it, and neither writes it
+/// again nor takes its own change for another user's.
+TEST_F(OrderEditor, AnAlteredOrderWhoseCommitIsInDoubtIsToldAsStored)
+{
+    LossyLine line;
+    db.open(line.server(), databaseName);
+    const std::unique_ptr<Database> onlooker = otherWorkstation();
+    fillPrivateOrder();
+    save();
+    user.click(form, "Altera");
+    user.type(form, "dsComentario", "revisto");
+    line.loseNextCommitAnswer();
+    line.thenUnreachable();
+    save({error("pode estar gravado")});
+    EXPECT_EQ(onlooker->value("select dsComentario from funOS where idOS = ?", form.ChaveID).text(), "revisto");
+
+    line.setUnreachable(false);
+    save({info("A gravação anterior foi concluída")});
+    EXPECT_FALSE(form.editando());
+    EXPECT_EQ(user.read(form, "dsComentario"), "revisto");
 }
 
 TEST_F(OrderEditor, ABodyMemberOrderOfAFirmLeavesThePersonAliveAndMakesAPartner)

@@ -92,6 +92,11 @@ DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplicat
     Geral = TLocal();
     Geral.Ini = IniFile(folder.filePath("Config.ini"));
     Geral.Ini.WriteString("Conexao.Teste", "Database", databaseName);
+    if (losingCommitAnswers()) {
+        line = std::make_unique<LossyLine>();
+        line->loseCommittedAnswers(true);
+        Geral.Ini.WriteString("Conexao.Teste", "Servidor", line->server());
+    }
     Geral.Ini.WriteString("Armazenamento", "Endereco", folder.filePath("store"));
     Geral.Ini.WriteString("Armazenamento", "Bucket", "arquivos");
     Geral.Conecta(Geral.Conexoes().front());
@@ -156,6 +161,9 @@ DatabaseTest::~DatabaseTest()
     Database::committingObserver = {};
     VersoesLidas::aoTravar = {};
     db.close();
+    // So that the sweep can tell that the line lost answers at all.
+    if (QFile tally(qEnvironmentVariable("EXEQUOR_LOST_ANSWER")); line && tally.open(QIODevice::Append))
+        tally.write(QByteArray::number(line->answersLost()) + '\n');
     runOnServer(Sql("drop database ? with (force)", Sql::name(databaseName)));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/uGeral.h"
+#include "support/LossyLine.h"
 #include "support/printing.h"
 
 /// What the program writes to its log in one category, "exequor.database" say, while this lives.
@@ -45,6 +46,10 @@ public:
     /// checks then fail as they will; the sweep reads only which tests ended the program, and the error boxes shown
     /// after such a loss ("AFTER COMMIT: " lines), each to be read: the work of a window is told as stored.
     static bool breakingAfterEachCommit() { return qEnvironmentVariableIsSet("EXEQUOR_AFTER_COMMIT"); }
+    /// Set by `tools/after-commit-sweep --lost-answer`, to a file to which each test adds how many answers were lost:
+    /// the program's connection goes through a line that loses the answer of every commit that the server carries
+    /// out, so that each is settled with the server. The tests then hold as they do on a sound line.
+    static bool losingCommitAnswers() { return qEnvironmentVariableIsSet("EXEQUOR_LOST_ANSWER"); }
     /// Whether, in the user's current action, a statement after a commit has been broken so.
     static inline bool brokenAfterCommit = false;
     /// The statement so broken, which tells where the program was.
@@ -118,4 +123,6 @@ private:
 
     bool failed = false;
     static inline int workstationsMade = 0;
+    /// Outlives the program's connection, which may go through it.
+    std::unique_ptr<LossyLine> line;
 };

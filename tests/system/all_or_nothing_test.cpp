@@ -1,6 +1,7 @@
 // Each action that moves money is broken at each of its statements in turn: once by an error of the server, and once
 // by the loss of the connection. Then each is broken just after each of its commits, where the work is stored and
-// what follows (the reload, the message) must tell it as stored.
+// what follows (the reload, the message) must tell it as stored; and the answer of each of its commits is lost on the
+// line, where the work is stored too, and must be told as stored and done once.
 
 #include "agreements/debt/OrderInDefault.h"
 #include "agreements/redemption/resgate.h"
@@ -43,6 +44,7 @@
 #include "service_orders/requests/solicitacoes.h"
 #include "service_orders/reversal/estorno.h"
 #include "service_orders/reversal/ufrmEstornoParcelamento.h"
+#include "support/LossyLine.h"
 
 namespace {
 
@@ -214,7 +216,7 @@ Ledger changesSince(Database& connection)
     return ledger;
 }
 
-enum class Fault { serverError, lostConnection, afterCommit };
+enum class Fault { serverError, lostConnection, afterCommit, lostAnswer };
 
 template <class Base>
 class Breaking : public Base, public testing::WithParamInterface<Fault> {
@@ -246,6 +248,8 @@ protected:
         ASSERT_EQ(steps.size(), 1 + transactions) << testing::PrintToString(steps);
         if (this->GetParam() == Fault::afterCommit)
             return sweepAfterEachCommit(transactions, prepare, steps);
+        if (this->GetParam() == Fault::lostAnswer)
+            return sweepLosingEachCommitAnswer(transactions, prepare, steps, {told, boxes});
 
         for (int n = 1;; ++n) {
             int sent = 0;
@@ -261,6 +265,15 @@ protected:
     }
 
     bool told = false;
+    /// What a bare function tells of its own failure, as a window would show it.
+    void tell(const QString& text)
+    {
+        told = true;
+        boxes << text;
+    }
+    /// Whether the action, done again after a commit in doubt, learns that the first one stored the work and does
+    /// not do it again, as a registry's "Grava" does.
+    bool settlesWhenDoneAgain = false;
     /// Answers the action's own dialogs, which a broken statement may keep from coming.
     std::function<void(QDialog&)> dialogs;
     /// Words of the action's own that tell, after a commit, what was stored or what failed after it, besides those of
@@ -299,9 +312,76 @@ private:
         EXPECT_EQ(added(), steps.last()) << "once the connection works again";
     }
 
-    void run(const Handler& action, const Handler& beforeEachStatement)
+    /// The answer of the Nth commit is lost on the line, for each N in turn, as the server has committed. The layer
+    /// asks the server what became of it: the action goes on as after any commit, stores its work once and whole,
+    /// and tells what it tells when nothing fails.
+    ///
+    /// Then the same, with the server out of reach once the answer is lost, so that nobody can tell what became of the
+    /// work: what is stored is a step of the action, and the words say that the work may be stored.
+    void sweepLosingEachCommitAnswer(int transactions, const std::function<Handler()>& prepare,
+                                     const QList<Ledger>& steps, const std::pair<bool, QStringList>& whenWhole)
     {
-        remember(*onlooker);
+        db.open(line.server(), this->databaseName);
+        for (const bool unreachable : {false, true})
+            for (int n = 1; n <= transactions; ++n) {
+                const int lost = line.answersLost();
+                if (!losingTheAnswerOf(n, unreachable, prepare()))
+                    continue;
+                line.setUnreachable(false);
+                const std::string after = "commit " + std::to_string(n) +
+                                          (unreachable ? " in doubt: " : " unanswered: ") +
+                                          testing::PrintToString(boxes);
+                EXPECT_EQ(line.answersLost(), lost + 1) << after;
+                if (unreachable) {
+                    EXPECT_THAT(steps, testing::Contains(added())) << after;
+                    EXPECT_TRUE(std::ranges::any_of(boxes, [](const QString& text) {
+                        return text.contains("pode estar gravado");
+                    })) << after;
+                    if (settlesWhenDoneAgain) {
+                        run(
+                            prepare(), [] {}, false);
+                        EXPECT_EQ(added(), steps.last()) << after << ", done again";
+                        EXPECT_TRUE(std::ranges::any_of(
+                            boxes,
+                            [](const QString& text) { return text.startsWith("A gravação anterior foi concluída"); }))
+                            << after << ", done again";
+                    }
+                } else {
+                    EXPECT_EQ(added(), steps.last()) << after;
+                    EXPECT_FALSE(escaped) << after;
+                    EXPECT_EQ(std::pair(told, boxes), whenWhole) << after;
+                }
+            }
+        run(prepare(), [] {});
+        EXPECT_EQ(added(), steps.last()) << "done again";
+    }
+
+    /// Runs the action with the answer of its Nth commit lost; false when it made fewer. A write sent outside a
+    /// transaction has no commit of its own to lose.
+    bool losingTheAnswerOf(int n, bool thenUnreachable, const Handler& action)
+    {
+        const auto committing = Database::committingObserver;
+        bool losing = false;
+        Database::committingObserver = [&, seen = 0](Database& connection) mutable {
+            if (committing)
+                committing(connection);
+            if (&connection == &db && ++seen == n) {
+                losing = true;
+                line.loseNextCommitAnswer();
+                if (thenUnreachable)
+                    line.thenUnreachable();
+            }
+        };
+        run(action, [] {});
+        Database::committingObserver = committing;
+        return losing;
+    }
+
+    /// What the action changes is told since it begins, or since the last run began when it goes on from there.
+    void run(const Handler& action, const Handler& beforeEachStatement, bool anew = true)
+    {
+        if (anew)
+            remember(*onlooker);
         told = escaped = false;
         boxes.clear();
         commitsBefore = db.commits();
@@ -311,9 +391,12 @@ private:
             const QScopedValueRollback once(busy, true);
             beforeEachStatement();
         };
-        if (this->GetParam() == Fault::afterCommit) {
+        if (this->GetParam() == Fault::afterCommit || this->GetParam() == Fault::lostAnswer) {
             try {
                 action();
+            } catch (const std::exception& error) {
+                escaped = true;
+                boxes << messageOf(error);
             } catch (...) {
                 escaped = true;
             }
@@ -333,6 +416,7 @@ private:
     Ledger added() const { return changesSince(*onlooker); }
 
     const std::unique_ptr<Database> onlooker = this->otherWorkstation();
+    LossyLine line;
     /// The texts of the boxes that the action has shown, questions excepted.
     QStringList boxes;
     /// Whether a failure left the action, as it leaves a bare function.
@@ -413,11 +497,12 @@ using AllOrNothing = Breaking<EditorPages>;
 using AllOrNothingInTheEditor = Breaking<OrderEditor>;
 using AllOrNothingOfAContract = Breaking<ExemptionTest>;
 
-const auto faults = testing::Values(Fault::serverError, Fault::lostConnection, Fault::afterCommit);
+const auto faults = testing::Values(Fault::serverError, Fault::lostConnection, Fault::afterCommit, Fault::lostAnswer);
 const auto byFault = [](const auto& test) {
     return test.param == Fault::serverError      ? "ServerError"
            : test.param == Fault::lostConnection ? "LostConnection"
-                                                 : "AfterCommit";
+           : test.param == Fault::afterCommit    ? "AfterCommit"
+                                                 : "LostAnswer";
 };
 INSTANTIATE_TEST_SUITE_P(, AllOrNothing, faults, byFault);
 INSTANTIATE_TEST_SUITE_P(, AllOrNothingInTheEditor, faults, byFault);
@@ -534,6 +619,7 @@ TEST_F(FormTest, TheLedgerTellsAHalfWrittenPaymentFromAWholeOne)
 
 TEST_P(AllOrNothingInTheEditor, SavingAnOrder)
 {
+    settlesWhenDoneAgain = true;
     sweep(1, [this, made = 0]() mutable -> Handler {
         // A save that has failed leaves the order in the form, to be saved again.
         if (!form.editando()) {
@@ -605,7 +691,10 @@ TEST_P(AllOrNothing, BillingASaleAndThenItsSlips)
 TEST_P(AllOrNothing, IssuingASlip)
 {
     sweep(1, [this] {
-        return [this, request = newRequest()] { told = !GeraBoleto(BancoBoleto::Bradesco, request).Erro.isEmpty(); };
+        return [this, request = newRequest()] {
+            if (const Emissao issued = GeraBoleto(BancoBoleto::Bradesco, request); !issued)
+                tell(issued.Erro);
+        };
     });
 }
 

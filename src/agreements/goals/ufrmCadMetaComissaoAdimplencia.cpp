@@ -4,13 +4,16 @@
 
 namespace {
 
-/// Any failure up to the commit undoes the whole action and is told in these words; what follows it is not.
+/// Any failure up to the commit undoes the whole action and is told in these words; what follows it is not, nor is a
+/// commit in doubt, which may have stored it.
 template <class Action>
 auto gravando(Action action, const QString& mensagem)
 {
     try {
         return action();
     } catch (const Refusal&) {
+        throw;
+    } catch (const CommitInDoubt&) {
         throw;
     } catch (const std::exception&) {
         throw Refusal(mensagem, Refusal::information);

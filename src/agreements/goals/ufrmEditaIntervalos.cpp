@@ -30,6 +30,8 @@ void TfrmEditaIntervalos::btnConfirmarClick()
         CorrigeFaixas(correcao, versao);
     } catch (const Refusal&) {
         throw;
+    } catch (const CommitInDoubt&) {
+        throw;
     } catch (const std::exception&) {
         throw Refusal("Erro ao Alterar os Dados");
     }

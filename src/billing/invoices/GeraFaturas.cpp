@@ -156,6 +156,9 @@ try {
     }
     transaction.commit();
     return true;
+} catch (const CommitInDoubt&) {
+    // Not a failure: the months may be stored, and the caller must say so.
+    throw;
 } catch (const std::exception& error) {
     anotaErro(messageOf(error));
     return false;

@@ -271,8 +271,11 @@ std::vector<Emissao> EmiteBoletos(const Gerador& gerador, const std::vector<Pedi
         std::optional<Escritos> escritos;
         try {
             escritos = escreveJuntos(gerador, pedidos, leCedente);
+        } catch (const CommitInDoubt& erro) {
+            // The batch may be stored: issued again, each could have two slips.
+            return std::vector<Emissao>(pedidos.size(), Emissao{false, messageOf(erro)});
         } catch (const ConnectionLost& erro) {
-            // The server may have committed before the line fell: issued again, each could have two slips.
+            // Nor is a batch whose line fell tried again on a line just made.
             return std::vector<Emissao>(pedidos.size(), Emissao{false, messageOf(erro)});
         } catch (const std::exception&) {
             // Each on its own, so that the failure is told of its own slip and the others are issued.

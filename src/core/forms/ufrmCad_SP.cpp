@@ -162,6 +162,8 @@ void TfrmCad_SP::Operacao(TOperacao op)
     TfrmCad::Operacao(op);
     if (op != TOperacao::u)
         versoes.esquece();
+    if (!editando())
+        gravacaoEmDuvida.reset();
     for (QWidget* fields : masterPanels)
         fields->setEnabled(editando());
     if (editando())
@@ -310,17 +312,24 @@ void TfrmCad_SP::tbtGravaClick()
     for (const QWidget* fields : masterPanels)
         parametersOf(fields);
     const bool including = Op == TOperacao::i;
-    auto undoKey = qScopeGuard([this, before = ChaveID] { ChaveID = before; });
-    if (including)
-        write([this] { SetInsert(); }, "Tentativa de Inserir falhou!");
-    else
-        write(
-            [this] {
-                versoes.exige();
-                SetUpdate();
-            },
-            "Tentativa de Alterar falhou!");
-    undoKey.dismiss();
+    if (!gravacaoEmDuvidaConcluida()) {
+        auto undoKey = qScopeGuard([this, before = ChaveID] { ChaveID = before; });
+        try {
+            if (including)
+                write([this] { SetInsert(); }, "Tentativa de Inserir falhou!");
+            else
+                write(
+                    [this] {
+                        versoes.exige();
+                        SetUpdate();
+                    },
+                    "Tentativa de Alterar falhou!");
+        } catch (const CommitInDoubt& duvida) {
+            gravacaoEmDuvida.emplace(duvida, ChaveID);
+            throw;
+        }
+        undoKey.dismiss();
+    }
 
     // The record is stored. Whatever fails from here on must neither say otherwise nor let it be saved twice.
     const auto afterSave = [](const Handler& step) {
@@ -336,6 +345,25 @@ void TfrmCad_SP::tbtGravaClick()
         if (Secundaria && QRY())
             btnOKClick();
     });
+}
+
+/// A save whose commit was left in doubt is not written again on a guess: the server is asked first whether it stored
+/// it, and then it is told as stored, with the key that it got.
+bool TfrmCad_SP::gravacaoEmDuvidaConcluida()
+{
+    if (!gravacaoEmDuvida)
+        return false;
+    const std::optional<bool> gravou = db.outcomeOf(gravacaoEmDuvida->first);
+    if (!gravou)
+        throw gravacaoEmDuvida->first;
+    const int chave = gravacaoEmDuvida->second;
+    gravacaoEmDuvida.reset();
+    if (*gravou) {
+        ChaveID = chave;
+        showInformation("A gravação anterior foi concluída antes de a conexão cair: o cadastro já estava gravado, e "
+                        "não foi gravado de novo.");
+    }
+    return *gravou;
 }
 
 void TfrmCad_SP::tbtExcluiClick()

@@ -130,6 +130,7 @@ protected:
     QWidget* pnlBaixo;
 
 private:
+    bool gravacaoEmDuvidaConcluida();
     void aplicaPesquisa();
     void mostraLista(const Rows& rows);
     void mostraRegistro();
@@ -137,6 +138,8 @@ private:
     QString keyColumn;
     QString tabela;
     VersoesLidas versoes{this};
+    /// The save whose commit is in doubt, and the key that it wrote.
+    std::optional<std::pair<CommitInDoubt, int>> gravacaoEmDuvida;
     std::vector<Pesquisa> pesquisas;
     Rows listBeforeAlter;
 };

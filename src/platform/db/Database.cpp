@@ -12,6 +12,10 @@
 namespace {
 
 const QString connectionLost = "A conexão com o banco de dados foi perdida. Tente novamente em instantes.";
+const QString commitInDoubt =
+    "A conexão com o banco de dados caiu enquanto a gravação era confirmada, e não foi possível saber se ela foi "
+    "concluída: o que foi feito pode estar gravado.\n\nQuando a conexão voltar, confira se está gravado antes de "
+    "fazer a operação de novo.";
 
 struct Encoded {
     QByteArray bytes;
@@ -117,6 +121,11 @@ struct PendingQuery::State {
         notifier.release()->deleteLater(); // this may be in its signal
     }
 };
+
+CommitInDoubt::CommitInDoubt(QString transaction, int backend)
+    : Error(commitInDoubt), transaction(std::move(transaction)), backend(backend)
+{
+}
 
 Params::Params(std::initializer_list<Entry> initial)
 {
@@ -471,10 +480,69 @@ void Database::finishDeferred()
             runDeferred(each.work);
 }
 
+/// The transaction's id comes with its "begin", in the same round trip, so that a commit whose answer is lost can be
+/// asked about.
+void Database::begin()
+{
+    awaitBackground();
+    ensureConnected();
+    transactionId = answer(PQexec(connection, "begin read write; select pg_current_xact_id()::text")).at(0, 0).text();
+}
+
+/// A line that fell before the commit is sent leaves the server to roll back. One that falls after leaves the
+/// commit in doubt, and the server is asked, once, what became of it: so a commit that was stored is one.
+void Database::commit()
+{
+    ensureConnected();
+    const int backend = PQbackendPID(connection);
+    try {
+        send(Sql("commit"));
+    } catch (const ConnectionLost&) {
+        const std::optional<bool> stored = outcome(transactionId, backend);
+        if (!stored)
+            throw CommitInDoubt(transactionId, backend);
+        if (!*stored)
+            throw;
+    }
+}
+
+std::optional<bool> Database::outcomeOf(const CommitInDoubt& doubt)
+{
+    return outcome(doubt.transaction, doubt.backend);
+}
+
+/// A transaction still in progress is held by a process whose line the server has not yet seen fall, and which never
+/// got its commit: ended now, it rolls back, unless it is committing at that moment.
+std::optional<bool> Database::outcome(const QString& transaction, int backend)
+{
+    try {
+        if (inTransaction() || PQstatus(connection) != CONNECTION_OK)
+            connect();
+        else
+            ensureConnected();
+        const Sql status("select pg_xact_status(?::text::xid8)", transaction);
+        QString now = send(status).at(0, 0).text();
+        if (now == "in progress") {
+            send(Sql("select pg_terminate_backend(pid, 5000) from pg_stat_activity "
+                     "where pid = ? and backend_xid = xid(?::text::xid8)",
+                     backend, transaction));
+            now = send(status).at(0, 0).text();
+        }
+        if (now == "committed" || now == "aborted")
+            return now == "committed";
+    } catch (const DatabaseError&) {
+        // Nobody can tell yet: the server cannot be reached, or will not end that process.
+    }
+    return std::nullopt;
+}
+
 Transaction::Transaction(Database& db)
     : db(db), outermost(!db.inTransaction()), deferredBefore(db.deferred.size()), committingBefore(db.committing.size())
 {
-    db.send(Sql(outermost ? "begin read write" : "savepoint nested"));
+    if (outermost)
+        db.begin();
+    else
+        db.send(Sql("savepoint nested"));
     ++db.depth;
 }
 
@@ -494,9 +562,12 @@ void Transaction::commit()
                 work();
     if (outermost && Database::committingObserver)
         Database::committingObserver(db);
-    db.send(Sql(outermost ? "commit" : "release savepoint nested"));
-    if (outermost)
+    if (outermost) {
+        db.commit();
         ++db.committed;
+    } else {
+        db.send(Sql("release savepoint nested"));
+    }
     end();
 }
 

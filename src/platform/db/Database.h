@@ -21,6 +21,18 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+/// The line fell while a commit's answer was on its way, and the server could not be asked since what became of the
+/// transaction: its work may have been stored. `Database::outcomeOf` asks again. It is no DatabaseError, which a caller
+/// may tell in words of its own as work that failed, and so done again: its words say what to check first.
+class CommitInDoubt : public Error {
+public:
+    CommitInDoubt(QString transaction, int backend);
+
+    /// The server's id of the transaction, and its process, which may still hold it open.
+    QString transaction;
+    int backend;
+};
+
 /// A procedure answered a negative `@Retorno`.
 class ProcedureRefused : public DatabaseError {
 public:
@@ -130,6 +142,10 @@ public:
     /// Each row names its key and the columns to change. A row that is gone raises ProcedureRefused.
     void updateRows(const QString& table, const std::vector<Params>& rows);
 
+    /// What became of a transaction whose commit is in doubt: true when the server stored it, false when it did not,
+    /// nothing while the server cannot be reached or cannot tell.
+    std::optional<bool> outcomeOf(const CommitInDoubt& doubt);
+
     bool inTransaction() const { return depth > 0; }
     /// How many outermost transactions have committed on this connection, a statement that writes outside one counted
     /// as one of its own: whoever must know whether an action stored anything compares it before and after.
@@ -165,6 +181,9 @@ private:
 
     void connect();
     void ensureConnected();
+    void begin();
+    void commit();
+    std::optional<bool> outcome(const QString& transaction, int backend);
     /// Outside a transaction, a statement that writes runs as a transaction of its own, which commits unless `undoes`
     /// holds of its answer.
     Rows send(const Sql& sql, const std::vector<unsigned>& types = {}, bool (*undoes)(const Rows&) = nullptr);
@@ -179,6 +198,8 @@ private:
     QString server, database;
     int depth = 0;
     quint64 committed = 0;
+    /// The server's id of the outermost transaction, read as it begins.
+    QString transactionId;
     std::vector<Deferred> deferred;
     std::vector<std::function<void()>> committing;
     QHash<QString, QHash<QString, Parameter>> procedures;

@@ -30,6 +30,8 @@ bool guarded(const Handler& action, const QString& errorPrefix)
         (refusal.icon == Refusal::error ? showError : showInformation)(messageOf(refusal));
         if (refusal.afterwards)
             refusal.afterwards();
+    } catch (const CommitInDoubt& doubt) {
+        showError(messageOf(doubt));
     } catch (const std::exception& error) {
         showError(errorPrefix + messageOf(error));
     }

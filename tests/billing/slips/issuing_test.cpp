@@ -1,5 +1,6 @@
 #include "billing/accounts/uFinBoleto.h"
 #include "billing/slips/SlipTest.h"
+#include "support/LossyLine.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -171,6 +172,30 @@ TEST_F(SlipIssue, ABatchWhoseConnectionFallsIsToldAsFailedAndNotIssuedAgain)
     }
     for (const PedidoDeBoleto& request : requests)
         EXPECT_FALSE(slipOf(request));
+}
+
+/// The line falls as the answer of the issue's commit comes. The slips, stored, are told as issued, and the clerk has
+/// no cause to issue them again, as one told to try again would.
+TEST_F(SlipIssue, SlipsWhoseCommitAnswerIsLostAreToldAsIssuedAndIssuedOnce)
+{
+    LossyLine line;
+    db.open(line.server(), databaseName);
+    for (const size_t slips : {1u, 2u}) {
+        std::vector<PedidoDeBoleto> requests;
+        while (requests.size() < slips)
+            requests.push_back(newRequest());
+        line.loseNextCommitAnswer();
+        const int lost = line.answersLost();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const std::vector<Emissao> outcomes = GeraBoletos(BancoBoleto::Bradesco, requests);
+            if (std::ranges::all_of(outcomes, [](const Emissao& outcome) { return bool(outcome); }))
+                break;
+            EXPECT_EQ(attempt, 1) << slips << " slips, told: " << outcomes.front().Erro.toStdString();
+        }
+        EXPECT_EQ(line.answersLost(), lost + 1);
+        for (const PedidoDeBoleto& request : requests)
+            EXPECT_EQ(count("cntBoleto where idFatura = ?", request.idFatura), 1) << slips << " slips";
+    }
 }
 
 TEST_F(SlipIssue, ItauTypesTheAccountsCheckDigitAsItIsSet)

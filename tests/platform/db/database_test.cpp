@@ -1,4 +1,5 @@
 #include "support/DatabaseTest.h"
+#include "support/LossyLine.h"
 
 #include <arpa/inet.h>
 #include <csignal>
@@ -263,6 +264,59 @@ TEST_F(Connection, IsMadeAgainOnlyOutsideATransaction)
     EXPECT_EQ(count("funBanco where nmBanco = 'LOST'"), 0);
     cutConnection();
     EXPECT_EQ(db.value("select 1"), 1);
+}
+
+/// A commit whose answer the line loses is settled with the server, once: work stored is told as stored, and its
+/// deferred work runs; work whose commit never reached the server is rolled back and told as a lost line; and while
+/// nobody can tell, the error says that the work may be stored, and the server is asked again later.
+TEST_F(Connection, ACommitWhoseAnswerIsLostIsSettledWithTheServer)
+{
+    LossyLine line;
+    db.open(line.server(), databaseName);
+    const auto saving = [](const char* name) {
+        bool followed = false;
+        Transaction transaction(db);
+        db.call("SPIfunBanco", {{"@nmBanco", name}});
+        db.afterCommit([&] { followed = true; });
+        transaction.commit();
+        return followed;
+    };
+
+    line.loseNextCommitAnswer();
+    const quint64 commits = db.commits();
+    EXPECT_TRUE(saving("STORED"));
+    EXPECT_EQ(line.answersLost(), 1);
+    EXPECT_EQ(db.commits(), commits + 1);
+    EXPECT_EQ(count("funBanco where nmBanco = 'STORED'"), 1);
+
+    // The server still holds the transaction open, and ends it on being asked.
+    line.swallowNextCommit();
+    try {
+        saving("SWALLOWED");
+        ADD_FAILURE() << "told as stored";
+    } catch (const CommitInDoubt&) {
+        ADD_FAILURE() << "told as in doubt";
+    } catch (const ConnectionLost& lost) {
+        EXPECT_THAT(messageOf(lost), HasText("foi perdida"));
+    }
+    EXPECT_EQ(count("funBanco where nmBanco = 'SWALLOWED'"), 0);
+    EXPECT_EQ(db.commits(), commits + 1);
+
+    line.loseNextCommitAnswer();
+    line.thenUnreachable();
+    try {
+        saving("IN DOUBT");
+        ADD_FAILURE() << "told as stored";
+    } catch (const CommitInDoubt& doubt) {
+        EXPECT_THAT(messageOf(doubt), HasText("pode estar gravado"));
+        EXPECT_THAT(messageOf(doubt), HasText("confira"));
+        EXPECT_EQ(db.outcomeOf(doubt), std::nullopt);
+        EXPECT_THROW(db.run("select 1"), ConnectionLost);
+        line.setUnreachable(false);
+        EXPECT_EQ(db.outcomeOf(doubt), true);
+    }
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(count("funBanco where nmBanco = 'IN DOUBT'"), 1);
 }
 
 /// The server's clock, in the firm's time zone, is the program's now, whatever a workstation's PGTZ says.

@@ -104,7 +104,7 @@ TEST_F(ServerErrors, AStatementRefusedIsToldByItsClassAndLogged)
     const int bank = db.value("select min(idBanco) from funBanco").integer();
     const int secondBank = db.value("select min(idBanco) from funBanco where idBanco > ?", bank).integer();
     const Value otherPid = other->value("select pg_backend_pid()");
-    other->run("begin");
+    other->run("begin read write");
     other->run("select from funBanco where idBanco = ? for update", bank);
     const struct {
         const char* name;
@@ -151,7 +151,9 @@ TEST_F(ServerErrors, AStatementRefusedIsToldByItsClassAndLogged)
     };
     for (const auto& [name, failing, state, words, logged] : cases) {
         const Told told = toldOf(failing);
-        db.run("reset all");
+        // Only what the cases set: the rest of the connection's settings stay as the program made them.
+        db.run("reset statement_timeout");
+        db.run("reset lock_timeout");
         EXPECT_EQ(told.state, state) << name;
         EXPECT_THAT(told.words, HasText(words)) << name;
         if (state != "P0001")

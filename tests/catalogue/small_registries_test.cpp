@@ -131,6 +131,14 @@ TEST_F(SmallRegistries, DpvatCausesMoveAllOrNone)
     user.tick(form, "CAUSAS DEFINIDAS", db.value("select max(dsCausaMorte) from funCausaMorte").text());
     user.click(form, "DEL");
     EXPECT_EQ(user.find<CheckList>(form, "CAUSAS NÃO DEFINIDAS").count(), 1);
+
+    // Once stored, lists that cannot be read again must not read as if the causes had not moved.
+    user.tick(form, "CAUSAS DEFINIDAS", db.value("select min(dsCausaMorte) from funCausaMorte").text());
+    failStatementAfterCommitWith("from funCausaMorte where flDpvat");
+    user.expect({error("A alteração foi gravada.\r\rPorém, não foi possível atualizar as listas:\rfalha provocada")});
+    user.click(form, "DEL");
+    EXPECT_TRUE(failureHappened());
+    EXPECT_EQ(count("funCausaMorte where not flDpvat"), 2);
 }
 
 TEST_F(SmallRegistries, BranchesAreFilteredByTheirFloor)

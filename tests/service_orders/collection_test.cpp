@@ -41,6 +41,17 @@ TEST_F(OrderCollection, NotesAreListedOldestFirst)
     ASSERT_EQ(list.count(), before + 1);
     EXPECT_EQ(list.rows()[list.count() - 1].text("dsHistoricoCobranca"), "Prometeu pagar na sexta-feira.");
     EXPECT_EQ(list.rows()[list.count() - 1].text("nmLogin"), Geral.nmLogin);
+
+    // The note is stored by itself: a list that cannot be read again after it must not read as if it were not.
+    failStatementAfterCommitWith("from funHistoricoCobrancaOS H");
+    user.expect({dialog<TfrmEditaHistoricoCobranca>([&](auto& dialog) {
+                     user.type(dialog, "Digite o texto:", "Pediu a segunda via.");
+                     user.click(dialog, "Salvar");
+                 }),
+                 error("A alteração foi gravada.\r\rPorém, não foi possível atualizar a tela:\rfalha provocada")});
+    user.click(page, "Incluir");
+    EXPECT_TRUE(failureHappened());
+    EXPECT_EQ(count("funHistoricoCobrancaOS where idOS = ? and dsHistoricoCobranca = 'Pediu a segunda via.'", idOS), 1);
 }
 
 TEST_F(OrderCollection, TheRenewalRestatesTheDebtOfTheNewestAgreementInForce)

@@ -436,6 +436,12 @@ TEST_F(OrderEditor, ChangesTheStatusOfTheListedOrderAndRecordsWhyItIsReopened)
     user.click(form, "Altera");
     change("ABERTA", QString(19, 'x'), error("pelo menos 20"));
     change("ABERTA", QString(20, 'x'), info("Status alterado com sucesso!"));
+    // The status is stored by itself: an order that cannot be read again after it must not read as if it were not.
+    failStatementAfterCommitWith("as idServicoUnico");
+    change("CONCLUÍDA", "",
+           error("Status alterado com sucesso!\r\rPorém, não foi possível mostrar a OS:\rfalha provocada"));
+    EXPECT_TRUE(failureHappened());
+    EXPECT_EQ(db.value("select idStatusOS from funOS where idOS = ?", idOS), 3);
 
     user.expect({dialog<TfrmHistoricoOS>([&](auto& history) {
         EXPECT_TRUE(user.grid(history).rows().texts("dsHistorico").join(' ').contains("MOTIVO: xxxx"));

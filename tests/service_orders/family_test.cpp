@@ -90,6 +90,15 @@ TEST_F(OrderFamily, TheOrderGoesBackOnTheObituary)
     EXPECT_FALSE(form->contexto.os().flag("flNaoExibirObtuario"));
     EXPECT_EQ(history(), QStringList({"Alterado OS: Exibir no Obtuário"}));
     menu("Reativar Exibir no Obtuário", {info("OS Já definida para Exibir no Obtuário")});
+
+    // Once stored, an order that cannot be read again must not read as if it were not.
+    change("flNaoExibirObtuario = true");
+    failStatementAfterCommitWith("as idServicoUnico");
+    menu("Reativar Exibir no Obtuário",
+         {yes("para Exibir no Obtuário ?"),
+          error("OS Definida Para Exibir Obtuário\r\rPorém, não foi possível mostrar a OS:\rfalha provocada")});
+    EXPECT_TRUE(failureHappened());
+    EXPECT_FALSE(db.value("select flNaoExibirObtuario from funOS where idOS = ?", idOS).flag());
 }
 
 TEST_F(OrderFamily, TheWakesMessagesArePrinted)

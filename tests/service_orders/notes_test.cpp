@@ -166,6 +166,12 @@ TEST_F(OrderNotes, ObservationsOfTheFirstPage)
               QStringList({"", "família pediu discrição"}));
     EXPECT_EQ(count("funObservacaoOS where idOS = ? and idFilial = ?", idOS, Geral.idFilialUsuario), 2);
     EXPECT_TRUE(history().isEmpty());
+    // Stored by itself: a list that cannot be read again after it must not read as if it were not.
+    failStatementAfterCommitWith("from funObservacaoOS O");
+    click("Nova Observação", {typed("velório às dez"), error("A observação foi incluída.\r\rPorém, não foi possível "
+                                                             "atualizar a lista:\rfalha provocada")});
+    EXPECT_TRUE(failureHappened());
+    EXPECT_EQ(count("funObservacaoOS where idOS = ? and dsObservacao = 'velório às dez'", idOS), 1);
 }
 
 TEST_F(OrderNotes, DetailObservationsStayOnceTheOrderIsExecuted)

@@ -200,9 +200,10 @@ void DatabaseTest::failStatementWith(const QString& text)
 
 void DatabaseTest::failStatementAfterCommitWith(const QString& text)
 {
-    // A statement outside a transaction, once one has been open, comes after its end.
-    failWhen([text, written = false](const Sql& statement) mutable {
-        written = written || db.inTransaction();
+    // A statement outside a transaction, once one has been open or a write sent by itself has committed, comes after
+    // its end.
+    failWhen([text, written = false, commits = db.commits()](const Sql& statement) mutable {
+        written = written || db.inTransaction() || db.commits() != commits;
         return written && !db.inTransaction() && statement.text().contains(text, Qt::CaseInsensitive);
     });
 }

@@ -88,8 +88,9 @@ void ReativarObituarioClick(ContextoOS& contexto)
     } catch (const Error&) {
         throw Refusal("ERRO ao Definir OS como Exibir Obtuário");
     }
-    contexto.recarrega();
-    showInformation("OS Definida Para Exibir Obtuário");
+    const QString definida = "OS Definida Para Exibir Obtuário";
+    if (guardedAfterCommit([&] { contexto.recarrega(); }, definida, "mostrar a OS"))
+        showInformation(definida);
 }
 
 void MensagensVelorioClick(const ContextoOS& contexto)

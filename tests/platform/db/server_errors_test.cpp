@@ -207,7 +207,7 @@ TEST_F(ServerErrors, AStatementRefusedIsToldByItsClassAndLogged)
     };
     for (const auto& [name, failing, state, words, logged] : cases) {
         const Told told = toldOf(failing);
-        // Not "reset all", which would also end the read-only default of the program's connection.
+        // Only what the cases set: the rest of the connection's settings stay as the program made them.
         db.run("reset statement_timeout");
         db.run("reset lock_timeout");
         EXPECT_EQ(told.state, state) << name;

@@ -164,9 +164,11 @@ Params& Params::remove(const QString& name)
 
 void Database::open(const QString& newServer, const QString& newDatabase)
 {
+    // Another server cannot tell what became of a commit in doubt on this one.
+    if (newServer != server || newDatabase != database)
+        unsettled.reset();
     server = newServer;
     database = newDatabase;
-    unsettled.reset();
     connect();
 }
 

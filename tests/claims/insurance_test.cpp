@@ -146,7 +146,8 @@ TEST_F(Claims, EnterClosesTheCardNoticeAndConfirmsNothing)
 /// A long list shows its first rows while the rest come, and the analyst may attend a claim meanwhile.
 TEST_F(FormTest, AClaimIsAttendedWhileTheRestOfTheListComes)
 {
-    db.run("create temp table copia as select * from funOS where not flOSDeMembro");
+    // A table of the test's own database, which a connection made again still sees, as it does no temporary one.
+    db.run("create table copia as select * from funOS where not flOSDeMembro");
     for (int times = 0; times < 3; ++times)
         db.run(R"(insert into funOS
                   select (jsonb_populate_record(C, jsonb_build_object(
@@ -197,7 +198,7 @@ TEST_F(FormTest, AClaimIsAttendedWhileTheRestOfTheListComes)
 /// still recorded on it.
 TEST_F(FormTest, TheClaimBeingAttendedIsRecordedEvenWhenTheRestOfTheListNoLongerHoldsIt)
 {
-    db.run("create temp table copia as select * from funOS where not flOSDeMembro");
+    db.run("create table copia as select * from funOS where not flOSDeMembro");
     for (int times = 0; times < 3; ++times)
         db.run(R"(insert into funOS
                   select (jsonb_populate_record(C, jsonb_build_object(

@@ -345,6 +345,16 @@ private:
                             boxes,
                             [](const QString& text) { return text.startsWith("A gravação anterior foi concluída"); }))
                             << after << ", done again";
+                    } else {
+                        // Whatever write comes next, the action done again among them, learns first that the work
+                        // was stored, and is not done.
+                        try {
+                            Transaction again(db);
+                            ADD_FAILURE() << after << ", done again";
+                        } catch (const Refusal& refusal) {
+                            EXPECT_TRUE(messageOf(refusal).contains("foi concluída")) << after << ", done again";
+                        }
+                        EXPECT_THAT(steps, testing::Contains(added())) << after << ", done again";
                     }
                 } else {
                     EXPECT_EQ(added(), steps.last()) << after;

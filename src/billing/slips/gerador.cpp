@@ -274,6 +274,9 @@ std::vector<Emissao> EmiteBoletos(const Gerador& gerador, const std::vector<Pedi
         } catch (const CommitInDoubt& erro) {
             // The batch may be stored: issued again, each could have two slips.
             return std::vector<Emissao>(pedidos.size(), Emissao{false, messageOf(erro)});
+        } catch (const SettledAsStored& erro) {
+            // Nor, issued one by one, would the slips that follow the first learn of it.
+            return std::vector<Emissao>(pedidos.size(), Emissao{false, messageOf(erro)});
         } catch (const ConnectionLost& erro) {
             // Nor is a batch whose line fell tried again on a line just made.
             return std::vector<Emissao>(pedidos.size(), Emissao{false, messageOf(erro)});
@@ -288,6 +291,9 @@ std::vector<Emissao> EmiteBoletos(const Gerador& gerador, const std::vector<Pedi
         std::optional<Escritos> escrito;
         try {
             escrito = escreveJuntos(gerador, {pedido}, leCedente);
+        } catch (const SettledAsStored& erro) {
+            emissoes.resize(pedidos.size(), Emissao{false, messageOf(erro)});
+            return emissoes;
         } catch (const std::exception& erro) {
             emissoes.push_back({false, messageOf(erro)});
         }

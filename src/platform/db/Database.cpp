@@ -16,6 +16,9 @@ const QString commitInDoubt =
     "A conexão com o banco de dados caiu enquanto a gravação era confirmada, e não foi possível saber se ela foi "
     "concluída: o que foi feito pode estar gravado.\n\nQuando a conexão voltar, confira se está gravado antes de "
     "fazer a operação de novo.";
+const QString settledAsStored =
+    "A gravação que a queda da conexão deixou em dúvida foi concluída: o que foi feito então está gravado, e esta "
+    "operação não foi feita.\n\nConfira se ela ainda é necessária antes de fazê-la de novo.";
 
 struct Encoded {
     QByteArray bytes;
@@ -161,6 +164,9 @@ Params& Params::remove(const QString& name)
 
 void Database::open(const QString& newServer, const QString& newDatabase)
 {
+    // Another server cannot tell what became of a commit in doubt on this one.
+    if (newServer != server || newDatabase != database)
+        unsettled.reset();
     server = newServer;
     database = newDatabase;
     connect();
@@ -485,6 +491,7 @@ void Database::finishDeferred()
 void Database::begin()
 {
     awaitBackground();
+    settleDoubt();
     ensureConnected();
     transactionId = answer(PQexec(connection, "begin read write; select pg_current_xact_id()::text")).at(0, 0).text();
 }
@@ -499,8 +506,10 @@ void Database::commit()
         send(Sql("commit"));
     } catch (const ConnectionLost&) {
         const std::optional<bool> stored = outcome(transactionId, backend);
-        if (!stored)
+        if (!stored) {
+            unsettled = Doubt{transactionId, backend, {}};
             throw CommitInDoubt(transactionId, backend);
+        }
         if (!*stored)
             throw;
     }
@@ -508,7 +517,30 @@ void Database::commit()
 
 std::optional<bool> Database::outcomeOf(const CommitInDoubt& doubt)
 {
-    return outcome(doubt.transaction, doubt.backend);
+    const std::optional<bool> stored = outcome(doubt.transaction, doubt.backend);
+    if (stored && unsettled && unsettled->transaction == doubt.transaction)
+        if (const Doubt settled = *std::exchange(unsettled, std::nullopt); *stored)
+            for (const auto& work : settled.afterwards)
+                runDeferred(work);
+    return stored;
+}
+
+/// A transaction that begins while a commit is in doubt could do the same work again: the server is asked first.
+/// Stored, the doubt's deferred work runs, and the transaction does not begin: the clerk, who was told that the work
+/// may be stored, learns that it is, and decides. Not stored, it begins.
+void Database::settleDoubt()
+{
+    if (!unsettled)
+        return;
+    const std::optional<bool> stored = outcome(unsettled->transaction, unsettled->backend);
+    if (!stored)
+        throw CommitInDoubt(unsettled->transaction, unsettled->backend);
+    const Doubt settled = *std::exchange(unsettled, std::nullopt);
+    if (!*stored)
+        return;
+    for (const auto& work : settled.afterwards)
+        runDeferred(work);
+    throw SettledAsStored(settledAsStored, Refusal::information);
 }
 
 /// A transaction still in progress is held by a process whose line the server has not yet seen fall, and which never
@@ -563,7 +595,15 @@ void Transaction::commit()
     if (outermost && Database::committingObserver)
         Database::committingObserver(db);
     if (outermost) {
-        db.commit();
+        try {
+            db.commit();
+        } catch (const CommitInDoubt&) {
+            // Kept for when the server tells that it was stored.
+            for (auto each = db.deferred.begin() + qsizetype(deferredBefore); each != db.deferred.end(); ++each)
+                if (!each->evenIfRolledBack)
+                    db.unsettled->afterwards.push_back(std::move(each->work));
+            throw;
+        }
         ++db.committed;
     } else {
         db.send(Sql("release savepoint nested"));

@@ -33,6 +33,13 @@ public:
     int backend;
 };
 
+/// A transaction that was to begin while a commit was in doubt, and did not: the server told that the work of that
+/// commit is stored, and this may be the same work again. Its words say so.
+class SettledAsStored : public Refusal {
+public:
+    using Refusal::Refusal;
+};
+
 /// A procedure answered a negative `@Retorno`.
 class ProcedureRefused : public DatabaseError {
 public:
@@ -143,7 +150,8 @@ public:
     void updateRows(const QString& table, const std::vector<Params>& rows);
 
     /// What became of a transaction whose commit is in doubt: true when the server stored it, false when it did not,
-    /// nothing while the server cannot be reached or cannot tell.
+    /// nothing while the server cannot be reached or cannot tell. Settled so, it is no longer in doubt, and its work
+    /// deferred to after the commit runs if it was stored.
     std::optional<bool> outcomeOf(const CommitInDoubt& doubt);
 
     bool inTransaction() const { return depth > 0; }
@@ -178,12 +186,19 @@ private:
         std::function<void()> work;
         bool evenIfRolledBack;
     };
+    /// A commit left in doubt, with the work deferred to after it.
+    struct Doubt {
+        QString transaction;
+        int backend;
+        std::vector<std::function<void()>> afterwards;
+    };
 
     void connect();
     void ensureConnected();
     void begin();
     void commit();
     std::optional<bool> outcome(const QString& transaction, int backend);
+    void settleDoubt();
     /// Outside a transaction, a statement that writes runs as a transaction of its own, which commits unless `undoes`
     /// holds of its answer.
     Rows send(const Sql& sql, const std::vector<unsigned>& types = {}, bool (*undoes)(const Rows&) = nullptr);
@@ -200,6 +215,8 @@ private:
     quint64 committed = 0;
     /// The server's id of the outermost transaction, read as it begins.
     QString transactionId;
+    /// Until the server tells what became of it, no other transaction begins: it could do the same work again.
+    std::optional<Doubt> unsettled;
     std::vector<Deferred> deferred;
     std::vector<std::function<void()>> committing;
     QHash<QString, QHash<QString, Parameter>> procedures;

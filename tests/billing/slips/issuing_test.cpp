@@ -198,6 +198,28 @@ TEST_F(SlipIssue, SlipsWhoseCommitAnswerIsLostAreToldAsIssuedAndIssuedOnce)
     }
 }
 
+/// When the server cannot be reached once the answer is lost, the slips may be stored: issued again once it can, the
+/// clerk learns that they were, and no request gets a second slip, in a batch or alone.
+TEST_F(SlipIssue, SlipsIssuedAgainAfterACommitInDoubtAreNotIssuedTwice)
+{
+    LossyLine line;
+    db.open(line.server(), databaseName);
+    for (const size_t slips : {1u, 2u}) {
+        std::vector<PedidoDeBoleto> requests;
+        while (requests.size() < slips)
+            requests.push_back(newRequest());
+        line.loseNextCommitAnswer();
+        line.thenUnreachable();
+        for (const Emissao& outcome : GeraBoletos(BancoBoleto::Bradesco, requests))
+            EXPECT_THAT(outcome.Erro, HasText("pode estar gravado")) << slips << " slips";
+        line.setUnreachable(false);
+        for (const Emissao& outcome : GeraBoletos(BancoBoleto::Bradesco, requests))
+            EXPECT_THAT(outcome.Erro, HasText("foi concluída")) << slips << " slips";
+        for (const PedidoDeBoleto& request : requests)
+            EXPECT_EQ(count("cntBoleto where idFatura = ?", request.idFatura), 1) << slips << " slips";
+    }
+}
+
 TEST_F(SlipIssue, ItauTypesTheAccountsCheckDigitAsItIsSet)
 {
     setSetting("ITAU - Conta do Cedente", "05206-7");

@@ -319,6 +319,54 @@ TEST_F(Connection, ACommitWhoseAnswerIsLostIsSettledWithTheServer)
     EXPECT_EQ(count("funBanco where nmBanco = 'IN DOUBT'"), 1);
 }
 
+/// While a commit is in doubt, no other transaction begins on a guess: the next one asks the server first. Stored, the
+/// doubt's deferred work runs, and the clerk, who may be doing the same work again, is told so instead of it being
+/// done twice; not stored, the work goes on.
+TEST_F(Connection, AWriteAfterACommitInDoubtAsksTheServerFirst)
+{
+    LossyLine line;
+    db.open(line.server(), databaseName);
+    int followed = 0;
+    const auto saving = [&](const char* name) {
+        Transaction transaction(db);
+        db.call("SPIfunBanco", {{"@nmBanco", name}});
+        db.afterCommit([&] { ++followed; });
+        transaction.commit();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> losing;
+        int stored;
+    };
+    const std::vector<Case> cases{
+        {"a commit whose answer is lost", [&] { line.loseNextCommitAnswer(), line.thenUnreachable(); }, 1},
+        {"a commit that never reached the server", [&] { line.swallowNextCommit(), line.setUnreachable(true); }, 0},
+    };
+    for (const Case& each : cases) {
+        db.run("delete from funBanco where nmBanco in ('EM DUVIDA', 'DE NOVO')");
+        followed = 0;
+        each.losing();
+        EXPECT_THROW(saving("EM DUVIDA"), CommitInDoubt) << each.what;
+        EXPECT_THROW(saving("DE NOVO"), CommitInDoubt) << each.what << ", still out of reach";
+        line.setUnreachable(false);
+        if (each.stored) {
+            try {
+                saving("DE NOVO");
+                ADD_FAILURE() << each.what << ": done again";
+            } catch (const Refusal& told) {
+                EXPECT_EQ(told.icon, Refusal::information);
+                EXPECT_THAT(messageOf(told), HasText("foi concluída"));
+                EXPECT_THAT(messageOf(told), HasText("não foi feita"));
+            }
+            EXPECT_EQ(count("funBanco where nmBanco = 'DE NOVO'"), 0) << each.what;
+        }
+        EXPECT_EQ(followed, each.stored) << each.what;
+        saving("DE NOVO");
+        EXPECT_EQ(count("funBanco where nmBanco = 'EM DUVIDA'"), each.stored) << each.what;
+        EXPECT_EQ(count("funBanco where nmBanco = 'DE NOVO'"), 1) << each.what;
+    }
+}
+
 /// The server's clock, in the firm's time zone, is the program's now, whatever a workstation's PGTZ says.
 TEST_F(Connection, KeepsTheServersTimeZoneWhateverTheWorkstationSays)
 {

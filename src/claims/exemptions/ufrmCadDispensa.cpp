@@ -283,7 +283,12 @@ void TfrmCadDispensa::mniAlterarStatusClick()
             "Tentativa de Alterar falhou!");
     transaction.commit();
     PGC->setCurrentWidget(tbsLista);
-    btnLocalizaClick();
-    dbg->selectKey(idDispensa);
+    if (!guardedAfterCommit(
+            [&] {
+                btnLocalizaClick();
+                dbg->selectKey(idDispensa);
+            },
+            "O status da dispensa foi alterado.", "atualizar a lista"))
+        return;
     TGeral::MSG_OK("Status alterado com sucesso!", false);
 }

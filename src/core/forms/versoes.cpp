@@ -65,6 +65,13 @@ const void* janelaDaFrente()
     return nullptr;
 }
 
+/// The table of a row named as "table where ...".
+QString tabelaDe(const Sql& row)
+{
+    static const QRegularExpression space("\\s");
+    return row.text().trimmed().section(space, 0, 0).remove('"').toLower();
+}
+
 bool alguemSegue(const Travada& travada)
 {
     return std::ranges::any_of(
@@ -75,15 +82,19 @@ bool alguemSegue(const Travada& travada)
 
 /// Runs as the last step before the commit, when the transaction's writes are all made and its locks still held, so
 /// that the versions read are those that it commits. Nothing is read when no window holds what the locks found, nor a
-/// row that it read as absent by a condition of its own (an order's recipient while it is issued, say): a write under
-/// these locks that makes such a row present again is this workstation's own too.
+/// row of their tables that it read as absent by a condition of its own (an order's recipient while it is issued,
+/// say): a write under these locks that makes such a row present again is this workstation's own too.
 void seguirEscritas()
 {
     std::vector<Travada> feitas = std::exchange(aSeguir(), {});
+    std::set<QString> tabelas;
+    for (const Travada& each : feitas)
+        tabelas.insert(tabelaDe(each.row));
     std::vector<std::pair<VersoesLidas*, size_t>> ausentes;
     for (VersoesLidas* each : vivas())
         for (size_t i = 0; i < each->rows.size(); ++i)
-            if (each->rows[i].version.isNull() && each->rows[i].deOutraJanela.isNull())
+            if (each->rows[i].version.isNull() && each->rows[i].deOutraJanela.isNull() &&
+                tabelas.contains(tabelaDe(each->rows[i].row)))
                 ausentes.emplace_back(each, i);
     if (ausentes.empty())
         std::erase_if(feitas, [](const Travada& each) { return !alguemSegue(each); });

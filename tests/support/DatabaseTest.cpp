@@ -89,8 +89,8 @@ const QStringList tablesThatWindowsHold{"audDispensa",
                                         "tbgUltimoDesejo"};
 
 /// Each row that a transaction adds or updates in those tables is noted, by its key, with the statement that wrote it,
-/// in a schema of the test's own, which sweeps of the firm's tables do not see; where the row lies now is read from its
-/// key at the commit.
+/// in a schema of the test's own, which sweeps of the firm's tables do not see; the commit compares the keys with
+/// those of the rows that the transaction locked.
 const char* const notesUpdates = R"(
 create schema exequor_teste;
 --

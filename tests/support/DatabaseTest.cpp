@@ -96,6 +96,8 @@ create schema exequor_teste;
 --
 create table exequor_teste.atualizada (transacao xid8 not null default pg_current_xact_id(), tabela regclass not null,
                                        chave jsonb not null, inserida boolean not null,
+                                       numero bigint generated always as identity, servidor int not null default pg_backend_pid(),
+                                       vista boolean not null default false,
                                        comando text not null default left(regexp_replace(current_query(), '\s+', ' ', 'g'), 120));
 --
 create function exequor_teste.chave(t regclass, r jsonb) returns jsonb language sql stable as $$
@@ -140,6 +142,14 @@ void exigeTravadas(Database& committing)
     if (&committing != &db)
         return;
     const std::set<QString> locked = std::exchange(travadasAgora(), {});
+    // Unheard by what the test observes: its statements are the program's.
+    const std::function<void(const Sql&)> observer = std::exchange(db.observer, {});
+    const auto restore = qScopeGuard([&] { db.observer = observer; });
+    // A test may connect to a database of its own making, where nothing notes the updates.
+    if (!db.value("select to_regclass('exequor_teste.atualizada') is not null").flag())
+        return;
+    // What is left unseen when the program stops acting was written outside a transaction.
+    db.run("update exequor_teste.atualizada set vista = true where transacao = pg_current_xact_id_if_assigned()");
     // What the test writes in its own answer is another workstation's doing.
     if (DatabaseTest::testAnswering)
         return;
@@ -153,12 +163,6 @@ void exigeTravadas(Database& committing)
                                              and I.chave = A.chave)))");
     for (const Sql& row : held)
         query.add(", (select tableoid::regclass::text from ?)", row);
-    // Unheard by what the test observes: its statements are the program's.
-    const std::function<void(const Sql&)> observer = std::exchange(db.observer, {});
-    const auto restore = qScopeGuard([&] { db.observer = observer; });
-    // A test may connect to a database of its own making, where nothing notes the updates.
-    if (!db.value("select to_regclass('exequor_teste.atualizada') is not null").flag())
-        return;
     const Rows read = db.query(query);
     for (const QString& each : read.at(0, 0).text().split('\n', Qt::SkipEmptyParts))
         if (const QStringList row = each.split('\t'); !locked.contains(row[0]))
@@ -172,7 +176,62 @@ void exigeTravadas(Database& committing)
                           << "updates the test support does not watch: add " << table.text().toStdString();
 }
 
+/// The last update noted before the program began to act, while it acts; none otherwise.
+std::optional<qint64>& notedBeforeTheProgramActed()
+{
+    static std::optional<qint64> each;
+    return each;
+}
+
+/// A statement that the program runs outside a transaction commits alone, and no lock of a row outlives it: so no
+/// such statement of the program's may update a row of a table that a window can hold. They are sought from the
+/// updates noted while the program acted, on its connection, in a transaction that is not open and whose commit was
+/// not seen. What the test writes on its own is left alone.
+void followTheProgram()
+{
+    const bool acting = DatabaseTest::userActing > 0 && !DatabaseTest::testAnswering;
+    std::optional<qint64>& before = notedBeforeTheProgramActed();
+    if (acting == before.has_value())
+        return;
+    // A statement now would wait for the query in the background, which the test may be holding back.
+    if (db.queryingInBackground()) {
+        before.reset();
+        return;
+    }
+    const std::function<void(const Sql&)> observer = std::exchange(db.observer, {});
+    const auto restore = qScopeGuard([&] { db.observer = observer; });
+    try {
+        if (!db.value("select to_regclass('exequor_teste.atualizada') is not null").flag()) {
+            before.reset();
+            return;
+        }
+        if (acting) {
+            before = db.value("select coalesce(max(numero), 0) from exequor_teste.atualizada").bigInteger();
+            return;
+        }
+        const qint64 since = *std::exchange(before, std::nullopt);
+        for (const Record& each : db.query(R"(select tabela::text || ' ' || chave::text as linha, comando
+                                              from exequor_teste.atualizada
+                                              where numero > ? and not vista and not inserida
+                                                and servidor = pg_backend_pid()
+                                                and transacao is distinct from pg_current_xact_id_if_assigned()
+                                              order by numero)",
+                                           since))
+            ADD_FAILURE() << "A statement outside a transaction updated " << each.text("linha").toStdString()
+                          << ", which no lock can tell as this workstation's own: "
+                          << each.text("comando").toStdString();
+    } catch (const Error&) {
+        // A connection that the test broke, or a transaction that failed, tells nothing here.
+        before.reset();
+    }
+}
+
 } // namespace
+
+void DatabaseTest::programMayAct()
+{
+    followTheProgram();
+}
 
 DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplication::applicationPid()))
 {
@@ -191,6 +250,7 @@ DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplicat
     // As the program does once its window is shown.
     readNumberColumns(db);
     travadasAgora().clear();
+    notedBeforeTheProgramActed().reset();
     VersoesLidas::aoTravar = [](const Sql& row) {
         if (!db.inTransaction())
             return;
@@ -229,6 +289,7 @@ void DatabaseTest::testAnswers(bool answering)
     else
         commitsOfTheTest += db.commits() - commitsWhenTheTestAnswered;
     testAnswering = answering;
+    followTheProgram();
 }
 
 quint64 DatabaseTest::programCommits()

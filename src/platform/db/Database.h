@@ -129,6 +129,8 @@ public:
     /// any kind, another of these too, first waits for its answer.
     [[nodiscard]] std::unique_ptr<PendingQuery> queryInBackground(const Sql& sql, std::function<void(const Rows&)> done,
                                                                   std::function<void(std::exception_ptr)> failed);
+    /// Whether such a query is out, whose answer the next statement would wait for.
+    bool queryingInBackground() const { return background != nullptr; }
 
     /// Calls a procedure and returns its outputs ("@idBanco"). A negative `@Retorno` raises ProcedureRefused.
     Record call(const QString& procedure, const Params& parameters);

@@ -143,8 +143,9 @@ void exigeTravadas(Database& committing)
         return;
     // What is left unseen when the program stops acting was written outside a transaction.
     db.run("update exequor_teste.atualizada set vista = true where transacao = pg_current_xact_id_if_assigned()");
-    // What the test writes in its own answer is another workstation's doing.
-    if (DatabaseTest::testAnswering)
+    // What the test writes in its own answer is another workstation's doing, and so is a statement that it sends by
+    // itself while the program is not acting, such as the rows that it sets up.
+    if (DatabaseTest::testAnswering || (db.inTransactionOfItsOwn() && DatabaseTest::userActing == 0))
         return;
     const std::vector<Sql> held = VersoesLidas::guardadas();
     // A row that the transaction itself added is held by no window.

@@ -1,5 +1,8 @@
+#include "catalogue/credits/ufrmCadServicoTipoOS.h"
 #include "catalogue/credits/ufrmDefinirCreditos.h"
 #include "catalogue/services/ufrmCadServico.h"
+#include "core/forms/versoes.h"
+#include "core/ufrmPrincipal.h"
 #include "support/FormTest.h"
 
 #include <QTest>
@@ -174,6 +177,29 @@ TEST_F(Credits, RegistryNeverHandsACreditToAnotherPlan)
     user.expect({error("Selecione um serviço")});
     user.click(registry, "Grava");
     EXPECT_EQ(stored(), "6:0/925/0");
+}
+
+// A credit is being altered in its registry when the grid of the same workstation defines it: the registry's save,
+// which would put the old value back, is refused in words that blame nobody.
+TEST_F(Credits, ACreditDefinedInTheGridIsNoOtherUsersChange)
+{
+    const Value credit = db.value(
+        "insert into funServicoTipoOS (idServico, idTipoOS, vlCredito) values (9000, 6, 5) returning idServicoTipoOS");
+    auto& registry = Geral.CriaForm<TfrmCadServicoTipoOS>();
+    registry.Localiza(credit.integer());
+    user.click(registry, "Altera");
+    openGrid();
+    user.choose(*form, "Listar valores dos créditos:", "Valor Atual");
+    type(2, "925");
+    user.expect({info("Créditos definidos com sucesso!")});
+    user.click(*form, "Definir");
+    EXPECT_EQ(stored(), "4:/740/ 6:0/925/0 7:/925/");
+
+    TfrmPrincipal::instance().bringForward(registry);
+    user.expect({error(VersoesLidas::alteradoEmOutraJanela)});
+    user.click(registry, "Grava");
+    EXPECT_TRUE(registry.editando());
+    EXPECT_EQ(stored(), "4:/740/ 6:0/925/0 7:/925/");
 }
 
 /// The credits are stored before the grid is read again: a grid that cannot be read then is told, the credits as

@@ -5,6 +5,7 @@
 #include "service_orders/ufrmCadOS.h"
 
 #include "core/forms/versoes.h"
+#include "core/ufrmPrincipal.h"
 #include <thread>
 
 namespace {
@@ -294,4 +295,29 @@ TEST_F(ServiceInvoices, ACorrectionIsNoChangeOfTheWindowAlteringTheOrder)
                        order)
                   .text(),
               "4321");
+}
+
+// The order is altered while its recipient stands issued, which the window reads as none to write; another window of
+// the same workstation marks it not issued, and the order's save, which would now write it unread, is refused in
+// words that blame nobody.
+TEST_F(ServiceInvoices, ARecipientMarkedNotIssuedInAnotherWindowIsNoOtherUsersChange)
+{
+    db.run("update funOS set idStatusOS = 1, dtExecutada = null, dtConcluida = null where idOS = ?", order);
+    db.run("update tbgPessoaFisica set dtFalecimento = getdate() "
+           "where idPessoa = (select idPessoaFalecida from funOS where idOS = ?)",
+           order);
+    db.run("update fisDestinatarioNFSe set flEmitida = true, idUsuarioEmitiu = 1 where idOS = ?", order);
+    TfrmCadOS& editor = AbreOS(order);
+    user.click(editor, "Altera");
+
+    auto& window = show();
+    Grid& list = user.grid(window, "lsvNFSe");
+    user.select(list, "idDestinatarioNFSe", rowsOf(list, TipoNFSe::OS, order).front()["idDestinatarioNFSe"]);
+    user.expect({info("Registro Atualizado com Sucesso")});
+    user.menu(window, "Marcar como Não Emitida");
+
+    TfrmPrincipal::instance().bringForward(editor);
+    user.expect({error(VersoesLidas::alteradoEmOutraJanela)});
+    user.click(editor, "Grava");
+    EXPECT_TRUE(editor.editando());
 }

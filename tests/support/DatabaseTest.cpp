@@ -5,48 +5,219 @@
 
 namespace {
 
-/// The rows that the open transaction locked through a check or `travaLinha`.
-std::vector<Sql>& travadasAgora()
+/// The rows that the open transaction locked through a check or `travaLinha`, as "table key".
+std::set<QString>& travadasAgora()
 {
-    static std::vector<Sql> each;
+    static std::set<QString> each;
     return each;
 }
 
-/// A write of this workstation's that updates a row that a window holds is known as its own only when it took the
-/// row's lock through a check or `travaLinha`; any other makes the window's later save read that another user changed
-/// the record. So as each transaction commits, while windows hold versions, every held row that the transaction
-/// updated (its `xmin` is one of this transaction's, a savepoint's too) must be among the rows that it locked so. The
-/// two are the same row when they lie at the same place now. One statement, and none while no window holds a row.
+/// The tables whose rows the versions of windows and dialogs name: the registries' own, the rows of others that a
+/// save writes, and the rows that dialogs show and write back. A window that holds a row of another table fails the
+/// test, so that the table is added here.
+const QStringList tablesThatWindowsHold{"audDispensa",
+                                        "cerCerimonial",
+                                        "cerCerimonialista",
+                                        "cerComissaoComponente",
+                                        "cerGerenteServico",
+                                        "cntArquivoImpressao",
+                                        "cntGrupoServico",
+                                        "cntServico",
+                                        "finContaContabil",
+                                        "fisDestinatarioNFSe",
+                                        "funBanco",
+                                        "funCausaMorte",
+                                        "funCemiterio",
+                                        "funCerimonial",
+                                        "funCoberturaPlano",
+                                        "funCustoComTerceiros",
+                                        "funComissaoAcordo",
+                                        "funComissaoCerimonial",
+                                        "funComissaoInadimplenciaFilial",
+                                        "funComissaoInadimplenciaRegional",
+                                        "funComissaoServicoPrestado",
+                                        "funCompetenciaComissaoInadimplencia",
+                                        "funComponente",
+                                        "funComponenteOS",
+                                        "funComponenteVenda",
+                                        "funConvenio",
+                                        "funCustoOS",
+                                        "funDescontoAcordoOS",
+                                        "funDescontoGrupo",
+                                        "funEmpresaParceira",
+                                        "funGrupoComissao",
+                                        "funGrupoComponente",
+                                        "funInformacaoExtra",
+                                        "funItemAuxiliar",
+                                        "funMedico",
+                                        "funOS",
+                                        "funOrcamento",
+                                        "funPerguntaPosOS",
+                                        "funResgatePromissoria",
+                                        "funSala",
+                                        "funSalaOS",
+                                        "funServicoPrestado",
+                                        "funServicoPrestadoComissaoPorHora",
+                                        "funServicoPrestadoOS",
+                                        "funServicoPrestadoVenda",
+                                        "funServicoTipoOS",
+                                        "funStatusOS",
+                                        "funTipoAjudaCusto",
+                                        "funTipoAssunto",
+                                        "funTipoFalecido",
+                                        "funTipoInclusao",
+                                        "funTipoOS",
+                                        "funVenda",
+                                        "tbgEstadoCivil",
+                                        "tbgFormaPagamento",
+                                        "tbgLogradouro",
+                                        "tbgParentesco",
+                                        "tbgPerguntas",
+                                        "tbgPessoa",
+                                        "tbgPessoaFisica",
+                                        "tbgPessoaJuridica",
+                                        "tbgProfissao",
+                                        "tbgReligiao",
+                                        "tbgScript",
+                                        "tbgUltimoDesejo"};
+
+/// Each row that a transaction adds or updates in those tables is noted, by its key, with the statement that wrote it,
+/// in a schema of the test's own, which sweeps of the firm's tables do not see; the commit compares the keys with
+/// those of the rows that the transaction locked.
+const char* const notesUpdates = R"(
+create schema exequor_teste;
+--
+create table exequor_teste.atualizada (transacao xid8 not null default pg_current_xact_id(), tabela regclass not null,
+                                       chave jsonb not null, inserida boolean not null,
+                                       numero bigint generated always as identity, servidor int not null default pg_backend_pid(),
+                                       vista boolean not null default false,
+                                       comando text not null default left(regexp_replace(current_query(), '\s+', ' ', 'g'), 120));
+--
+create function exequor_teste.chave(t regclass, r jsonb) returns jsonb language sql stable as $$
+    select coalesce(jsonb_object_agg(a.attname, r -> a.attname::text), r)
+    from pg_index i join pg_attribute a on a.attrelid = i.indrelid and a.attnum = any(i.indkey)
+    where i.indrelid = t and i.indisprimary
+$$;
+--
+create function exequor_teste.anota() returns trigger language plpgsql as $$
+begin
+    insert into exequor_teste.atualizada (tabela, chave, inserida)
+    values (tg_relid, exequor_teste.chave(tg_relid, to_jsonb(new)), tg_op = 'INSERT');
+    return null;
+end $$;
+--
+create function exequor_teste.vigia(tabelas text[]) returns void language plpgsql as $$
+declare t regclass;
+begin
+    foreach t in array tabelas loop
+        execute format('create trigger exequor_teste_anota after insert or update on %s for each row '
+                       'execute function exequor_teste.anota()', t);
+    end loop;
+end $$;
+)";
+
+/// "table key" of a row, as the updates are noted; of the catalogue alone, for a database where nothing notes them.
+const char* const tableAndKey =
+    R"(r.tableoid::regclass::text || ' ' || coalesce((select jsonb_object_agg(a.attname, to_jsonb(r) -> a.attname::text)
+                                                     from pg_index i
+                                                     join pg_attribute a on a.attrelid = i.indrelid
+                                                                        and a.attnum = any(i.indkey)
+                                                     where i.indrelid = r.tableoid and i.indisprimary),
+                                                    to_jsonb(r))::text)";
+
+/// A write of this workstation's that updates a row that a window can hold is known as its own only when it took the
+/// row's lock through a check or `travaLinha`; any other makes the save of a window that holds the row read that
+/// another user changed the record. So as each transaction of the program commits, every row of those tables that it
+/// updated, a savepoint's too, whether a window holds it now or not, must be among the rows that it locked so, named
+/// by their keys as they were locked. One statement.
 void exigeTravadas(Database& committing)
 {
     if (&committing != &db)
         return;
-    const std::vector<Sql> held = VersoesLidas::guardadas();
-    const std::vector<Sql> locked = std::exchange(travadasAgora(), {});
-    if (held.empty())
-        return;
-    Sql query("select");
-    const char* separator = " ";
-    for (const Sql& row : held) {
-        query.add("?(select case when pg_xact_status(xmin::text::xid8) = 'in progress' "
-                  "then tableoid::text || ':' || ctid::text end from ?)",
-                  Sql(separator), row);
-        separator = ", ";
-    }
-    for (const Sql& row : locked)
-        query.add(", (select tableoid::text || ':' || ctid::text from ?)", row);
+    const std::set<QString> locked = std::exchange(travadasAgora(), {});
     // Unheard by what the test observes: its statements are the program's.
     const std::function<void(const Sql&)> observer = std::exchange(db.observer, {});
+    const auto restore = qScopeGuard([&] { db.observer = observer; });
+    // A test may connect to a database of its own making, where nothing notes the updates.
+    if (!db.value("select to_regclass('exequor_teste.atualizada') is not null").flag())
+        return;
+    // What is left unseen when the program stops acting was written outside a transaction.
+    db.run("update exequor_teste.atualizada set vista = true where transacao = pg_current_xact_id_if_assigned()");
+    // What the test writes in its own answer is another workstation's doing, and so is a statement that it sends by
+    // itself while the program is not acting, such as the rows that it sets up.
+    if (DatabaseTest::testAnswering || (db.inTransactionOfItsOwn() && DatabaseTest::userActing == 0))
+        return;
+    const std::vector<Sql> held = VersoesLidas::guardadas();
+    // A row that the transaction itself added is held by no window.
+    Sql query(R"(select (select string_agg(distinct A.tabela::text || ' ' || A.chave::text || E'\t' || A.comando, E'\n')
+                         from exequor_teste.atualizada A
+                         where A.transacao = pg_current_xact_id() and not A.inserida
+                           and not exists (select from exequor_teste.atualizada I
+                                           where I.transacao = A.transacao and I.inserida and I.tabela = A.tabela
+                                             and I.chave = A.chave)))");
+    for (const Sql& row : held)
+        query.add(", (select tableoid::regclass::text from ?)", row);
     const Rows read = db.query(query);
-    db.observer = observer;
-    std::set<QString> places;
-    for (size_t i = 0; i < locked.size(); ++i)
-        places.insert(read.at(0, int(held.size() + i)).text());
+    for (const QString& each : read.at(0, 0).text().split('\n', Qt::SkipEmptyParts))
+        if (const QStringList row = each.split('\t'); !locked.contains(row[0]))
+            ADD_FAILURE() << "The transaction updated " << row[0].toStdString()
+                          << " without its lock, a window that holds the row will take the write for another user's: "
+                          << row.value(1).toStdString();
     for (size_t i = 0; i < held.size(); ++i)
-        if (const Value written = read.at(0, int(i)); !written.isNull() && !places.contains(written.text()))
-            ADD_FAILURE() << "The transaction updated " << held[i].trace().simplified().toStdString()
-                          << ", which a window holds, without its lock: the window will take the write for another "
-                             "user's";
+        if (const Value table = read.at(0, int(i + 1));
+            !table.isNull() && !tablesThatWindowsHold.contains(table.text(), Qt::CaseInsensitive))
+            ADD_FAILURE() << "A window holds " << held[i].trace().simplified().toStdString() << ", of a table whose "
+                          << "updates the test support does not watch: add " << table.text().toStdString();
+}
+
+/// The last update noted before the program began to act, while it acts; none otherwise.
+std::optional<qint64>& notedBeforeTheProgramActed()
+{
+    static std::optional<qint64> each;
+    return each;
+}
+
+/// A statement that the program runs outside a transaction commits alone, and no lock of a row outlives it: so no
+/// such statement of the program's may update a row of a table that a window can hold. They are sought from the
+/// updates noted while the program acted, on its connection, in a transaction that is not open and whose commit was
+/// not seen. What the test writes on its own is left alone.
+void followTheProgram()
+{
+    const bool acting = DatabaseTest::userActing > 0 && !DatabaseTest::testAnswering;
+    std::optional<qint64>& before = notedBeforeTheProgramActed();
+    if (acting == before.has_value())
+        return;
+    // A statement now would wait for the query in the background, which the test may be holding back.
+    if (db.queryingInBackground()) {
+        before.reset();
+        return;
+    }
+    const std::function<void(const Sql&)> observer = std::exchange(db.observer, {});
+    const auto restore = qScopeGuard([&] { db.observer = observer; });
+    try {
+        if (!db.value("select to_regclass('exequor_teste.atualizada') is not null").flag()) {
+            before.reset();
+            return;
+        }
+        if (acting) {
+            before = db.value("select coalesce(max(numero), 0) from exequor_teste.atualizada").bigInteger();
+            return;
+        }
+        const qint64 since = *std::exchange(before, std::nullopt);
+        for (const Record& each : db.query(R"(select tabela::text || ' ' || chave::text as linha, comando
+                                              from exequor_teste.atualizada
+                                              where numero > ? and not vista and not inserida
+                                                and servidor = pg_backend_pid()
+                                                and transacao is distinct from pg_current_xact_id_if_assigned()
+                                              order by numero)",
+                                           since))
+            ADD_FAILURE() << "A statement outside a transaction updated " << each.text("linha").toStdString()
+                          << ", which no lock can tell as this workstation's own: "
+                          << each.text("comando").toStdString();
+    } catch (const Error&) {
+        // A connection that the test broke, or a transaction that failed, tells nothing here.
+        before.reset();
+    }
 }
 
 } // namespace
@@ -85,6 +256,11 @@ RoleOfItsOwn::~RoleOfItsOwn()
     db.run(Sql("drop role ?", Sql::name(name)));
 }
 
+void DatabaseTest::programMayAct()
+{
+    followTheProgram();
+}
+
 DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplication::applicationPid()))
 {
     runOnServer(Sql("create database ? template exequor_template strategy file_copy", Sql::name(databaseName)));
@@ -101,16 +277,24 @@ DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplicat
     Geral.Ini.WriteString("Armazenamento", "Bucket", "arquivos");
     Geral.Conecta(Geral.Conexoes().front());
     Geral.Autentica("admin", "demo", 1);
+    for (const QString& definition : QString(notesUpdates).split("\n--\n"))
+        db.run(Sql::stored(definition, {}));
+    db.run("select exequor_teste.vigia(?::text[])", tablesThatWindowsHold);
     // As the program does once its window is shown.
     readNumberColumns(db);
     travadasAgora().clear();
+    notedBeforeTheProgramActed().reset();
     VersoesLidas::aoTravar = [](const Sql& row) {
         if (!db.inTransaction())
             return;
         // What a rolled back transaction locked is no longer held by the next.
         if (travadasAgora().empty())
             db.afterTransaction([] { travadasAgora().clear(); });
-        travadasAgora().push_back(row);
+        const std::function<void(const Sql&)> observer = std::exchange(db.observer, {});
+        const auto restore = qScopeGuard([&] { db.observer = observer; });
+        for (const Record& each :
+             db.query("select ? as linha from (select tableoid, * from ?) r", Sql(tableAndKey), row))
+            travadasAgora().insert(each.text("linha"));
     };
     Database::committingObserver = exigeTravadas;
     brokenAfterCommit = testAnswering = false;
@@ -147,6 +331,7 @@ void DatabaseTest::testAnswers(bool answering)
     else
         commitsOfTheTest += db.commits() - commitsWhenTheTestAnswered;
     testAnswering = answering;
+    followTheProgram();
 }
 
 quint64 DatabaseTest::programCommits()

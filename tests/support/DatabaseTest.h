@@ -61,6 +61,8 @@ public:
     /// While the test's own answer to a dialog runs, outside what the user does in it: what it writes there is
     /// another workstation's doing, so its commits are not the program's, and its statements are never broken.
     static void testAnswers(bool answering);
+    /// Says that `userActing` changed.
+    static void programMayAct();
     static inline bool testAnswering = false;
     /// The commits that the program has made, those of the test's own answers left out.
     static quint64 programCommits();

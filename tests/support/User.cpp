@@ -176,10 +176,12 @@ struct User::Acting {
             DatabaseTest::commitsBeforeUserActed = DatabaseTest::programCommits();
             DatabaseTest::brokenAfterCommit = false;
         }
+        DatabaseTest::programMayAct();
     }
     ~Acting()
     {
         --DatabaseTest::userActing;
+        DatabaseTest::programMayAct();
         DatabaseTest::testAnswers(answering);
     }
 

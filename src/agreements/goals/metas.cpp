@@ -1,5 +1,7 @@
 #include "agreements/goals/metas.h"
 
+#include "core/forms/versoes.h"
+
 namespace {
 
 Sql colunasDeDivida(const char* coluna)
@@ -49,7 +51,7 @@ Params parametrosDasFaixas(const PorFaixa& valores)
 Record travaCompetencia(int idCompetencia)
 {
     const Record competencia =
-        db.first("select * from funCompetenciaComissaoInadimplencia where idCompetencia = ? for update", idCompetencia);
+        travaLinha(linhaGravada("funCompetenciaComissaoInadimplencia", "idCompetencia", idCompetencia));
     require(bool(competencia), "Esta competência não existe mais.");
     return competencia;
 }
@@ -61,10 +63,12 @@ void gravaRegional(int idCompetencia, const Record& regional, const PorFaixa& me
                                                            {"@idCompetencia", idCompetencia},
                                                            {"@idRegional", regional.integer("idRegional")},
                                                        }));
-    else
-        db.call(
-            "SPUfunComissaoInadimplenciaRegional",
-            parametrosDasFaixas(metas).set({{"@idCompetenciaRegional", regional.integer("idCompetenciaRegional")}}));
+    else {
+        const int idCompetenciaRegional = regional.integer("idCompetenciaRegional");
+        travaLinha(linhaGravada("funComissaoInadimplenciaRegional", "idCompetenciaRegional", idCompetenciaRegional));
+        db.call("SPUfunComissaoInadimplenciaRegional",
+                parametrosDasFaixas(metas).set({{"@idCompetenciaRegional", idCompetenciaRegional}}));
+    }
 }
 
 void gravaFilial(int idCompetencia, const Record& filial, const PorFaixa& metas)
@@ -74,9 +78,12 @@ void gravaFilial(int idCompetencia, const Record& filial, const PorFaixa& metas)
                                                          {"@idCompetencia", idCompetencia},
                                                          {"@idFilial", filial.integer("idFilial")},
                                                      }));
-    else
+    else {
+        const int idCompetenciaFilial = filial.integer("idCompetenciaFilial");
+        travaLinha(linhaGravada("funComissaoInadimplenciaFilial", "idCompetenciaFilial", idCompetenciaFilial));
         db.call("SPUfunComissaoInadimplenciaFilial",
-                parametrosDasFaixas(metas).set({{"@idCompetenciaFilial", filial.integer("idCompetenciaFilial")}}));
+                parametrosDasFaixas(metas).set({{"@idCompetenciaFilial", idCompetenciaFilial}}));
+    }
 }
 
 const char* somaDasFaixas = "vlnn0Anos + vlnn1Anos + vlnn2Anos + vlnn3Anos + vlnn4Anos + vlnn5Anos";

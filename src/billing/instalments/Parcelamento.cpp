@@ -1,6 +1,7 @@
 #include "billing/instalments/Parcelamento.h"
 
 #include "billing/slips/gerador.h"
+#include "core/forms/versoes.h"
 
 namespace {
 constexpr int direitoATodasAsFormas = 113052083;
@@ -32,8 +33,7 @@ Parcelamento Parcelamento::doResgate(int idResgate)
 
 Record Parcelamento::trava() const
 {
-    return db.first("select * from ? where ? = ? for no key update", Sql::name(tabelas->dono),
-                    Sql::name(tabelas->chaveDoDono), chave);
+    return travaLinha(linhaGravada(tabelas->dono, tabelas->chaveDoDono, chave), "for no key update");
 }
 
 Sql Parcelamento::consulta(bool somenteAbertas) const

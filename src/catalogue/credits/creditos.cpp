@@ -1,5 +1,6 @@
 #include "catalogue/credits/creditos.h"
 
+#include "core/forms/versoes.h"
 #include "core/uDM.h"
 #include "platform/values/formats.h"
 
@@ -42,11 +43,12 @@ bool cabeNoCredito(const QString& texto)
 
 void defineCredito(int idServico, int idTipoOS, PeriodoDoCredito periodo, Decimal valor)
 {
-    const Record gravado = db.first(R"(select * from funServicoTipoOS
-                                       where idServico = ? and idTipoOS = ?
-                                       order by idServicoTipoOS
-                                       for update)",
-                                    idServico, idTipoOS);
+    // Locked as the registry's save locks it, so that a registry altering the credit takes this write for this
+    // workstation's own.
+    const Record gravado = travaLinha(Sql(R"(funServicoTipoOS
+                                             where idServicoTipoOS = (select min(idServicoTipoOS) from funServicoTipoOS
+                                                                      where idServico = ? and idTipoOS = ?))",
+                                          idServico, idTipoOS));
     Params credito{{"@idServico", idServico}, {"@idTipoOS", idTipoOS}, {"@vlCredito", gravado.decimal("vlCredito")}};
     if (gravado)
         credito.set({{"@idServicoTipoOs", gravado["idServicoTipoOS"]},

@@ -1,4 +1,5 @@
 #include "catalogue/small/ufrmDefinirCausaMorteDpvat.h"
+#include "core/forms/versoes.h"
 
 TfrmDefinirCausaMorteDpvat::TfrmDefinirCausaMorteDpvat() : TfrmSimples("Definições de Causa Morte Como DPVAT")
 {
@@ -19,7 +20,9 @@ void TfrmDefinirCausaMorteDpvat::montaListas()
 void TfrmDefinirCausaMorteDpvat::define(const CheckList* causes, bool flDpvat)
 {
     Transaction transaction(db);
-    for (const int idCausaMorte : causes->checkedKeys())
+    const QList<int> causas = causes->checkedKeys();
+    travaLinhas("funCausaMorte", "idCausaMorte", Sql("idCausaMorte = any(?)", causas));
+    for (const int idCausaMorte : causas)
         db.call("SPUfunCausaMorteDpvat", {{"@idCausaMorte", idCausaMorte}, {"@flDPVAT", flDpvat}},
                 "Tentativa de Alterar falhou!");
     transaction.commit();

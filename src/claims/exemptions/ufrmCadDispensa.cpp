@@ -275,8 +275,13 @@ void TfrmCadDispensa::mniAlterarStatusClick()
     TfrmEscolherStatusDispensa dialogo;
     if (!dialogo.ShowModal())
         return;
+    // Under the lock of the request's other actions, so that a window altering it takes the status for this
+    // workstation's own.
+    Transaction transaction(db);
+    TravaDispensa(idDispensa);
     db.call("SPUaudDispensa_idStatus", {{"@idDispensa", idDispensa}, {"@idStatusDispensa", dialogo.idStatusDispensa()}},
             "Tentativa de Alterar falhou!");
+    transaction.commit();
     const QString alterado = "Status alterado com sucesso!";
     const bool listada = guardedAfterCommit(
         [&] {

@@ -65,6 +65,13 @@ const void* janelaDaFrente()
     return nullptr;
 }
 
+/// The table of a row named as "table where ...".
+QString tabelaDe(const Sql& row)
+{
+    static const QRegularExpression space("\\s");
+    return row.text().trimmed().section(space, 0, 0).remove('"').toLower();
+}
+
 bool alguemSegue(const Travada& travada)
 {
     return std::ranges::any_of(
@@ -74,22 +81,44 @@ bool alguemSegue(const Travada& travada)
 } // namespace
 
 /// Runs as the last step before the commit, when the transaction's writes are all made and its locks still held, so
-/// that the versions read are those that it commits. Nothing is read when no window holds what the locks found.
+/// that the versions read are those that it commits. Nothing is read when no window holds what the locks found, nor a
+/// row of their tables that it read as absent by a condition of its own (an order's recipient while it is issued,
+/// say): a write under these locks that makes such a row present again is this workstation's own too.
 void seguirEscritas()
 {
     std::vector<Travada> feitas = std::exchange(aSeguir(), {});
-    std::erase_if(feitas, [](const Travada& each) { return !alguemSegue(each); });
+    std::set<QString> tabelas;
+    for (const Travada& each : feitas)
+        tabelas.insert(tabelaDe(each.row));
+    std::vector<std::pair<VersoesLidas*, size_t>> ausentes;
+    for (VersoesLidas* each : vivas())
+        for (size_t i = 0; i < each->rows.size(); ++i)
+            if (each->rows[i].version.isNull() && each->rows[i].deOutraJanela.isNull() &&
+                tabelas.contains(tabelaDe(each->rows[i].row)))
+                ausentes.emplace_back(each, i);
+    if (ausentes.empty())
+        std::erase_if(feitas, [](const Travada& each) { return !alguemSegue(each); });
     if (feitas.empty())
         return;
     std::vector<Sql> rows;
     for (const Travada& each : feitas)
         rows.push_back(each.row);
+    for (const auto& [versoes, linha] : ausentes)
+        rows.push_back(versoes->rows[linha].row);
     const std::vector<Value> depois = versoesDe(rows, false);
     const void* frente = janelaDaFrente();
     for (size_t i = 0; i < feitas.size(); ++i)
         if (depois[i] != feitas[i].antes && !depois[i].isNull())
             for (VersoesLidas* each : std::set(vivas()))
                 each->acompanha(feitas[i].antes, depois[i], feitas[i].escritor, frente);
+    for (size_t j = 0; j < ausentes.size(); ++j) {
+        const Value& agora = depois[feitas.size() + j];
+        for (size_t i = 0; i < feitas.size() && !agora.isNull(); ++i)
+            if (depois[i] == agora && agora != feitas[i].antes) {
+                ausentes[j].first->reaparece(ausentes[j].second, agora, feitas[i].escritor, frente);
+                break;
+            }
+    }
 }
 
 namespace {
@@ -128,6 +157,14 @@ Record travaLinha(const Sql& row, const char* lock)
     const Record lida = db.first("select *, ? as \"versaoTravada\" from ? ?", Sql(versaoDaLinha), row, Sql(lock));
     segueAoGravar(row, lida["versaoTravada"], nullptr, nullptr);
     return lida;
+}
+
+void travaLinhas(const QString& table, const QString& keyColumn, const Sql& condition, const char* lock)
+{
+    const Rows lidas = db.query("select ? as chave, ? as \"versaoTravada\" from ? where ? order by 1 ?",
+                                Sql::name(keyColumn), Sql(versaoDaLinha), Sql::name(table), condition, Sql(lock));
+    for (const Record& lida : lidas)
+        segueAoGravar(linhaGravada(table, keyColumn, lida["chave"]), lida["versaoTravada"], nullptr, nullptr);
 }
 
 VersoesLidas::VersoesLidas(const void* janela) : janela(janela)
@@ -192,7 +229,7 @@ void VersoesLidas::releu(const std::vector<Sql>& lidas)
 /// front (`frente`), whose it was; a dialog's own versions take it as well.
 void VersoesLidas::acompanha(const Value& antes, const Value& depois, const void* escritor, const void* frente)
 {
-    const bool daJanela = escritor ? escritor == janela : !janela || !frente || frente == janela;
+    const bool daJanela = escreveuPorEla(escritor, frente);
     for (Linha& linha : rows) {
         if (linha.deOutraJanela == antes)
             linha.deOutraJanela = depois;
@@ -203,6 +240,21 @@ void VersoesLidas::acompanha(const Value& antes, const Value& depois, const void
         else
             linha.deOutraJanela = depois;
     }
+}
+
+bool VersoesLidas::escreveuPorEla(const void* escritor, const void* frente) const
+{
+    return escritor ? escritor == janela : !janela || !frente || frente == janela;
+}
+
+/// The row that was read as absent is present again by a write of this workstation's, as `acompanha` follows one.
+void VersoesLidas::reaparece(size_t linha, const Value& depois, const void* escritor, const void* frente)
+{
+    Linha& lida = rows[linha];
+    if (lida.alheia || escreveuPorEla(escritor, frente))
+        lida.version = depois;
+    else
+        lida.deOutraJanela = depois;
 }
 
 bool VersoesLidas::guarda(const Value& versao) const

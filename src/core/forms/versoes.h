@@ -12,6 +12,8 @@ Sql linhaGravada(const QString& table, const QString& keyColumn, const Sql& key)
 /// read the row as the lock found it takes the version that the action commits for its own. The empty record when the
 /// row is gone. `lock` is "for update" or "for no key update".
 Record travaLinha(const Sql& row, const char* lock = "for update");
+/// The same for every row of `table` that `condition` names, in one statement, in the order of their keys.
+void travaLinhas(const QString& table, const QString& keyColumn, const Sql& condition, const char* lock = "for update");
 
 /// The versions of the rows that a window writes back, as it read them: a save's at "Altera", a dialog's when it
 /// showed the row. Another workstation's write in between must not be written over: the write is decided on these
@@ -79,6 +81,9 @@ private:
 
     friend void seguirEscritas();
     void acompanha(const Value& antes, const Value& depois, const void* escritor, const void* frente);
+    void reaparece(size_t linha, const Value& depois, const void* escritor, const void* frente);
+    /// Whether a write for `escritor`, made with `frente` in front, is this window's own.
+    bool escreveuPorEla(const void* escritor, const void* frente) const;
 
     const void* janela;
     std::vector<Linha> rows;

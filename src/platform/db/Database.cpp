@@ -247,6 +247,7 @@ Rows Database::send(const Sql& sql, const std::vector<unsigned>& declaredTypes, 
                            !PQresultErrorField(result, PG_DIAG_CONTEXT);
     PQclear(result);
     Transaction alone(*this);
+    const QScopedValueRollback<bool> aloneNow(writingAlone, true);
     const Rows rows = send(sql, declaredTypes);
     if (!locksOnly && (!undoes || !undoes(rows)))
         alone.commit();

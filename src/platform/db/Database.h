@@ -136,6 +136,8 @@ public:
     /// any kind, another of these too, first waits for its answer.
     [[nodiscard]] std::unique_ptr<PendingQuery> queryInBackground(const Sql& sql, std::function<void(const Rows&)> done,
                                                                   std::function<void(std::exception_ptr)> failed);
+    /// Whether such a query is out, whose answer the next statement would wait for.
+    bool queryingInBackground() const { return background != nullptr; }
 
     /// Calls a procedure and returns its outputs ("@idBanco"). A negative `@Retorno` raises ProcedureRefused.
     Record call(const QString& procedure, const Params& parameters);
@@ -155,6 +157,8 @@ public:
     std::optional<bool> outcomeOf(const CommitInDoubt& doubt);
 
     bool inTransaction() const { return depth > 0; }
+    /// Whether the open transaction is one that this layer began for a statement sent outside one.
+    bool inTransactionOfItsOwn() const { return writingAlone; }
     /// How many outermost transactions have committed on this connection, a statement that writes outside one counted
     /// as one of its own: whoever must know whether an action stored anything compares it before and after.
     quint64 commits() const { return committed; }
@@ -212,6 +216,7 @@ private:
     pg_conn* connection = nullptr;
     QString server, database;
     int depth = 0;
+    bool writingAlone = false;
     quint64 committed = 0;
     /// The server's id of the outermost transaction, read as it begins.
     QString transactionId;

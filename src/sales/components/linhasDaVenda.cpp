@@ -1,5 +1,6 @@
 #include "sales/components/linhasDaVenda.h"
 
+#include "core/forms/versoes.h"
 #include "sales/venda.h"
 
 namespace {
@@ -82,6 +83,8 @@ void IncluiSegundoComponenteVenda(int idVenda, const ComponenteEscolhido& primei
     Transaction transaction(db);
     InsereComponenteVenda(escolhaDoSegundoDaVenda(idVenda, primeiro), segundo,
                           {{"@vlComponente", vlComponente}, {"@vlDesconto", vlDesconto}, {"@flUnirComponente", true}});
+    travaLinhas("funComponenteVenda", "idComponenteVenda",
+                Sql("idVenda = ? and idComponente = ?", idVenda, primeiro.idComponente()));
     db.call("SPUfunComponenteVendaUnir", {{"@idComponente", primeiro.idComponente()},
                                           {"@flAtualizaValor", segueOPrimeiro},
                                           {"@idVenda", idVenda},
@@ -105,6 +108,7 @@ void AlteraComponenteVendaDesconto(int idVenda, int idComponenteVenda, Decimal v
     exigeVendaSemNota(TravaVenda(idVenda));
     const Record linha = ExigeLinhaDaVenda(idVenda, idComponenteVenda);
     exigeDescontoPermitido(linha);
+    travaLinha(linhaGravada("funComponenteVenda", "idComponenteVenda", idComponenteVenda));
     db.call("SPUfunComponenteVendaDesconto", {{"@idComponenteVenda", idComponenteVenda}, {"@vlDesconto", vlDesconto}},
             "Tentativa de Dar Desconto falhou!");
     InsereHistoricoVenda(idVenda, "ALTERAÇÃO DE DESCONTO COMPONENTE: " + linha.text("nmComponente"));

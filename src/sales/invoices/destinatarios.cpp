@@ -1,5 +1,6 @@
 #include "sales/invoices/destinatarios.h"
 
+#include "core/forms/versoes.h"
 #include "sales/venda.h"
 #include "service_orders/ordem.h"
 
@@ -14,8 +15,7 @@ bool trava(const NFSeMarcada& marcada)
     else
         TravaOS(marcada.idRegistro);
     const Record destinatario =
-        db.first("select flEmitida from fisDestinatarioNFSe where idDestinatarioNFSe = ? for update",
-                 marcada.idDestinatarioNFSe);
+        travaLinha(linhaGravada("fisDestinatarioNFSe", "idDestinatarioNFSe", marcada.idDestinatarioNFSe));
     require(bool(destinatario), "Este destinatário não existe mais.");
     return destinatario.flag("flEmitida");
 }

@@ -67,6 +67,9 @@ void TfrmCadOrcamento::SetUpdate()
 
 void TfrmCadOrcamento::SetDelete()
 {
+    // Locked as the budget's actions lock it, so that another window holding it takes the deletion for this
+    // workstation's.
+    travaLinha(Sql("funOrcamento where idOrcamento = ? and flAtivo", ChaveID), "for no key update");
     db.call("SPDfunOrcamento", {{"@idOrcamento", ChaveID}, {"@idUsuario", Geral.idUsuario}});
 }
 

@@ -1,5 +1,6 @@
 #include "service_orders/components/linhas.h"
 
+#include "core/forms/versoes.h"
 #include "service_orders/ordem.h"
 #include "service_orders/rules/taxas.h"
 
@@ -129,6 +130,7 @@ std::optional<Decimal> devolveCreditoDasLinhas(const char* linhas, const char* c
                                   .decimal();
     if (concedido <= 0)
         return std::nullopt;
+    travaLinhas(linhas, QString("id") + (linhas + 3), Sql("? = ?", Sql::name(chave), id));
     db.call(QString("SPU%1_vlCreditoTaxaConcedido").arg(linhas),
             {{QString('@') + chave, id}, {"@vlCreditoTaxaConcedido", 0}});
     return creditoAoExcluir(dono.decimal("vlCreditoTaxaDoExequor"), concedido);
@@ -244,6 +246,8 @@ void IncluiSegundoComponenteOS(int idOS, const ComponenteEscolhido& primeiro, co
                         {"@vlComponente", valor.vlComponente},
                         {"@vlDesconto", valor.vlDesconto},
                         {"@vlCreditoTaxaConcedido", taxa.vlCreditoTaxaConcedido}});
+    travaLinhas("funComponenteOs", "idComponenteOS",
+                Sql("idOS = ? and idComponente = ?", idOS, primeiro.idComponente()));
     db.call("SPUfunComponenteOsUnir2", {{"@idComponente", primeiro.idComponente()},
                                         {"@flAtualizaValor", segueOPrimeiro},
                                         {"@idOS", idOS},
@@ -275,6 +279,7 @@ void AlteraComponenteOSDesconto(int idOS, const Record& linha, Decimal vlDescont
 {
     Transaction transaction(db);
     exigeNotaNaoEmitida(TravaOS(idOS));
+    travaLinha(linhaGravada("funComponenteOs", "idComponenteOS", linha["idComponenteOS"]));
     db.call("SPUfunComponenteOSDesconto", {{"@idComponenteOS", linha["idComponenteOS"]}, {"@vlDesconto", vlDesconto}},
             "Tentativa de Dar Desconto falhou!");
     InsereHistoricoOS(idOS, "ALTERAÇÃO DE DESCONTO COMPONENTE: " + linha.text("nmComponente"));

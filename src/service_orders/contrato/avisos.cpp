@@ -2,6 +2,7 @@
 
 #include "service_orders/contrato/ufrmMensagensNOVO.h"
 #include "service_orders/editor/ListaDeEscolha.h"
+#include "service_orders/ordem.h"
 #include "service_orders/ufrmMensagemJustificativa.h"
 
 void VerificaCompetenciaAtual(int idContrato)
@@ -136,7 +137,11 @@ void VerificaDPVAT(const Record& os)
         !askYesNo("Serviço Será Pago com Seguro DPVAT?"))
         return;
     TfrmMensagemJustificativa dialog("Seguro DPVAT", "Informe A Descrição:", 500);
-    if (dialog.ShowModal())
-        db.call("SPUfunOs_DPVAT",
-                {{"@idOs", os["idOS"]}, {"@dsObsDPVAT", dialog.mensagem()}, {"@nmLogin", Geral.nmLogin}});
+    if (!dialog.ShowModal())
+        return;
+    // Under the order's lock, so that a window altering the order takes the note for this workstation's own.
+    Transaction transaction(db);
+    TravaOS(os.integer("idOS"));
+    db.call("SPUfunOs_DPVAT", {{"@idOs", os["idOS"]}, {"@dsObsDPVAT", dialog.mensagem()}, {"@nmLogin", Geral.nmLogin}});
+    transaction.commit();
 }

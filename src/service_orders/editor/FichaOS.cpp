@@ -1,5 +1,6 @@
 #include "service_orders/editor/FichaOS.h"
 
+#include "core/forms/versoes.h"
 #include "service_orders/certidao.h"
 #include "service_orders/chaves.h"
 #include "service_orders/components/linhas.h"
@@ -191,11 +192,29 @@ int FichaOS::insere() const
             {"@idUsuarioCadastro", Geral.idUsuario},
             {"@nmLogin", Geral.nmLogin},
             {"@flOSSinistro", sinistro}});
+    travaPessoas(os, false);
     const int idOS = db.call("SPIfunOS", os).integer("@idOS");
     if (rascunho.certidao)
         RegistraCertidao(idOS, *rascunho.certidao);
     SalvaEmpresaParceira_SolicitantePJ(os);
     return idOS;
+}
+
+/// The insert writes the particulars of the requester and the deceased, and the update those of a person that it puts
+/// in the place of the one shown: under their locks, so that the people's registry altering one of them takes the write
+/// for this workstation's. The people shown, whom the update names as stored, its check has locked already.
+void FichaOS::travaPessoas(const Params& os, bool soAsTrocadas) const
+{
+    const struct {
+        const char* tabela;
+        const char* pessoa;
+        Value mostrada;
+    } pessoas[] = {{"tbgPessoa", "@idPessoaSolicitante", idSolicitanteMostrado},
+                   {"tbgPessoaFisica", "@idPessoaSolicitante", idSolicitanteMostrado},
+                   {"tbgPessoaFisica", "@idPessoaFalecida", idFalecidoMostrado}};
+    for (const auto& each : pessoas)
+        if (os[each.pessoa].integer() > 0 && !(soAsTrocadas && os[each.pessoa].integer() == each.mostrada.integer()))
+            travaLinha(linhaGravada(each.tabela, "idPessoa", os[each.pessoa]), "for no key update");
 }
 
 /// The particulars of the requester and the deceased that the update writes: those that this window changed, or all of
@@ -225,6 +244,7 @@ void FichaOS::altera(int idOS) const
     if (rascunho.falecido.idContrato != rascunho.idContratoGravado)
         TrocaContratoDaOS(idOS, rascunho.falecido.idContrato);
     os.set("@dsCamposPessoas", camposDasPessoasMudados(os));
+    travaPessoas(os, true);
     db.call("SPUfunOS", os);
     if (rascunho.certidao)
         RegistraCertidao(idOS, *rascunho.certidao);

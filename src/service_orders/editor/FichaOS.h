@@ -31,6 +31,7 @@ private:
     Params parametros() const;
     [[noreturn]] void recusa(const PendenciaOS& pendencia) const;
     QString camposDasPessoasMudados(const Params& os) const;
+    void travaPessoas(const Params& os, bool soAsTrocadas) const;
 
     /// What the fields of the order's people showed as the order was shown, and whose they were.
     std::map<QString, Value> pessoasMostradas;

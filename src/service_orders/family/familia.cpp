@@ -1,5 +1,6 @@
 #include "service_orders/family/familia.h"
 
+#include "core/forms/versoes.h"
 #include "core/relatorios.h"
 #include "service_orders/editor/EditorOS.h"
 
@@ -64,8 +65,7 @@ void RegistrarAvisoClick(const ContextoOS& contexto)
     if (!avisada)
         return;
     Transaction transaction(db);
-    const Record agora = db.first("select dtAviso, nmPessoaAvisada from tbgUltimoDesejo where idPessoa = ? for update",
-                                  desejo["idPessoa"]);
+    const Record agora = travaLinha(linhaGravada("tbgUltimoDesejo", "idPessoa", desejo["idPessoa"]));
     require(bool(agora), semDesejos, Refusal::information);
     exigeNaoEntregue(agora);
     db.call("SPUtbgUltimoDesejo",

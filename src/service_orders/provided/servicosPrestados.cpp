@@ -53,9 +53,8 @@ void LinhaDoServico::substitui(DonoDoServico dono, int id, const ServicoPrestado
 {
     const TabelaDoServico& tabela = TabelaDo(dono);
     for (const int chave : escolhido.substituidos)
-        if (SubstituidaPelaDiaria(db.first("select idCarreiraExecutante from ? where ? = ? and ? = ?",
-                                           Sql::name(tabela.nome), Sql::name(tabela.chave), chave,
-                                           Sql::name(tabela.dono), id),
+        if (SubstituidaPelaDiaria(travaLinha(Sql("? where ? = ? and ? = ?", Sql::name(tabela.nome),
+                                                 Sql::name(tabela.chave), chave, Sql::name(tabela.dono), id)),
                                   escolhido))
             db.call("SPU" + tabela.nome + "ValorComisao", {{'@' + tabela.chave, chave}});
 }

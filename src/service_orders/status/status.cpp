@@ -16,8 +16,12 @@ QString pedeMotivoDaReabertura()
                       "O Status não foi alterado! O motivo da alteração de status deve ter pelo menos 20 carateres!");
 }
 
+/// Under the order's lock, as its other actions, so that a window altering the order takes the status for this
+/// workstation's own.
 void AlteraStatusOS(int idOS, int idStatusOS, const QString& motivo)
 {
+    Transaction transaction(db);
+    TravaOS(idOS);
     db.call("SPUfunOS_idStatus",
             {{"@idOS", idOS},
              {"@idStatusOS", idStatusOS},
@@ -25,6 +29,7 @@ void AlteraStatusOS(int idOS, int idStatusOS, const QString& motivo)
              {"@nmUsuarioConectado", Geral.Nome},
              {"@idUsuarioConectado", Geral.idUsuario}},
             "O Status não foi alterado!");
+    transaction.commit();
 }
 
 void AlteraroStatusdaOS1Click(ContextoOS& contexto)

@@ -4,6 +4,7 @@
 #include "claims/exemptions/ufrmEscolherStatusDispensa.h"
 #include "core/documents/ufrmVerArquivosNaNuvem.h"
 #include "core/forms/versoes.h"
+#include "core/ufrmPrincipal.h"
 #include "platform/values/files.h"
 #include "support/outside.h"
 
@@ -314,6 +315,31 @@ TEST_F(ExemptionForm, ASpecialAuthorisationDoesNotPutBackWhatAnotherWorkstationC
         })});
     EXPECT_FALSE(request().flag("flAutorizacaoEspecial"));
     EXPECT_EQ(request().text("dsObservacaoAutorizacaoEspecial"), "comprovante recebido");
+}
+
+// The request is being altered in one window when a second exemption window of the same workstation denies it by
+// hand: the first one's save, which would put the status back, is refused in words that blame nobody.
+TEST_F(ExemptionForm, AStatusChangedInAnotherWindowIsNoOtherUsersChange)
+{
+    const int key = filed(Courtesy);
+    auto& altered = altering(key);
+    auto& second =
+        static_cast<TfrmCadDispensa&>(TfrmPrincipal::instance().showChild(std::make_unique<TfrmCadDispensa>()));
+    user.search(second, "Contrato", QString::number(contract));
+    user.select(user.grid(second), "idDispensa", key);
+    user.expect({dialog<TfrmEscolherStatusDispensa>([&](auto& window) {
+                     user.choose(window, "Escolha um status:", "Negada");
+                     user.click(window, "OK");
+                 }),
+                 info("Status alterado com sucesso!")});
+    user.menu(second, "Alterar o Status da Dispensa");
+    EXPECT_EQ(status(), 3);
+
+    TfrmPrincipal::instance().bringForward(altered);
+    user.expect({error(VersoesLidas::alteradoEmOutraJanela)});
+    user.click(altered, "Grava");
+    EXPECT_TRUE(altered.editando());
+    EXPECT_EQ(status(), 3);
 }
 
 TEST_F(ExemptionForm, ARequestWhoseMotiveWasWithdrawnCanOnlyBeDenied)

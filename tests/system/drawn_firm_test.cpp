@@ -134,20 +134,24 @@ protected:
             .decimal();
     }
 
-    /// The line's removal through its page, inside a transaction begun as the user says yes, so that the figures it
-    /// leaves are read before it is undone. Gives the fee credit and what is left to bill.
-    std::pair<Decimal, Decimal> tried(const DrawnOwner& owner, const DrawnLine& line)
+    /// The components page of the order or the budget, as it stands.
+    QWidget& pageOf(const DrawnOwner& owner)
     {
-        QWidget* page = nullptr;
-        if (owner.order) {
-            TfrmCadOS& form = AbreOS(owner.key);
-            user.page(form, "Dados");
-            page = &user.page(form, "Componentes");
-        } else {
+        if (!owner.order) {
             budgets->Localiza(owner.key);
-            page = &user.page(*budgets, "Componentes");
+            return user.page(*budgets, "Componentes");
         }
-        user.select(user.grid(*page, "lsvComponentes"), owner.order ? "idComponenteOS" : "idComponenteOrcamento",
+        TfrmCadOS& form = AbreOS(owner.key);
+        user.page(form, "Dados");
+        return user.page(form, "Componentes");
+    }
+
+    /// The line's removal through its page, inside a transaction begun as the user says yes, so that the figures it
+    /// leaves are read before it is undone. Gives the fee credit and what is left to bill. The page shows its lines
+    /// anew only once a removal is committed, so it shows them as they are again.
+    std::pair<Decimal, Decimal> tried(QWidget& page, const DrawnOwner& owner, const DrawnLine& line)
+    {
+        user.select(user.grid(page, "lsvComponentes"), owner.order ? "idComponenteOS" : "idComponenteOrcamento",
                     line.key);
         std::optional<Transaction> undone;
         user.expect({dialog<QMessageBox>([&](QMessageBox& box) {
@@ -155,7 +159,7 @@ protected:
             undone.emplace(db);
             box.button(QMessageBox::Yes)->click();
         })});
-        user.click(*page, "Excluir Comp.");
+        user.click(page, "Excluir Comp.");
         EXPECT_TRUE(undone) << "the line " << line.key << " of " << owner.name();
         const std::pair<Decimal, Decimal> figures{fee(owner), bills(owner)};
         undone.reset();
@@ -214,8 +218,9 @@ TEST_P(DrawnFirm, RemovingEachOlderLineGivesBackWhatItRaised)
         EXPECT_EQ(fee(owner), owner.fee) << owner.name() << ": the update keeps the fee credit";
         EXPECT_EQ(bills(owner), owner.bills) << owner.name() << ": the update keeps what is left to bill";
         std::vector<std::pair<Decimal, Decimal>> after;
+        QWidget& page = pageOf(owner);
         for (const DrawnLine& line : owner.lines)
-            after.push_back(tried(owner, line));
+            after.push_back(tried(page, owner, line));
         Decimal givenBack = 0;
         bool once = false;
         for (std::size_t k = 0; k < owner.lines.size(); ++k) {

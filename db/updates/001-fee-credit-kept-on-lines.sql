@@ -1,13 +1,15 @@
 -- tables: 0e3e0c3a588994d66ce78d587a0b9e11 -> 2998d366731704c0248a503ee3ed2c26
 -- A line of an order or a budget keeps what its adding raised the fee credit by, so that removing it gives back
 -- just that. Older lines never kept it: each older order's stored fee credit is shared among its lines by the rule
--- by which each kind of line raised it (fee-credit-rules.sql), as of the order's date, in the order in which the lines
--- came in, up to what is stored. Whatever that rule no longer accounts for (a fee's credit that has changed since)
--- stays with the last line that a fee of the contract pays for, so that an order's lines add up to its fee credit.
+-- by which each kind of line raised it (fee-credit-rules.sql), at the moment at which the order's history says that
+-- the line came in (the order's date where it says nothing), in the order in which the lines came in, up to what is
+-- stored. Whatever that rule no longer accounts for (a fee's credit that has changed since) stays with the last line
+-- that a fee of the contract pays for, so that an order's lines add up to its fee credit.
 -- An order that no line of which a fee pays for by now, as one made private after its fee line, keeps what it was
 -- billed by: its credit stays, held by its last line that a fee service covers, or else by its last line, and the
 -- update names it. A budget's fee credit also holds the contract's own part, which no line raised: its lines share
--- only what is stored beyond that part as it stood on the budget's date, and the rest stays with the budget.
+-- only what is stored beyond the most that that part can have been on the budget's date (its fees withdrawn from
+-- sale since count too), and the rest stays with the budget.
 
 alter table funComponenteOs
     add column vlCreditoTaxaConcedido numeric(14,2) not null default 0;
@@ -16,40 +18,9 @@ alter table funComponenteOrcamento
 
 \ir fee-credit-rules.sql
 
--- The lines of the orders that hold a fee credit. Only a member's order under a contract raised it. A joined second
--- line came in right after its first, whose component has a second one, and was paid from the contract's waiting
--- period; any other line from the deceased's own adhesion to the fee.
-create temp table order_line_grant on commit drop as
-select L.idComponenteOS as line, L.idOS as owner, O.vlCreditoTaxaDoExequor as stored,
-       case when T.flAssociado and O.idContrato is not null
-            then pg_temp.fee_grant(O.idContrato, O.idPessoaFalecida, not coalesce(P.second, false),
-                                   coalesce(CM.flNatural, false), C.idServico, O.dtOS) end as granted,
-       exists (select from cntServicoTaxaDoExequor ST where ST.idServico = C.idServico) as covered
-from funComponenteOs L
-join funOS O on O.idOS = L.idOS
-left join funTipoOS T on T.idTipoOS = O.idTipoOS
-join funComponente C on C.idComponente = L.idComponente
-left join funCausaMorte CM on CM.idCausaMorte = O.idCausaMorte
-left join lateral (
-    select L.flUnirComponente and B.flUnirComponente and BC.flPossuiSegundoComponente as second
-    from funComponenteOs B
-    join funComponente BC on BC.idComponente = B.idComponente
-    where B.idOS = L.idOS and B.idComponenteOS < L.idComponenteOS
-    order by B.idComponenteOS desc
-    limit 1) P on true
-where O.vlCreditoTaxaDoExequor > 0;
-
--- A budget raised it only for the deceased picked in the window, and from the contract's waiting period; what is
--- stored beyond the contract's own part is all that its lines can hold.
-create temp table budget_line_grant on commit drop as
-select L.idComponenteOrcamento as line, L.idOrcamento as owner,
-       greatest(0, B.vlCreditoTaxaDoExequor - pg_temp.contract_fee_credit(B.idContrato, B.dtOrcamento)) as stored,
-       pg_temp.fee_grant(B.idContrato, null, false, true, C.idServico, B.dtOrcamento) as granted,
-       false as covered
-from funComponenteOrcamento L
-join funOrcamento B on B.idOrcamento = L.idOrcamento
-join funComponente C on C.idComponente = L.idComponente
-where B.vlCreditoTaxaDoExequor > 0 and B.idContrato is not null;
+-- What each line raised as it came in, by the rules of fee-credit-rules.sql.
+create temp table order_line_grant on commit drop as select * from pg_temp.order_line_grants();
+create temp table budget_line_grant on commit drop as select * from pg_temp.budget_line_grants();
 
 -- Each line's share: what the rule grants it, while the lines before it have not taken all that is stored. With
 -- keep_rest, what is left goes to the last line that the rule pays for; an owner with none keeps it all on its last

@@ -2,10 +2,12 @@
 -- (unstamped.sql): its fixed rows but those that the tables bring, a user (maria, password "senha"), and orders and
 -- budgets whose lines its fees paid or did not: a dependant whom the embalming fee's adhesion leaves out, with a
 -- discounted embalming, a cremation that its fee paid and a joined pair (order 9406), an order made private after its
--- fee line (9407), one whose lines all went after that (9408), a dependant's budget (9601) and a holder's budget with
--- a line added after it was shown again (9602). Its two requesters have the CPF and the address with a postal code that
--- billing an order asks for. Updating it must leave every figure as it was, but that of the order whose fee credit no
--- line is left to hold.
+-- fee line (9407), one whose lines all went after that (9408), a dependant's order whose facial work and cremation came
+-- in two days after its embalming, the fee's band having moved in between, as its history tells (9409), a dependant's
+-- budget (9601), a holder's budget with a line added after it was shown again (9602), and a dependant's budget under a
+-- cremation fee withdrawn from sale since (9603). Its two requesters have the CPF and the address with a postal code
+-- that billing an order asks for. Updating it must leave every figure as it was, but that of the order whose fee
+-- credit no line is left to hold.
 SET statement_timeout = 0;
 SET lock_timeout = 0;
 SET idle_in_transaction_session_timeout = 0;
@@ -107,6 +109,9 @@ COPY public.tbgpessoa (idpessoa, nmpessoa, dsnomesocial, flpessoafisica, cdtelef
 9111	JOAQUIM NABUCO REIS	\N	t	\N	\N	\N
 9112	ANA CLARA COSTA	\N	t	\N	\N	\N
 9113	BENEDITA SOUZA REIS	\N	t	\N	\N	\N
+9114	MANOEL BATISTA LOPES	\N	t	\N	\N	\N
+9115	RITA DE CÁSSIA LOPES	\N	t	\N	\N	\N
+9116	JOÃO BATISTA COSTA	\N	t	\N	\N	\N
 \.
 
 COPY public.tbgempresa (idempresa, nmrazaosocial, nmfantasia, nmplano, flcarenciavelurna, cdcnpjbasico, idimagemlogomarca, idlogomarca, dshost, dsporta, dsemailposvenda, dssenhaposvenda, fldesativado) FROM stdin;
@@ -171,6 +176,7 @@ COPY public.cntcontrato (idcontrato, cdcontrato, idcliente, idpessoa, idfilial, 
 9200	70001	\N	9100	1	1	1	\N	\N	f	f	10	2019-03-10 00:00:00	\N	\N	2019-06-10 00:00:00	\N	\N	\N	\N	\N	\N	\N	\N	f
 9201	70002	\N	9102	1	1	1	\N	\N	f	f	10	2026-06-01 00:00:00	\N	\N	2026-09-01 00:00:00	\N	\N	\N	\N	\N	\N	\N	\N	f
 9202	70003	\N	9104	1	1	1	\N	\N	f	f	10	2026-10-01 00:00:00	\N	\N	2027-01-01 00:00:00	\N	\N	\N	\N	\N	\N	\N	\N	f
+9203	70004	\N	9114	1	1	1	\N	\N	f	f	10	2019-03-10 00:00:00	\N	\N	2019-06-10 00:00:00	\N	\N	\N	\N	\N	\N	\N	\N	f
 \.
 
 COPY public.cntgruposervico (idgruposervico, nmgruposervico, flativo) FROM stdin;
@@ -196,6 +202,7 @@ COPY public.cntservico (idservico, dsservico, vlservicoantigo, vlservico, vlserv
 9008	URNA IMPERIAL	0.00	2400.00	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	\N	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	f	f	f	f	f	f	f	0.00	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
 9006	TAXA DE CREMAÇÃO	0.00	6.00	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	\N	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	f	f	f	f	f	f	t	300.00	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
 9007	CREMAÇÃO	0.00	3600.00	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	\N	\N	0	\N	\N	\N	\N	\N	f	f	t	f	f	f	f	f	f	f	f	f	0.00	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
+9009	TAXA DE CREMAÇÃO ESPECIAL	0.00	6.00	0.00	\N	\N	0	0	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0	\N	\N	\N	0	\N	\N	\N	\N	\N	f	f	f	f	f	f	f	f	f	f	f	t	300.00	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	f	\N	\N	\N	\N
 \.
 
 COPY public.cnttipofatura (idtipofatura, nmtipofatura) FROM stdin;
@@ -280,6 +287,7 @@ COPY public.funos (idos, cdos, dtos, idtipoos, idstatusos, dtexecutada, dtconclu
 9406	60006	2026-12-21 10:00:00	6	1	\N	\N	1	1	1	\N	9200	9001	\N	f	f	9100	\N	\N	\N	9200	1200	\N	\N	\N	\N	\N	\N	\N	\N	9110	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	1500.00	1150.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9407	60007	2026-12-22 11:00:00	5	1	\N	\N	1	1	1	\N	\N	\N	\N	f	f	9103	\N	\N	\N	9201	85	\N	\N	\N	\N	\N	\N	\N	\N	9111	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	0.00	850.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9408	60008	2026-12-23 09:00:00	5	1	\N	\N	1	1	1	\N	\N	\N	\N	f	f	9103	\N	\N	\N	9201	85	\N	\N	\N	\N	\N	\N	\N	\N	9113	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	0.00	850.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9409	60009	2026-12-24 10:00:00	6	1	\N	\N	1	1	1	\N	9200	9001	\N	f	f	9100	\N	\N	\N	9200	1200	\N	\N	\N	\N	\N	\N	\N	\N	9116	f	\N	\N	1	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	f	f	f	0.00	1490.00	0.00	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	f	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 \.
 
 COPY public.funstatusacordo (idstatusacordo, dsstatus) FROM stdin;
@@ -348,6 +356,12 @@ COPY public.cntadesoesservicocliente (idregistro, idcontrato, idservicocontrato,
 17	9200	9300	9112	\N	2019-06-10 00:00:00	f
 18	9200	9301	9112	\N	2019-06-10 00:00:00	f
 19	9200	9302	9112	\N	2019-06-10 00:00:00	f
+20	9200	9300	9116	\N	2019-06-10 00:00:00	f
+21	9200	9301	9116	\N	2027-01-15 00:00:00	f
+22	9200	9302	9116	\N	2019-06-10 00:00:00	f
+23	9203	9308	9115	\N	2019-06-10 00:00:00	f
+24	9203	9309	9115	\N	2019-06-10 00:00:00	f
+25	9203	9310	9115	\N	2019-06-10 00:00:00	f
 \.
 
 COPY public.cntevento (idtipoevento, dsevento) FROM stdin;
@@ -540,6 +554,9 @@ COPY public.cntservicocontrato (idservicocontrato, idcontrato, idservico, cdrefi
 9305	9201	9006	\N	\N	2026-11-01 00:00:00	2027-02-01 00:00:00
 9306	9202	9001	\N	\N	2026-10-01 00:00:00	2027-01-01 00:00:00
 9307	9202	9002	\N	\N	2026-10-01 00:00:00	2027-01-01 00:00:00
+9308	9203	9001	\N	\N	2019-03-10 00:00:00	2019-06-10 00:00:00
+9309	9203	9002	\N	\N	2019-03-10 00:00:00	2019-06-10 00:00:00
+9310	9203	9009	\N	\N	2019-03-10 00:00:00	2019-06-10 00:00:00
 \.
 
 COPY public.cntservicotaxadoexequor (idservicotaxadoexequor, idservicotaxa, idservico) FROM stdin;
@@ -635,6 +652,14 @@ COPY public.funcomponenteos (idcomponenteos, idos, idcomponente, qtcomponente, v
 9518	9406	9004	1	850.00	0.00	t	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9519	9407	9005	1	2400.00	0.00	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9520	9407	9003	1	850.00	0.00	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9521	9409	9003	1	850.00	0.00	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9522	9409	9004	1	850.00	0.00	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9523	9409	9007	1	3600.00	0.00	f	\N	\N	\N	\N	\N	\N	\N	\N	\N	\N
+\.
+COPY public.funhistoricoos (idhistoricoos, idos, dthistorico, dshistorico, idpessoa) FROM stdin;
+9801	9409	2026-12-24 10:04:12.115	INCLUSÃO DE COMPONENTE: TANATOPRAXIA	1
+9802	9409	2026-12-26 15:20:40.532	INCLUSÃO DE COMPONENTE: RECONSTITUIÇÃO FACIAL	1
+9803	9409	2026-12-26 15:22:03.870	INCLUSÃO DE COMPONENTE: CREMAÇÃO	1
 \.
 
 COPY public.funfuncaocerimonial (idfuncaocerimonial, nmfuncaocerimonial) FROM stdin;
@@ -702,12 +727,16 @@ COPY public.tbgpessoafisica (idpessoa, cdcpf, cdrg, dtnascimento, dtfalecimento,
 9111	\N	\N	1944-09-09 00:00:00	2026-12-21 04:00:00	\N	\N	\N	\N	\N	\N	\N	\N
 9112	\N	\N	1950-05-05 00:00:00	\N	\N	\N	\N	\N	\N	\N	\N	\N
 9113	\N	\N	1945-03-03 00:00:00	2026-12-22 18:30:00	\N	\N	\N	\N	\N	\N	\N	\N
+9114	\N	\N	1945-08-14 00:00:00	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9115	\N	\N	1947-11-30 00:00:00	\N	\N	\N	\N	\N	\N	\N	\N	\N
+9116	\N	\N	1948-04-21 00:00:00	2026-12-23 21:00:00	\N	\N	\N	\N	\N	\N	\N	\N
 \.
 
 COPY public.funorcamento (idorcamento, dtorcamento, idfalecido, idsolicitante, idcontrato, idusuario, idfilial, vlcredito, vlcreditotaxadoexequor, flativo) FROM stdin;
 9600	2026-12-15 10:00:00	9101	9100	9200	1	1	1200.00	2000.00	t
 9601	2026-12-19 09:30:00	9112	9100	9200	1	1	0.00	1150.00	t
 9602	2026-12-20 14:00:00	9100	9103	9200	1	1	0.00	2000.00	t
+9603	2026-12-21 11:00:00	9115	9114	9203	1	1	0.00	1150.00	t
 \.
 
 COPY public.funcomponenteorcamento (idcomponenteorcamento, idorcamento, idcomponente, qtcomponente, vlcomponente, vldesconto, flunircomponente, idusuariovenda, idfilialvenda, vlcomissao, idusuariocomissiona, vlrateio, idservicotaxadoexequor, idmovimento) FROM stdin;
@@ -718,6 +747,8 @@ COPY public.funcomponenteorcamento (idcomponenteorcamento, idorcamento, idcompon
 9704	9602	9003	1	850.00	0.00	f	\N	\N	\N	\N	\N	\N	\N
 9705	9602	9005	1	2400.00	0.00	f	\N	\N	\N	\N	\N	\N	\N
 9706	9602	9004	1	850.00	0.00	f	\N	\N	\N	\N	\N	\N	\N
+9707	9603	9003	1	850.00	0.00	f	\N	\N	\N	\N	\N	\N	\N
+9708	9603	9005	1	2400.00	0.00	f	\N	\N	\N	\N	\N	\N	\N
 \.
 
 COPY public.fundicionariodados (idregistro, dsvariavel, dsdescricao) FROM stdin;
@@ -1421,6 +1452,8 @@ COPY public.cntdependente (idcontrato, idpessoa, sqdependente, idparentesco, idl
 9200	9109	3	\N	\N	2019-03-10 00:00:00	2019-06-10 00:00:00	f
 9200	9110	4	\N	\N	2019-03-10 00:00:00	2019-06-10 00:00:00	f
 9200	9112	5	\N	\N	2019-03-10 00:00:00	2019-06-10 00:00:00	f
+9200	9116	6	\N	\N	2026-10-15 00:00:00	2027-01-15 00:00:00	f
+9203	9115	1	\N	\N	2019-03-10 00:00:00	2019-06-10 00:00:00	f
 \.
 
 COPY public.funsegundocomponente (idchavesegundocomponente, idcomponente, idsegundocomponente, prdesconto) FROM stdin;
@@ -1431,7 +1464,7 @@ SELECT pg_catalog.setval('dbfolha.folcargo_idcargo_seq', 224, false);
 SELECT pg_catalog.setval('public.audmotivo_idmotivo_seq', 47, false);
 SELECT pg_catalog.setval('public.audstatusdispensa_idstatusdispensa_seq', 4, false);
 SELECT pg_catalog.setval('public.audvariavel_idvariavel_seq', 70, false);
-SELECT pg_catalog.setval('public.cntadesoesservicocliente_idregistro_seq', 19, true);
+SELECT pg_catalog.setval('public.cntadesoesservicocliente_idregistro_seq', 25, true);
 SELECT pg_catalog.setval('public.cntevento_idtipoevento_seq', 2, false);
 SELECT pg_catalog.setval('public.cntgruposervico_idgruposervico_seq', 3, false);
 SELECT pg_catalog.setval('public.cntparametro_idparametro_seq', 9480, false);
@@ -1473,7 +1506,7 @@ SELECT pg_catalog.setval('public.prodestino_iddestino_seq', 4, false);
 SELECT pg_catalog.setval('public.prostatusproducao_idstatusproducao_seq', 12, false);
 SELECT pg_catalog.setval('public.prostatussolicitacao_idstatussolicitacao_seq', 5, false);
 SELECT pg_catalog.setval('public.seggrupo_idgrupo_seq', 140, false);
-SELECT pg_catalog.setval('public.seq_cdos', 60008, true);
+SELECT pg_catalog.setval('public.seq_cdos', 60009, true);
 SELECT pg_catalog.setval('public.tbgbanco_idbanco_seq', 29, false);
 SELECT pg_catalog.setval('public.tbgempresa_idempresa_seq', 1, true);
 SELECT pg_catalog.setval('public.tbgestado_idestado_seq', 54, false);

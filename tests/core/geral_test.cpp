@@ -84,6 +84,20 @@ TEST_F(Login, UnattendedFindsTheBranchByNameAndSaysWhenTheServerIsAway)
     EXPECT_FALSE(TfrmLogin({"Login=admin", "Senha=demo", "Servidor=" + folder.filePath("away")}).Executa());
 }
 
+/// The clerk reads what the server's refusal means, and neither its English nor where it listens.
+TEST_F(Login, SaysWhenTheServersConnectionsAreAllTaken)
+{
+    const RoleOfItsOwn limited("login connection limit 0");
+    const QString full = "Não foi possível conectar ao banco de dados.\nO servidor do banco de dados está com todas as "
+                         "conexões ocupadas. Tente de novo em alguns minutos; se continuar, peça ao responsável pelo "
+                         "servidor que aumente o número de conexões.";
+    const ProgramLog log("exequor.database");
+    user.expect({error(full), error(full), dialog<TfrmLogin>([&](auto& form) { user.click(form, "Cancelar"); })});
+    EXPECT_FALSE(TfrmLogin({"Login=admin", "Senha=demo", "Database=" + databaseName}).Executa());
+    ASSERT_FALSE(log.lines.isEmpty());
+    EXPECT_THAT(log.lines[0], HasText("53300 too many connections for role"));
+}
+
 TEST_F(Login, KeepsTheBranchGivenForTheConnectionChosenAfterTheFirstWasAway)
 {
     const QString away = "Não foi possível conectar ao banco de dados.";

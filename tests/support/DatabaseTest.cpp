@@ -58,6 +58,40 @@ void exigeTravadas(Database& committing)
 
 } // namespace
 
+namespace {
+
+ProgramLog* listening = nullptr;
+
+} // namespace
+
+ProgramLog::ProgramLog(const char* category) : category(category), outer(std::exchange(listening, this))
+{
+    before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+        for (ProgramLog* log = listening; log; log = log->outer)
+            if (qstrcmp(context.category, log->category) == 0)
+                log->lines << message;
+    });
+}
+
+ProgramLog::~ProgramLog()
+{
+    qInstallMessageHandler(before);
+    listening = outer;
+}
+
+RoleOfItsOwn::RoleOfItsOwn(const QString& options)
+    : name(QString("papel_%1").arg(QCoreApplication::applicationPid())), user(qgetenv("PGUSER"))
+{
+    db.run(Sql("create role ? ?", Sql::name(name), Sql(options.toUtf8().constData())));
+    qputenv("PGUSER", name.toUtf8());
+}
+
+RoleOfItsOwn::~RoleOfItsOwn()
+{
+    qputenv("PGUSER", user);
+    db.run(Sql("drop role ?", Sql::name(name)));
+}
+
 DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplication::applicationPid()))
 {
     onServer(Sql("create database ? template exequor_template strategy file_copy", Sql::name(databaseName)));

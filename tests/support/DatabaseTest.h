@@ -3,6 +3,35 @@
 #include "core/uGeral.h"
 #include "support/printing.h"
 
+/// What the program writes to its log in one category, "exequor.database" say, while this lives.
+class ProgramLog {
+public:
+    explicit ProgramLog(const char* category);
+    ProgramLog(const ProgramLog&) = delete;
+    ~ProgramLog();
+
+    QStringList lines;
+
+private:
+    const char* category;
+    ProgramLog* outer;
+    QtMessageHandler before;
+};
+
+/// A role of the test's own, with these options, that libpq connects as while this lives. Roles belong to the whole
+/// server that the tests share, so it is dropped at the end.
+class RoleOfItsOwn {
+public:
+    explicit RoleOfItsOwn(const QString& options);
+    RoleOfItsOwn(const RoleOfItsOwn&) = delete;
+    ~RoleOfItsOwn();
+
+    const QString name;
+
+private:
+    const QByteArray user;
+};
+
 /// A test with its own copy of the small demo database, and its own settings file, logged in as "admin" at branch 1.
 class DatabaseTest : public testing::Test {
 public:

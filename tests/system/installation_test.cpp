@@ -194,6 +194,17 @@ QString asUpdated(const QString& figures)
     return QString(figures).replace("OS 9408 -850.00 850.00", "OS 9408 0.00 0.00");
 }
 
+/// The functions by which the update reckons what older lines raised (db/updates/fee-credit-rules.sql), made on the
+/// test's own connection.
+void loadFeeCreditRules()
+{
+    QFile rules(qEnvironmentVariable("EXEQUOR_SOURCE") + "/db/updates/fee-credit-rules.sql");
+    ASSERT_TRUE(rules.open(QIODevice::ReadOnly));
+    for (const QString& statement : QString::fromUtf8(rules.readAll()).split(";\n"))
+        if (statement.contains("create function"))
+            db.run(Sql::stored(statement, {}));
+}
+
 /// The definitions that pg_dump gives of everything but the data.
 QString definitionsOf(const QString& database)
 {
@@ -427,12 +438,14 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
     EXPECT_EQ(failedChecks(name), QStringList());
     // Each line holds what its own kind of adding raised: the embalming of a dependant whom the fee's adhesion leaves
     // out (9515) nothing, though the fee pays for it under the contract; the cremation that its fee paid (9516) and
-    // the joined second line, paid from the contract's waiting period (9518), theirs. A budget's lines share only what
-    // is stored beyond the contract's own part: a dependant's (9601) nothing, a line added after the budget was shown
-    // again (9706) nothing.
+    // the joined second line, paid from the contract's waiting period (9518), theirs. Lines that came in on a later
+    // day than their order hold what the fee's band gave on that day, as the order's history tells it: the embalming
+    // of the 24th (9521) 510, the facial work and the cremation of the 26th (9522, 9523) 680 and 300. A budget's lines
+    // share only what is stored beyond the contract's own part: a dependant's (9601) nothing, a line added after the
+    // budget was shown again (9706) nothing, and a dependant's under a fee withdrawn from sale since (9707) nothing.
     EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOS, vlCreditoTaxaConcedido), ', ' order by 1) "
                            "from funComponenteOs where vlCreditoTaxaConcedido <> 0 and idOS >= 9406"),
-              "9516 300.00, 9518 850.00, 9520 850.00");
+              "9516 300.00, 9518 850.00, 9520 850.00, 9521 510.00, 9522 680.00, 9523 300.00");
     EXPECT_EQ(answer(name, "select string_agg(concat_ws(' ', idComponenteOrcamento, vlCreditoTaxaConcedido), ', ') "
                            "from funComponenteOrcamento where vlCreditoTaxaConcedido <> 0 and idOrcamento >= 9601"),
               "9704 850.00");
@@ -440,8 +453,9 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
     // The figures below are those that the release before showed for the same steps on the same rows.
     ASSERT_TRUE(TfrmLogin({"Login=maria", "Senha=senha", "Database=" + name}).Executa());
     // But for the order with no line, which the release before showed at -850.00 850.00.
-    EXPECT_EQ(lineFigures(), "orçamento 9601 2100.00 1150.00, orçamento 9602 2100.00 2000.00, OS 9406 4965.00 1150.00, "
-                             "OS 9407 2400.00 850.00, OS 9408 0.00 0.00");
+    EXPECT_EQ(lineFigures(), "orçamento 9601 2100.00 1150.00, orçamento 9602 2100.00 2000.00, "
+                             "orçamento 9603 2100.00 1150.00, OS 9406 4965.00 1150.00, OS 9407 2400.00 850.00, "
+                             "OS 9408 0.00 0.00, OS 9409 3810.00 1490.00");
 
     const auto remove = [&](int idOS, int component) {
         TfrmCadOS& order = AbreOS(idOS);
@@ -457,6 +471,9 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
         << "the embalming that no fee paid gives back nothing";
     remove(9406, 9007);
     EXPECT_THAT(lineFigures(), HasText("OS 9406 900.00 850.00")) << "the cremation gives back what its fee raised";
+    remove(9409, 9007);
+    EXPECT_THAT(lineFigures(), HasText("OS 9409 510.00 1190.00"))
+        << "the cremation added after the band moved gives back its 300 and not the 470 of the order's day";
 
     auto& budgets = user.openHidden<TfrmCadOrcamento>("Orçamento para Serviço - O.S");
     const auto pickAgain = [&](int budget, int deceased) {
@@ -476,6 +493,11 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
     // deceased was picked again (2950.00 1150.00), and this one keeps it while the lines are there.
     pickAgain(9602, 9100);
     EXPECT_THAT(lineFigures(), HasText("orçamento 9602 2100.00 2000.00"));
+    // Here too: the release before took from the budget what the fee grants the embalming when it is removed
+    // (2100.00 300.00), though it raised nothing; the contract's own part, with its fee withdrawn from sale since,
+    // stays.
+    ExcluiComponenteOrcamento(9603, 9707);
+    EXPECT_THAT(lineFigures(), HasText("orçamento 9603 1250.00 1150.00"));
 
     // Each billed in three promissory notes through the order's page, which asks for the requester's CPF and postal
     // code, as the release before's forms stored them.
@@ -497,8 +519,8 @@ TEST_F(Installation, AnUpdatedFirmsOlderOrdersGoOnAsTheReleaseBeforeWorkedThem)
         order.done(QDialog::Rejected);
     }
     EXPECT_EQ(lineFigures(), "orçamento 9601 2100.00 1150.00, orçamento 9602 2100.00 2000.00, "
-                             "OS 9406 900.00 850.00 300.00+300.00+300.00, OS 9407 2400.00 850.00 800.00+800.00+800.00, "
-                             "OS 9408 0.00 0.00");
+                             "orçamento 9603 1250.00 1150.00, OS 9406 900.00 850.00 300.00+300.00+300.00, "
+                             "OS 9407 2400.00 850.00 800.00+800.00+800.00, OS 9408 0.00 0.00, OS 9409 510.00 1190.00");
 
     // The embalming that holds the credit of the order made private gives it back as it goes, so that what is left to
     // bill is what the family was billed. The release before kept the credit with no line (1550.00 850.00).
@@ -512,11 +534,7 @@ TEST_F(Installation, TheUpdatesRulesOfTheFeeCreditAreThoseOfTheProgram)
 {
     // The update restates in SQL the rules by which the program raised the fee credit as lines came in
     // (db/updates/fee-credit-rules.sql). They must give the same answers on every fee, member and waiting period.
-    QFile rules(qEnvironmentVariable("EXEQUOR_SOURCE") + "/db/updates/fee-credit-rules.sql");
-    ASSERT_TRUE(rules.open(QIODevice::ReadOnly));
-    for (const QString& statement : QString::fromUtf8(rules.readAll()).split(";\n"))
-        if (statement.contains("create function"))
-            db.run(Sql::stored(statement, {}));
+    loadFeeCreditRules();
 
     // Contract 4's fees, with waiting periods of their own for the contract and each member: the holder's own, a
     // dependant's excluded adhesion, and a dependant without one.
@@ -579,6 +597,80 @@ TEST_F(Installation, TheUpdatesRulesOfTheFeeCreditAreThoseOfTheProgram)
                 << contract << " on " << day.toString(Qt::ISODate);
     }
     EXPECT_GT(compared, 20) << "the cases reach the fees";
+}
+
+TEST_F(Installation, TheUpdateFindsInAnOrdersHistoryWhatTheEditorRecordedForEachLine)
+{
+    // The update reckons what each older line raised from the order's history: when the line came in, and the line
+    // that it came in after. This release's editor records it as each line comes in. On an order made through it over
+    // three days, across the bands of the fee, with lines removed and added again and a joined pair whose first went,
+    // the two agree on every line.
+    loadFeeCreditRules();
+    // A dependant of contract 4 whose own adhesion to the embalming fee puts the 24th in the 60% band and the 25th and
+    // 26th in the 80% one; the contract's waiting period, which pays a joined second line, is long past. The room
+    // takes the ceremonial as its second, which the fee pays too.
+    db.run("insert into funServicoTipoOS (idServico, idTipoOS, vlCredito) values (6, 3, 510), (6, 4, 680)");
+    db.run("update cntAdesoesServicoCliente set dtCarencia = timestamp '2027-01-15' where idContrato = 4 "
+           "and idPessoa = 31");
+    db.run("update funComponente set flPossuiSegundoComponente = true where idComponente = 33");
+    db.run("insert into cntServicoTaxaDoExequor (idServicoTaxa, idServico) values (6, ?)", Componentes::CorpoPresente);
+    const int idOS = db.value(R"(
+        insert into funOS (dtOS, idTipoOS, idFilialCadastro, idFilialDestino, idUsuarioCadastro, idContrato, idServico,
+                           idPessoaSolicitante, idPessoaFalecida, idCausaMorte)
+        values (timestamp '2026-12-24 09:30', 6, 1, 1, 1, 4, 4, 30, 31, 1)
+        returning idOS)")
+                         .integer();
+
+    const auto offered = [](const EscolhaDeComponente& choice, int component) {
+        ComponenteEscolhido line;
+        for (const Record& offer : LeOfertas(choice, 0))
+            if (offer.integer("idComponente") == component)
+                line.qry = offer;
+        EXPECT_TRUE(bool(line.qry)) << component << " is not offered";
+        line.idUsuarioCadastro = Geral.idUsuario;
+        return line;
+    };
+    const auto add = [&](int component) {
+        return IncluiComponenteOS(idOS, offered(escolhaDeInclusao(LeOS(idOS)), component));
+    };
+    const auto remove = [&](int component) {
+        ExcluiComponenteOS(idOS, db.value("select max(idComponenteOS) from funComponenteOs where idOS = ? "
+                                          "and idComponente = ?",
+                                          idOS, component)
+                                     .integer());
+    };
+    enum : int { room = 33, embalming = 41, facialWork = 48 };
+    setClock(QDateTime(QDate(2026, 12, 24), QTime(10, 0)));
+    add(embalming);
+    const ComponenteEscolhido first = add(room);
+    IncluiSegundoComponenteOS(idOS, first,
+                              offered(escolhaDeSegundoComponente(LeOS(idOS), first), Componentes::CorpoPresente));
+    add(facialWork);
+    remove(facialWork);
+    setClock(QDateTime(QDate(2026, 12, 25), QTime(10, 0)));
+    add(embalming);
+    remove(embalming);
+    setClock(QDateTime(QDate(2026, 12, 26), QTime(10, 0)));
+    add(facialWork);
+    remove(room);
+    add(embalming);
+
+    const QString recorded =
+        db.value(
+              "select string_agg(concat_ws(' ', idComponente, vlCreditoTaxaConcedido), ', ' order by idComponenteOS) "
+              "from funComponenteOs where idOS = ?",
+              idOS)
+            .text();
+    EXPECT_EQ(recorded, "41 510.00, 1751 850.00, 48 680.00, 41 680.00") << "the fee's bands are reached";
+    EXPECT_EQ(db.value(R"(
+                  select string_agg(concat_ws(' ', L.idComponente, coalesce(G.granted, 0)), ', '
+                                    order by L.idComponenteOS)
+                  from funComponenteOs L
+                  join pg_temp.order_line_grants() G on G.line = L.idComponenteOS
+                  where L.idOS = ?)",
+                       idOS)
+                  .text(),
+              recorded);
 }
 
 TEST_F(Installation, UpdatesOnlyTablesThatItKnowsAndWritesNothingWhenAStepFails)

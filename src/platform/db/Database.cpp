@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/pgtypes.h"
+#include "platform/db/serverErrors.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -187,12 +188,7 @@ void Database::connect()
                                 "sslmode",
                                 nullptr};
     const char* const values[] = {host, port, name, "UTF8", "Exequor", "15", "30", "10", "60000", sslMode, nullptr};
-    connection = PQconnectdbParams(keys, values, 0);
-    if (PQstatus(connection) != CONNECTION_OK) {
-        const QString reason = QString::fromUtf8(PQerrorMessage(connection)).section('\n', 0, 0);
-        close();
-        throw ConnectionLost("Não foi possível conectar ao banco de dados.\n" + reason);
-    }
+    connection = connectOrTell(keys, values, database);
     PQsetNoticeProcessor(
         connection, [](void*, const char*) {}, nullptr);
     // Compiling a plan to machine code takes longer than any of our queries gains by it.
@@ -226,14 +222,13 @@ Rows Database::answer(pg_result* result)
     if (PQresultStatus(result) == PGRES_TUPLES_OK || PQresultStatus(result) == PGRES_COMMAND_OK)
         return rows;
 
-    const QByteArray severity = PQresultErrorField(result, PG_DIAG_SEVERITY_NONLOCALIZED);
-    if (PQstatus(connection) != CONNECTION_OK || severity == "FATAL") {
+    const ServerError error = ServerError::of(result, connection);
+    if (error.fatal) {
+        const QString told = error.told();
         close();
-        throw ConnectionLost(connectionLost);
+        throw ConnectionLost(told, error.state);
     }
-    // Only the first line: the details may quote a whole row, secrets included.
-    const char* message = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
-    throw DatabaseError(QString::fromUtf8(message ? message : PQerrorMessage(connection)));
+    throw DatabaseError(error.told(), error.state);
 }
 
 Rows Database::query(const Sql& sql)
@@ -321,6 +316,12 @@ void Database::awaitBackground()
     while (PGresult* result = PQgetResult(connection))
         first ? PQclear(result) : void(first = result);
 
+    if (state->cancelled) {
+        // Nobody hears what the server says of a dropped query, the log included; the next statement finds a lost
+        // connection.
+        PQclear(first);
+        return;
+    }
     std::function<void()> handOver;
     try {
         handOver = [state, rows = answer(first)] {
@@ -333,8 +334,7 @@ void Database::awaitBackground()
                 state->failed(error);
         };
     }
-    if (!state->cancelled)
-        QMetaObject::invokeMethod(QCoreApplication::instance(), handOver, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), handOver, Qt::QueuedConnection);
 }
 
 const QHash<QString, Database::Parameter>& Database::parametersOf(const QString& procedure)

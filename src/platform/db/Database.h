@@ -10,7 +10,10 @@ class Database;
 
 class DatabaseError : public Error {
 public:
-    using Error::Error;
+    explicit DatabaseError(const QString& message, QByteArray state = {}) : Error(message), state(std::move(state)) {}
+
+    /// The server's class of the failure (SQLSTATE), when it gave one.
+    QByteArray state;
 };
 
 class ConnectionLost : public DatabaseError {

@@ -139,7 +139,8 @@ TEST_F(SlipIssue, BadDataStoresNothingAndSparesTheCallersTransaction)
         {2, "insert into cntParametro (nmParametro) values ('BOLETO ADM BRADESCO - Aceite')", "mais de uma vez"},
         {4, "update cntFatura set vlFatura = 100000000 where vlFatura = 150.50", "não cabe"},
         {5, "delete from tbgLogradouro where nmLogradouro = 'Rua 1º de Março'", "não foi encontrado"},
-        {13, "alter table safraBoletoArquivoRemessa add constraint broken check (false) not valid", "broken"},
+        {13, "alter table safraBoletoArquivoRemessa add constraint broken check (false) not valid",
+         "ferem uma das regras do banco de dados (código 23514)"},
     };
     for (const auto& [idBanco, spoil, reason] : cases) {
         Transaction callers(db);

@@ -254,7 +254,8 @@ TEST_F(Connection, AQueryInTheBackgroundIsHandedOverByTheEventLoopAndAwaitedByAn
     EXPECT_EQ(waitForAnswer(), "devagar");
 
     pending = send("select (1 / 0)::text a");
-    EXPECT_EQ(waitForAnswer(), "falhou: division by zero");
+    EXPECT_EQ(waitForAnswer(),
+              "falhou: A operação dividiria um valor por zero. Confira os valores informados e tente de novo.");
 
     // Dropped, it is stopped in the server, and nothing is heard of it.
     pending = send("select 'nunca' a from pg_sleep(60)");
@@ -331,13 +332,15 @@ public:
     std::atomic<bool> askedForTls = false;
 };
 
+/// What the clerk reads, and then what the log says.
 QString whyNotConnected(const QString& server)
 {
+    const ProgramLog log("exequor.database");
     Database database;
     try {
         database.open(server, "exequor");
     } catch (const ConnectionLost& error) {
-        return messageOf(error);
+        return messageOf(error) + '\n' + log.lines.join('\n');
     }
     return {};
 }
@@ -349,7 +352,9 @@ TEST(Tls, OverTcpTheServerMustProveWhoItIsUnlessAModeIsNamed)
     qunsetenv("PGSSLMODE");
     {
         const RefusesTls server;
-        EXPECT_THAT(whyNotConnected(server.server()), HasText("SSL was required"));
+        const QString told = whyNotConnected(server.server());
+        EXPECT_THAT(told, HasText("A conexão segura com o servidor do banco de dados não pôde ser feita"));
+        EXPECT_THAT(told, HasText("SSL was required"));
     }
     qputenv("PGSSLMODE", "disable");
     {

@@ -1,0 +1,305 @@
+#include "platform/db/serverErrors.h"
+#include "support/DatabaseTest.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+using testing::Not;
+
+namespace {
+
+/// What a clerk reads, with its class and the log lines, when a statement or a connection fails.
+struct Told {
+    QString words;
+    QByteArray state;
+    QStringList logged;
+};
+
+Told toldOf(const std::function<void()>& failing)
+{
+    const ProgramLog log("exequor.database");
+    Told told;
+    try {
+        failing();
+        ADD_FAILURE() << "nothing failed";
+    } catch (const DatabaseError& error) {
+        told.words = messageOf(error);
+        told.state = error.state;
+    }
+    told.logged = log.lines;
+    return told;
+}
+
+/// Neither the server's English nor where it listens reaches the clerk.
+void expectNoInternals(const Told& told)
+{
+    static const QRegularExpression english(
+        R"(\b(the|to|of|due|for|is|does|not|failed|server|connection|FATAL|ERROR)\b|\.s\.PGSQL|socket)");
+    EXPECT_FALSE(english.match(told.words).hasMatch()) << told.words.toStdString();
+}
+
+/// A server on a socket in a folder that answers the first connection with the message given, in the protocol's
+/// bytes: what a server starting up, or refusing a password, says before anything else.
+class AnswersOnce {
+public:
+    AnswersOnce(const QString& folder, QByteArray answer) : answer(std::move(answer))
+    {
+        listener = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, QDir(folder).filePath(".s.PGSQL.5432").toUtf8(), sizeof address.sun_path);
+        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(listen(listener, 1), 0);
+        serving = std::thread([this] {
+            const int client = accept(listener, nullptr, nullptr);
+            char length[4];
+            if (recv(client, length, 4, MSG_WAITALL) == 4) {
+                QByteArray startup(qFromBigEndian<qint32>(length) - 4, 0);
+                recv(client, startup.data(), startup.size(), MSG_WAITALL);
+                send(client, this->answer.constData(), this->answer.size(), 0);
+            }
+            close(client);
+        });
+    }
+    ~AnswersOnce()
+    {
+        serving.join();
+        close(listener);
+    }
+
+    /// An ErrorResponse: severity, class and primary message.
+    static QByteArray error(const QByteArray& state, const QByteArray& message)
+    {
+        const QByteArray fields = "SFATAL" + QByteArray(1, 0) + "VFATAL" + QByteArray(1, 0) + 'C' + state +
+                                  QByteArray(1, 0) + 'M' + message + QByteArray(2, 0);
+        return 'E' + length(fields) + fields;
+    }
+    /// A request for the password in the clear.
+    static QByteArray passwordRequest() { return 'R' + length(QByteArray("\0\0\0\3", 4)) + QByteArray("\0\0\0\3", 4); }
+
+private:
+    static QByteArray length(const QByteArray& body)
+    {
+        QByteArray bytes(4, 0);
+        qToBigEndian<qint32>(qint32(body.size() + 4), bytes.data());
+        return bytes;
+    }
+
+    const QByteArray answer;
+    int listener;
+    std::thread serving;
+};
+
+} // namespace
+
+using ServerErrors = DatabaseTest;
+
+/// Each refusal that a clerk can meet in a statement is told by its class, and its text goes to the log; a rule of the
+/// database's own reads as it was written, and is no fault to log.
+TEST_F(ServerErrors, AStatementRefusedIsToldByItsClassAndLogged)
+{
+    const std::unique_ptr<Database> other = otherWorkstation();
+    const int bank = db.value("select min(idBanco) from funBanco").integer();
+    const int secondBank = db.value("select min(idBanco) from funBanco where idBanco > ?", bank).integer();
+    const Value otherPid = other->value("select pg_backend_pid()");
+    other->run("begin");
+    other->run("select from funBanco where idBanco = ? for update", bank);
+    const struct {
+        const char* name;
+        std::function<void()> failing;
+        QByteArray state;
+        QString words, logged;
+    } cases[] = {
+        {"a timeout that the firm set",
+         [] {
+             db.run("set statement_timeout = '50ms'");
+             db.run("select pg_sleep(2)");
+         },
+         "57014", "passou do tempo que ele permite a um comando", "canceling statement due to statement timeout"},
+        {"a lock that another workstation holds",
+         [&] {
+             db.run("set lock_timeout = '50ms'");
+             db.run("select from funBanco where idBanco = ? for update", bank);
+         },
+         "55P03", "estão reservados por outra operação no banco de dados", "lock timeout"},
+        {"two workstations each waiting for the other",
+         [&] {
+             std::jthread waiting;
+             Transaction transaction(db);
+             // This one finds the deadlock first, and so is the one whose statement fails.
+             db.run("set local deadlock_timeout = '20ms'");
+             db.run("select from funBanco where idBanco = ? for update", secondBank);
+             waiting =
+                 std::jthread([&] { other->run("select from funBanco where idBanco = ? for update", secondBank); });
+             waitUntilWaitingForALock(otherPid);
+             db.run("select from funBanco where idBanco = ? for update", bank);
+         },
+         "40P01", "Esta operação e outra, feita ao mesmo tempo no banco de dados, esperavam uma pela outra",
+         "deadlock detected"},
+        {"a number beyond its column", [] { db.run("select 123456::numeric(4, 2)"); }, "22003",
+         "Um dos valores desta operação não cabe no banco de dados", "numeric field overflow"},
+        {"a fault of the program", [] { db.run("select nmNada from funBanco"); }, "42703",
+         "O banco de dados não aceitou um comando do programa (código 42703). Avise o suporte",
+         "column \"nmnada\" does not exist"},
+        {"a rule of the database's own",
+         [] { db.run("do $$ begin raise 'Há 2 faixas de \"Cerimonialista\" que abrangem 50%%.'; end $$"); },
+         "P0001",
+         "Há 2 faixas de \"Cerimonialista\" que abrangem 50%.",
+         {}},
+    };
+    for (const auto& [name, failing, state, words, logged] : cases) {
+        const Told told = toldOf(failing);
+        db.run("reset all");
+        EXPECT_EQ(told.state, state) << name;
+        EXPECT_THAT(told.words, HasText(words)) << name;
+        if (state != "P0001")
+            expectNoInternals(told);
+        if (logged.isEmpty()) {
+            EXPECT_TRUE(told.logged.isEmpty()) << name;
+        } else {
+            ASSERT_EQ(told.logged.size(), 1) << name;
+            EXPECT_THAT(told.logged[0], HasText(QString::fromLatin1(state))) << name;
+            EXPECT_THAT(told.logged[0], HasText(logged)) << name;
+        }
+    }
+    other->run("rollback");
+    EXPECT_EQ(db.value("select 1"), 1);
+}
+
+/// The server restarted, or the connection ended by an administrator, while the clerk worked: a restart ends each
+/// connection in the same words.
+TEST_F(ServerErrors, AConnectionEndedByTheServerIsToldSoAndMadeAgainAfterwards)
+{
+    const Told told = toldOf([&] {
+        Transaction transaction(db);
+        db.run("select 1");
+        cutConnection();
+        db.run("select 2");
+    });
+    EXPECT_EQ(told.state, "57P01");
+    EXPECT_THAT(told.words,
+                HasText("A conexão com o banco de dados foi perdida: o servidor foi reiniciado ou "
+                        "desligado, ou um administrador encerrou a conexão. Tente novamente em instantes."));
+    expectNoInternals(told);
+    ASSERT_EQ(told.logged.size(), 1);
+    EXPECT_THAT(told.logged[0], HasText("57P01 terminating connection due to administrator command"));
+    EXPECT_EQ(db.value("select 3"), 3);
+}
+
+/// A connection refused is told by its class, or, where libpq gives none, by what libpq found, and never with the
+/// place where the server listens. The server of the tests trusts every role, so a server of the test's own says
+/// what it does not.
+TEST_F(ServerErrors, AConnectionRefusedIsToldByItsClassAndLogged)
+{
+    const QString missing = databaseName + "_que_nao_existe";
+    const struct {
+        const char* name;
+        QString role;
+        QByteArray answer;
+        QString database;
+        QByteArray state;
+        QString words, logged;
+    } cases[] = {
+        {"the connections all taken",
+         "login connection limit 0",
+         {},
+         databaseName,
+         "53300",
+         "O servidor do banco de dados está com todas as conexões ocupadas",
+         "too many connections for role"},
+        {"a database missing",
+         {},
+         {},
+         missing,
+         "3D000",
+         "O banco de dados " + missing + " não existe no servidor. Confira o nome",
+         "does not exist"},
+        {"a role that may not log in",
+         "nologin",
+         {},
+         databaseName,
+         "28000",
+         "O servidor do banco de dados não aceita o usuário com que esta estação se conecta",
+         "is not permitted to log in"},
+        {"the server starting",
+         {},
+         AnswersOnce::error("57P03", "the database system is starting up"),
+         databaseName,
+         "57P03",
+         "O servidor do banco de dados está sendo iniciado ou desligado",
+         "the database system is starting up"},
+        {"the password refused",
+         {},
+         AnswersOnce::error("28P01", "password authentication failed for user \"x\""),
+         databaseName,
+         "28P01",
+         "O servidor do banco de dados recusou a senha do usuário",
+         "password authentication failed"},
+        {"no password kept",
+         {},
+         AnswersOnce::passwordRequest(),
+         databaseName,
+         {},
+         "O servidor pediu a senha do usuário com que esta estação se conecta",
+         "no password supplied"},
+        {"no server",
+         {},
+         {},
+         databaseName,
+         {},
+         "O servidor do banco de dados não foi encontrado ou não respondeu",
+         ".s.PGSQL.5432"},
+    };
+    int n = 0;
+    for (const auto& [name, roleOptions, answer, database, state, words, logged] : cases) {
+        const QString place = folder.filePath(QString("servidor%1").arg(++n));
+        QDir().mkpath(place);
+        std::optional<RoleOfItsOwn> role;
+        if (!roleOptions.isEmpty())
+            role.emplace(roleOptions);
+        std::optional<AnswersOnce> server;
+        if (!answer.isEmpty())
+            server.emplace(place, answer);
+        const bool ownServer = server || QString(name) == "no server";
+        const Told told = toldOf([&] {
+            Database connecting;
+            connecting.open(ownServer ? place : QString(), database);
+        });
+        EXPECT_EQ(told.state, state) << name;
+        EXPECT_THAT(told.words, HasText("Não foi possível conectar ao banco de dados.\n" + words)) << name;
+        expectNoInternals(told);
+        EXPECT_THAT(told.words, Not(HasText(place))) << name;
+        ASSERT_EQ(told.logged.size(), 1) << name;
+        EXPECT_THAT(told.logged[0], HasText(logged)) << name;
+        EXPECT_THAT(told.logged[0], HasText(state.isEmpty() ? "-" : QString::fromLatin1(state))) << name;
+    }
+}
+
+/// A server that takes the connection and never answers is given up at the connection's time-out, as libpq's own
+/// connect would.
+TEST_F(ServerErrors, AServerThatNeverAnswersIsGivenUpInTime)
+{
+    const QString place = folder.filePath("mudo");
+    QDir().mkpath(place);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, QDir(place).filePath(".s.PGSQL.5432").toUtf8(), sizeof address.sun_path);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    const QByteArray host = place.toUtf8();
+    const char* const keys[] = {"host", "dbname", "connect_timeout", nullptr};
+    const char* const values[] = {host, "exequor", "2", nullptr};
+    QElapsedTimer watch;
+    watch.start();
+    const Told told = toldOf([&] { connectOrTell(keys, values, "exequor"); });
+    close(listener);
+    EXPECT_GE(watch.elapsed(), 1900);
+    EXPECT_LT(watch.elapsed(), 10'000);
+    EXPECT_EQ(told.words, "Não foi possível conectar ao banco de dados.\nO servidor do banco de dados não respondeu a "
+                          "tempo. Confira se ele está ligado e se esta estação alcança a rede dele, e tente de novo.");
+    ASSERT_EQ(told.logged.size(), 1);
+    EXPECT_THAT(told.logged[0], HasText("no answer in time"));
+}

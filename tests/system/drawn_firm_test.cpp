@@ -175,23 +175,27 @@ enum class Records {
     /// An order's line whose moment its history gives, with the line before it, the adhesions and bands, and the
     /// grants unchanged since: it gives back what it raised, no more than is held.
     tellAll,
-    /// A fee's grant lowered or withdrawn since, or the fee withdrawn from sale; or a budget's line, which nothing
-    /// dates, and whose budget holds the contract's own part as its fees were sold then, which nothing keeps: it
-    /// gives back no more than it raised, and what the rule cannot place stays with the order or the budget.
+    /// An order under a fee whose grant was lowered or withdrawn since, which nothing keeps as it was: its lines give
+    /// back no more than they raised, but for one, which holds what the rule cannot place, as the update has kept it
+    /// on the last line that a fee pays for. A budget's line, which nothing dates, and whose budget holds the
+    /// contract's own part as its fees were sold then: it gives back no more than it raised, and what the rule
+    /// cannot place stays with the budget.
     boundIt,
     /// An order made private after some of its lines, which nothing recorded, so that lines that raised nothing then
-    /// are not told from those that raised the fee's grant; or a fee's grant raised since, whose earlier amount
-    /// nothing keeps, so that what each line raised cannot be told from the stored credit: the order or the budget
-    /// gives back what it holds once at most.
+    /// are not told from those that raised the fee's grant; a fee's grant raised since, or a budget's fee withdrawn
+    /// from sale with its own credit lowered, whose earlier amounts nothing keeps, so that what each line raised
+    /// cannot be told from the stored credit: the order or the budget gives back what it holds once at most.
     tellNothing,
 };
 
 Records recordsOf(const DrawnOwner& owner)
 {
-    if (owner.shapes.contains("made-private") || owner.shapes.contains("grant-raised"))
+    const QStringList shapes = owner.shapes.split(',');
+    if (shapes.contains("made-private") || shapes.contains("grant-raised") ||
+        (!owner.order && shapes.contains("fee-withdrawn")))
         return Records::tellNothing;
-    static const QRegularExpression changed("grant-lowered|grants-withdrawn|fee-withdrawn");
-    if (owner.shapes.contains(changed) || !owner.order)
+    if (shapes.contains("grant-lowered") || shapes.contains("grants-withdrawn") || shapes.contains("fee-withdrawn") ||
+        !owner.order)
         return Records::boundIt;
     return Records::tellAll;
 }
@@ -222,7 +226,8 @@ TEST_P(DrawnFirm, RemovingEachOlderLineGivesBackWhatItRaised)
         for (const DrawnLine& line : owner.lines)
             after.push_back(tried(page, owner, line));
         Decimal givenBack = 0;
-        bool once = false;
+        const Records records = recordsOf(owner);
+        QStringList beyondWhatTheyRaised;
         for (std::size_t k = 0; k < owner.lines.size(); ++k) {
             const DrawnLine& line = owner.lines[k];
             const auto [feeAfter, billsAfter] = after[k];
@@ -234,19 +239,20 @@ TEST_P(DrawnFirm, RemovingEachOlderLineGivesBackWhatItRaised)
                                      .arg(line.key)
                                      .arg(line.shapes, owner.name(), line.raised.toString(2), line.feeAfter.toString(2),
                                           feeAfter.toString(2), sound.toString(2));
-            switch (recordsOf(owner)) {
-            case Records::tellAll: EXPECT_EQ(feeAfter, sound) << what; break;
-            case Records::boundIt: EXPECT_TRUE(sound <= feeAfter && feeAfter <= owner.fee) << what; break;
-            case Records::tellNothing:
+            if (records == Records::tellAll)
+                EXPECT_EQ(feeAfter, sound) << what;
+            else
                 EXPECT_TRUE(0 <= feeAfter && feeAfter <= owner.fee) << what;
-                once = true;
-                break;
-            }
+            if (feeAfter < sound)
+                beyondWhatTheyRaised << what;
             givenBack += owner.fee - feeAfter;
             // All else is as the release before left it: the lines that went, the plan's credit, the discount.
             EXPECT_EQ(billsAfter, line.billsAfter + line.feeAfter - feeAfter) << what;
         }
-        if (once)
+        if (records == Records::boundIt)
+            EXPECT_LE(beyondWhatTheyRaised.size(), owner.order ? 1 : 0)
+                << "more than they raised: " << beyondWhatTheyRaised.join("; ");
+        if (records != Records::tellAll)
             EXPECT_LE(givenBack, owner.fee) << owner.name() << " gives back its fee credit once at most";
     }
     EXPECT_GT(compared, 50);

@@ -304,6 +304,9 @@ protected:
 
     // Orders ---------------------------------------------------------------------------------------------------------
 
+    /// An open order's own row, written as this release's tests of the order's pages write a stored order; its
+    /// lines come through the pages. Making it private and back changes its type and contract in the same way, and
+    /// keeps its fee credit, as this release's save of the order did.
     int newOrder(const DrawnContract& contract, const Member& deceased, int idTipoOS, bool natural, Decimal credit)
     {
         return db

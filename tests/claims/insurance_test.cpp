@@ -161,7 +161,7 @@ TEST_F(FormTest, AClaimIsAttendedWhileTheRestOfTheListComes)
     db.observer = [&](const Sql& statement) {
         if (!held && statement.text().contains("from funAnaliseSinistro A") && !statement.text().contains("limit")) {
             held = true;
-            holder->run("begin");
+            holder->run("begin read write");
             holder->run("lock table funAnaliseSinistro in access exclusive mode");
         }
     };
@@ -219,7 +219,7 @@ TEST_F(FormTest, TheClaimBeingAttendedIsRecordedEvenWhenTheRestOfTheListNoLonger
             (moved = true)) {
             other->run("update funAnaliseSinistro set idStatus = ? where idAnaliseSinistro = ?",
                        StatusSinistro::NaSeguradora, chosen);
-            other->run("begin");
+            other->run("begin read write");
             other->run("lock table funAnaliseSinistro in access exclusive mode");
         }
     };

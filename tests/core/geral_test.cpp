@@ -182,7 +182,7 @@ TEST_F(Login, SaysWhyTheSettingsOfferNoConnection)
 TEST_F(Login, SaysThatADatabaseWithoutItsTablesIsToBeInstalled)
 {
     const QString empty = databaseName + "_empty";
-    db.run(Sql("create database ?", Sql::name(empty)));
+    runOnServer(Sql("create database ?", Sql::name(empty)));
     const Answer givesUp = dialog<TfrmLogin>([&](auto& form) { user.click(form, "Cancelar"); });
     const QString missing =
         "O banco de dados " + empty + " não contém as tabelas do Exequor. Instale-as com db/install " + empty + '.';
@@ -192,9 +192,7 @@ TEST_F(Login, SaysThatADatabaseWithoutItsTablesIsToBeInstalled)
     user.expect({error(missing), error(missing), givesUp});
     EXPECT_FALSE(TfrmLogin({"Login=admin", "Senha=demo", "Database=" + empty, "Filial=2"}).Executa());
     db.close();
-    Database server;
-    server.open({}, "postgres");
-    server.run(Sql("drop database ? with (force)", Sql::name(empty)));
+    runOnServer(Sql("drop database ? with (force)", Sql::name(empty)));
 }
 
 TEST_F(Login, SaysThatARoleWithoutRightsOnTheTablesIsNotTheInstallingOne)

@@ -18,3 +18,16 @@ begin
       and fault.level = 'error';
     assert faults is null, faults;
 end $$;
+
+-- No routine swallows the server's refusal to write outside a transaction, which makes the program run a lone call
+-- again in a transaction of its own.
+do $$
+declare
+    faults text;
+begin
+    select string_agg(p.oid::regprocedure::text, E'\n') into faults
+    from pg_proc p
+    where p.pronamespace = 'public'::regnamespace
+      and p.prosrc ~* '\mwhen\s+(others|invalid_transaction_state|read_only_sql_transaction|sqlstate\s+''25)';
+    assert faults is null, 'these catch the refusal to write: ' || faults;
+end $$;

@@ -203,7 +203,7 @@ TEST_F(ServiceInvoices, AreMarkedIssuedInTheTurnOfTheOrdersSave)
     const Value here = db.value("select pg_backend_pid()");
 
     const auto save = otherWorkstation();
-    save->run("begin");
+    save->run("begin read write");
     save->run("select from funOS where idOS = ? for update", order);
     bool tookTheRecipient = false;
     std::thread orderSave([&] {

@@ -201,7 +201,7 @@ TEST_F(OrderSaves, LockTheRequesterInTheTurnOfAPersonsSave)
     const Value here = db.value("select pg_backend_pid()");
 
     const auto person = otherWorkstation();
-    person->run("begin");
+    person->run("begin read write");
     person->run("select from tbgPessoaFisica where idPessoa = ? for update", requester);
     bool tookThePerson = false;
     std::thread registry([&] {

@@ -5,13 +5,6 @@
 
 namespace {
 
-void onServer(const Sql& statement)
-{
-    Database server;
-    server.open({}, "postgres");
-    server.run(statement);
-}
-
 /// The rows that the open transaction locked through a check or `travaLinha`.
 std::vector<Sql>& travadasAgora()
 {
@@ -94,7 +87,7 @@ RoleOfItsOwn::~RoleOfItsOwn()
 
 DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplication::applicationPid()))
 {
-    onServer(Sql("create database ? template exequor_template strategy file_copy", Sql::name(databaseName)));
+    runOnServer(Sql("create database ? template exequor_template strategy file_copy", Sql::name(databaseName)));
     workstationsMade = 0;
     Geral = TLocal();
     Geral.Ini = IniFile(folder.filePath("Config.ini"));
@@ -131,6 +124,15 @@ DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplicat
         };
 }
 
+void DatabaseTest::runOnServer(const Sql& statement)
+{
+    Database server;
+    server.open({}, "postgres");
+    // The connection writes only in a transaction, which neither a database's creation nor its removal can run in.
+    server.run("set default_transaction_read_only = off");
+    server.run(statement);
+}
+
 void DatabaseTest::testAnswers(bool answering)
 {
     if (answering == testAnswering)
@@ -154,7 +156,7 @@ DatabaseTest::~DatabaseTest()
     Database::committingObserver = {};
     VersoesLidas::aoTravar = {};
     db.close();
-    onServer(Sql("drop database ? with (force)", Sql::name(databaseName)));
+    runOnServer(Sql("drop database ? with (force)", Sql::name(databaseName)));
 }
 
 void DatabaseTest::setClock(const QDateTime& moment)

@@ -59,6 +59,8 @@ public:
     static inline bool testAnswering = false;
     /// The commits that the program has made, those of the test's own answers left out.
     static quint64 programCommits();
+    /// A statement on the server's own database, outside any transaction, as the creation of a database must be.
+    static void runOnServer(const Sql& statement);
 
 private:
     static inline quint64 commitsOfTheTest = 0, commitsWhenTheTestAnswered = 0;

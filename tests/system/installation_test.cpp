@@ -94,9 +94,7 @@ int execute(const QString& program, const QStringList& arguments, const QByteArr
 /// A statement on the server's own database.
 void onServer(const QString& statement)
 {
-    Database server;
-    server.open({}, "postgres");
-    server.run(Sql::stored(statement, {}));
+    DatabaseTest::runOnServer(Sql::stored(statement, {}));
 }
 
 /// A statement on one of the server's databases, as psql runs it.

@@ -86,7 +86,10 @@ public:
     Marks(Database& other, const std::vector<Linha>& rows) : other(other)
     {
         for (const Linha& linha : rows) {
+            // In a transaction: outside one, the connection would refuse the mark's writes, which the mark catches.
+            Transaction marking(other);
             const Value column = other.value("select sweep_mark(?::regclass, ?::jsonb)", linha.tabela, linha.chave);
+            marking.commit();
             // A row that takes no mark would let the sweep pass blind.
             EXPECT_FALSE(column.isNull()) << linha.tabela.toStdString() << ' ' << linha.chave.toStdString()
                                           << " was written unchecked and takes no mark";

@@ -27,9 +27,15 @@ void TfrmImpAjudaCustoFamilia::btnVisualizarClick()
     require(Geral.ValidaCPF(edtCPF->digits()), "CPF Inválido!", edtCPF);
     require(edtValor->Valor() > 0, "Informe o Valor!", edtValor);
 
+    // The receipt is read before its line in the history is stored: what fails after that line is told after it.
     const auto emite = [this] {
+        const Rows dados = recibo();
         gravaHistorico();
-        CriaRelatorio("AjudaCustoFamilia.fr3").data("Recebo", recibo()).preview(this, {Export::pdf, Export::rtf});
+        guardedAfterCommit(
+            [&] {
+                CriaRelatorio("AjudaCustoFamilia.fr3").data("Recebo", dados).preview(this, {Export::pdf, Export::rtf});
+            },
+            "A emissão do recibo foi gravada no histórico da OS.", "mostrar o recibo");
     };
     guarded(emite, "Aconteceu um erro ao Gerar o Recibo: \r\r");
 }

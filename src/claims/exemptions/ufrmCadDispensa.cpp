@@ -277,8 +277,14 @@ void TfrmCadDispensa::mniAlterarStatusClick()
         return;
     db.call("SPUaudDispensa_idStatus", {{"@idDispensa", idDispensa}, {"@idStatusDispensa", dialogo.idStatusDispensa()}},
             "Tentativa de Alterar falhou!");
-    PGC->setCurrentWidget(tbsLista);
-    btnLocalizaClick();
-    dbg->selectKey(idDispensa);
-    TGeral::MSG_OK("Status alterado com sucesso!", false);
+    const QString alterado = "Status alterado com sucesso!";
+    const bool listada = guardedAfterCommit(
+        [&] {
+            PGC->setCurrentWidget(tbsLista);
+            btnLocalizaClick();
+            dbg->selectKey(idDispensa);
+        },
+        alterado, "atualizar a lista");
+    if (listada)
+        TGeral::MSG_OK(alterado, false);
 }

@@ -73,6 +73,11 @@ QByteArray sslModeFor(const QString& host)
     return {};
 }
 
+bool refused(const Record& outputs)
+{
+    return outputs.has("@Retorno") && outputs.integer("@Retorno") < 0;
+}
+
 /// The values of a statement as libpq takes them, alive as long as this is.
 struct Bound {
     Bound(const Sql& sql, const std::vector<unsigned>& declaredTypes) : text(sql.text().toUtf8())
@@ -191,8 +196,11 @@ void Database::connect()
     connection = connectOrTell(keys, values, database);
     PQsetNoticeProcessor(
         connection, [](void*, const char*) {}, nullptr);
-    // Compiling a plan to machine code takes longer than any of our queries gains by it.
-    PQclear(PQexec(connection, "set datestyle = 'ISO, DMY'; set bytea_output = hex; set jit = off"));
+    // Compiling a plan to machine code takes longer than any of our queries gains by it. Outside a transaction the
+    // server refuses to write, and `send` then runs the statement as a transaction of its own: so every write that the
+    // server commits is counted, and seen before its commit.
+    PQclear(PQexec(connection, "set datestyle = 'ISO, DMY'; set bytea_output = hex; set jit = off; "
+                               "set default_transaction_read_only = on"));
 }
 
 void Database::ensureConnected()
@@ -207,13 +215,27 @@ void Database::ensureConnected()
     connect();
 }
 
-Rows Database::send(const Sql& sql, const std::vector<unsigned>& declaredTypes)
+Rows Database::send(const Sql& sql, const std::vector<unsigned>& declaredTypes, bool (*undoes)(const Rows&))
 {
     awaitBackground();
     ensureConnected();
     const Bound bound(sql, declaredTypes);
-    return answer(PQexecParams(connection, bound.text, bound.count(), bound.types.data(), bound.values.data(),
-                               bound.lengths.data(), bound.binary.data(), 0));
+    pg_result* result = PQexecParams(connection, bound.text, bound.count(), bound.types.data(), bound.values.data(),
+                                     bound.lengths.data(), bound.binary.data(), 0);
+    // A write refused outside a transaction has written nothing, and runs again in a transaction of its own. A read is
+    // never refused, and costs nothing more. A select that locks rows is refused too ("SELECT FOR UPDATE", a name that
+    // no language of the server translates), but by itself it is a read, whose locks would end with it: so it is
+    // rolled back.
+    if (inTransaction() || qstrcmp(PQresultErrorField(result, PG_DIAG_SQLSTATE), "25006") != 0)
+        return answer(result);
+    const bool locksOnly = QByteArray(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)).contains(" SELECT FOR ") &&
+                           !PQresultErrorField(result, PG_DIAG_CONTEXT);
+    PQclear(result);
+    Transaction alone(*this);
+    const Rows rows = send(sql, declaredTypes);
+    if (!locksOnly && (!undoes || !undoes(rows)))
+        alone.commit();
+    return rows;
 }
 
 Rows Database::answer(pg_result* result)
@@ -371,8 +393,9 @@ Record Database::call(const QString& procedure, const Params& parameters)
     const Sql statement("call ?(?)", Sql::name(procedure), arguments);
     if (observer)
         observer(statement);
-    const Record outputs = send(statement, types).first();
-    if (outputs.has("@Retorno") && outputs.integer("@Retorno") < 0)
+    // Outside a transaction too, a refusal undoes what the procedure wrote before it.
+    const Record outputs = send(statement, types, [](const Rows& answer) { return refused(answer.first()); }).first();
+    if (refused(outputs))
         throw ProcedureRefused(procedure, outputs.integer("@Retorno"));
     return outputs;
 }
@@ -451,7 +474,7 @@ void Database::finishDeferred()
 Transaction::Transaction(Database& db)
     : db(db), outermost(!db.inTransaction()), deferredBefore(db.deferred.size()), committingBefore(db.committing.size())
 {
-    db.send(Sql(outermost ? "begin" : "savepoint nested"));
+    db.send(Sql(outermost ? "begin read write" : "savepoint nested"));
     ++db.depth;
 }
 

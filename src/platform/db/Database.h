@@ -67,7 +67,8 @@ private:
     std::shared_ptr<State> state;
 };
 
-/// One connection to PostgreSQL. No statement has a time-out.
+/// One connection to PostgreSQL. No statement has a time-out. A statement that writes outside a transaction runs as a
+/// transaction of its own, counted by `commits` and heard by `committingObserver` like any other.
 class Database {
 public:
     Database() = default;
@@ -130,8 +131,8 @@ public:
     void updateRows(const QString& table, const std::vector<Params>& rows);
 
     bool inTransaction() const { return depth > 0; }
-    /// How many outermost transactions have committed on this connection: whoever must know whether an action
-    /// stored anything compares it before and after.
+    /// How many outermost transactions have committed on this connection, a statement that writes outside one counted
+    /// as one of its own: whoever must know whether an action stored anything compares it before and after.
     quint64 commits() const { return committed; }
     /// Runs the work once the outermost transaction has committed (now, when none is open), and never
     /// if what is being written now is rolled back.
@@ -164,7 +165,9 @@ private:
 
     void connect();
     void ensureConnected();
-    Rows send(const Sql& sql, const std::vector<unsigned>& types = {});
+    /// Outside a transaction, a statement that writes runs as a transaction of its own, which commits unless `undoes`
+    /// holds of its answer.
+    Rows send(const Sql& sql, const std::vector<unsigned>& types = {}, bool (*undoes)(const Rows&) = nullptr);
     Rows answer(pg_result* result);
     void collectInBackground();
     void awaitBackground();

@@ -64,13 +64,8 @@ void PaginaHistoricoCobranca::MontaHistoricoCobranca()
 /// The list is read again however the dialog ended.
 void PaginaHistoricoCobranca::btnIncluirHistoricoCobrancaClick()
 {
-    try {
-        TfrmEditaHistoricoCobranca(contexto.idOS()).ShowModal();
-    } catch (...) {
-        MontaHistoricoCobranca();
-        throw;
-    }
-    MontaHistoricoCobranca();
+    actAndRefresh(
+        db, [this] { TfrmEditaHistoricoCobranca(contexto.idOS()).ShowModal(); }, [this] { MontaHistoricoCobranca(); });
 }
 
 void PaginaHistoricoCobranca::btnDadosSolicitanteClick()

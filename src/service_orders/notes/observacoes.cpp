@@ -49,7 +49,7 @@ void PainelObservacoes::btnNovaObservacaoClick()
                 "Tentativa de inserir falhou!");
     });
     if (gravada)
-        monta();
+        guardedAfterCommit([this] { monta(); }, "A observação foi incluída.", "atualizar a lista");
 }
 
 PainelObsDetalhamento::PainelObsDetalhamento(ContextoOS& contexto) : contexto(contexto)

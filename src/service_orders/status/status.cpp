@@ -35,8 +35,9 @@ void AlteraroStatusdaOS1Click(ContextoOS& contexto)
         return;
     const bool reabre = chooser.cmbStatusOs->currentText() == "ABERTA";
     AlteraStatusOS(contexto.idOS(), chooser.cmbStatusOs->key(), reabre ? pedeMotivoDaReabertura() : "");
-    contexto.recarrega();
-    showInformation("Status alterado com sucesso!");
+    const QString alterado = "Status alterado com sucesso!";
+    if (guardedAfterCommit([&] { contexto.recarrega(); }, alterado, "mostrar a OS"))
+        showInformation(alterado);
 }
 
 } // namespace

@@ -196,6 +196,60 @@ TEST_F(Connection, AQueryInTheBackgroundThatFailsSpoilsItsTransactionToo)
     EXPECT_EQ(count("funBanco where nmBanco = 'SPOILT'"), 0);
 }
 
+/// The server commits a statement sent by itself as it runs: so one that writes is a commit like any other, counted
+/// and seen before it commits, and one that only reads is none.
+TEST_F(Connection, AWriteOutsideATransactionIsACommitOfItsOwn)
+{
+    db.run(R"(create procedure escreveERecusa(inout "@Retorno" integer default 1) language plpgsql as $$
+              begin insert into funBanco (nmBanco) values ('RECUSADO'); "@Retorno" := -1; end $$)");
+    // What each commit sees just before it.
+    QList<int> seen;
+    Database::committingObserver = [&](Database& committing) {
+        EXPECT_TRUE(committing.inTransaction());
+        seen << committing.value("select count(*) from funBanco where nmBanco = 'SOZINHO'").integer();
+    };
+    const auto commitsOf = [](const std::function<void()>& statement) {
+        const quint64 before = db.commits();
+        statement();
+        return db.commits() - before;
+    };
+    struct Case {
+        quint64 commits;
+        const char* what;
+        std::function<void()> statement;
+    };
+    const Case cases[] = {
+        {0, "a read", [] { db.value("select count(*) from funBanco"); }},
+        {0, "a read that locks", [] { EXPECT_EQ(db.value("select 1 from funBanco limit 1 for update"), 1); }},
+        {1, "a procedure that writes", [] { db.call("SPIfunBanco", Params().set("@nmBanco", "SOZINHO")); }},
+        {1, "a plain update", [] { db.run("update funBanco set cdCodigo = '7' where nmBanco = 'SOZINHO'"); }},
+        {1, "a temporary table", [] { db.run("create temp table rascunho (a integer)"); }},
+        {0, "a write that fails", [] { EXPECT_THROW(db.run("insert into funBanco (idBanco) values (null)"), Error); }},
+        {0, "a refusal, and what it wrote", [] { EXPECT_THROW(db.call("escreveERecusa", {}), ProcedureRefused); }},
+        {0, "a refusal", [] { EXPECT_THROW(db.call("SPUfunBanco", Params().set("@idBanco", -1)), ProcedureRefused); }},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(commitsOf(each.statement), each.commits) << each.what;
+        EXPECT_FALSE(db.inTransaction()) << each.what;
+    }
+    EXPECT_EQ(seen, QList<int>({1, 1, 1}));
+    EXPECT_EQ(count("funBanco where nmBanco = 'SOZINHO' and cdCodigo = '7'"), 1);
+    EXPECT_EQ(count("funBanco where nmBanco = 'RECUSADO'"), 0);
+    // Each is heard once by the observer, and a transaction's writes are one commit, at its end.
+    Database::committingObserver = {};
+    EXPECT_EQ(statementsSentBy([] { db.call("SPIfunBanco", {{"@nmBanco", "SOZINHO"}}); }).size(), 1);
+    EXPECT_EQ(commitsOf([] {
+                  Transaction transaction(db);
+                  db.call("SPIfunBanco", {{"@nmBanco", "DENTRO"}});
+                  db.run("update funBanco set cdCodigo = '8' where nmBanco = 'DENTRO'");
+                  transaction.commit();
+              }),
+              1u);
+    // So does a connection made again.
+    cutConnection();
+    EXPECT_EQ(commitsOf([] { db.call("SPIfunBanco", {{"@nmBanco", "DE NOVO"}}); }), 1u);
+}
+
 TEST_F(Connection, IsMadeAgainOnlyOutsideATransaction)
 {
     {

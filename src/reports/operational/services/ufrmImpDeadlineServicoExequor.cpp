@@ -20,10 +20,9 @@ TfrmImpDeadlineServicoExequor::TfrmImpDeadlineServicoExequor() : TfrmRelatorio("
 
 /// The services that pass the filters, staged once so that the detail and both summaries read the same rows.
 /// The first and the last departure are taken over every line of the order, whatever the filters; the order's
-/// kilometres only over the lines that pass them.
+/// kilometres only over the lines that pass them. In the open transaction, whose end drops the table.
 void TfrmImpDeadlineServicoExequor::MontaTabela() const
 {
-    db.run("drop table if exists pg_temp.DeadLineServico");
     Sql selecao(R"(
         select OS.cdOS, OS.dtOS, OS.dtExecutada, OS.dtConcluida, PS.nmPessoa as Solicitante, PF.nmPessoa as Falecido,
                F.nmFilial, FE.nmFuncionario as Executante, FJ.nmFuncionario as Ajudante, SO.dsDe, SO.dsPara,
@@ -66,11 +65,13 @@ void TfrmImpDeadlineServicoExequor::MontaTabela() const
         .add(cmbVeiculo->where("V.idVeiculo"))
         .addIf(edtDe->Valor() > 0, "and MMT.qtMinutosInicio >= ?", qint64(edtDe->Valor()) * 60)
         .addIf(edtAte->Valor() > 0, "and MMT.qtMinutosInicio <= ?", qint64(edtAte->Valor()) * 60);
-    db.run(Sql("create temporary table DeadLineServico as ?", selecao));
+    db.run(Sql("create temporary table DeadLineServico on commit drop as ?", selecao));
 }
 
 Report TfrmImpDeadlineServicoExequor::MontaRelatorio() const
 {
+    // The report stores nothing: what it stages is rolled back.
+    const Transaction leitura(db);
     MontaTabela();
     const Rows relatorio = consulta(Sql("select * from DeadLineServico order by nmFilial, cdOS, dtCadastro"),
                                     "Deadline Serviço Exequor - MontaRelatório.sql");
@@ -95,7 +96,6 @@ Report TfrmImpDeadlineServicoExequor::MontaRelatorio() const
         from (select distinct cdOS, nmFilial, qtMinutosInicio from DeadLineServico) X
         group by nmFilial
         order by nmFilial)"));
-    db.run("drop table pg_temp.DeadLineServico");
     return CriaRelatorio("DeadlineServicoExequor.fr3")
         .data("Relatorio", relatorio)
         .data("REsumo", resumo)

@@ -78,12 +78,10 @@ protected:
     void loadAndUpdate()
     {
         name = databaseName + "_drawn";
-        Database server;
-        server.open({}, "postgres");
-        server.run(Sql::stored(QString("create database %1 template template0 encoding 'UTF8' locale_provider icu "
-                                       "icu_locale 'pt-BR' locale 'C.UTF-8'")
-                                   .arg(name),
-                               {}));
+        runOnServer(Sql::stored(QString("create database %1 template template0 encoding 'UTF8' locale_provider icu "
+                                        "icu_locale 'pt-BR' locale 'C.UTF-8'")
+                                    .arg(name),
+                                {}));
         QProcess load;
         load.setWorkingDirectory(source(""));
         load.start("psql", {"-Xq", "-v", "ON_ERROR_STOP=1", "-o", "/dev/null", "-d", name, "-f",
@@ -103,9 +101,7 @@ protected:
     {
         if (name.isEmpty())
             return;
-        Database server;
-        server.open({}, "postgres");
-        server.run(Sql::stored(QString("drop database if exists %1 with (force)").arg(name), {}));
+        runOnServer(Sql::stored(QString("drop database if exists %1 with (force)").arg(name), {}));
     }
 
     Decimal fee(const DrawnOwner& owner)

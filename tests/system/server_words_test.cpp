@@ -18,7 +18,7 @@ TEST_F(ServerWords, ASaveThatWaitedTooLongForALockIsToldInWordsAndKeepsWhatWasTy
     cutConnection();
 
     const std::unique_ptr<Database> other = otherWorkstation();
-    other->run("begin");
+    other->run("begin read write");
     other->run("select from funBanco where idBanco = ? for update", bank);
     user.click(form, "Altera");
     user.type(form, "Nome do Banco", "Banco do Cariri");

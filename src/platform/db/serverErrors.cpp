@@ -8,6 +8,7 @@
 #else
 #include <cerrno>
 #include <poll.h>
+#include <sys/socket.h>
 #endif
 
 namespace {
@@ -56,6 +57,9 @@ const std::vector<Words>& everyClass()
          lost + ": ela ficou parada no meio de uma gravação por mais tempo do que o servidor permite. " + tryAgainSoon},
         {"57", lost + ". " + tryAgainSoon},
         {"08", lost + ". " + tryAgainSoon},
+        // A standby, which a connection that names several servers can reach, or default_transaction_read_only.
+        {"25006", "O servidor do banco de dados não aceita gravações agora: ele é uma cópia de reserva, ou foi "
+                  "deixado apenas para consultas. Avise o responsável pelo servidor."},
         {"28P01", "O servidor do banco de dados recusou a senha do usuário com que esta estação se conecta. Peça ao "
                   "responsável pelas estações que confira a senha guardada nela (no arquivo .pgpass)."},
         // No such role, one that may not log in, or no line of pg_hba.conf for this workstation.
@@ -105,12 +109,105 @@ const QRegularExpression verboseError(":  ([0-9A-Z]{5}): ([^\n]*)");
 /// takes no TLS when it is required.
 const QRegularExpression tlsFailure("SSL|certific", QRegularExpression::CaseInsensitiveOption);
 
-int connectTimeout(const char* const* keys, const char* const* values)
+/// The value that libpq takes for a setting: the one given, or the service file's, or the environment's.
+QByteArray settingOf(pg_conn* connection, const char* keyword)
 {
-    for (int i = 0; keys[i]; ++i)
-        if (qstrcmp(keys[i], "connect_timeout") == 0 && values[i])
-            return QByteArray(values[i]).toInt();
-    return 0;
+    const std::unique_ptr<PQconninfoOption, void (*)(PQconninfoOption*)> options(PQconninfo(connection),
+                                                                                 PQconninfoFree);
+    for (const PQconninfoOption* option = options.get(); option && option->keyword; ++option)
+        if (qstrcmp(option->keyword, keyword) == 0)
+            return option->val;
+    return {};
+}
+
+/// The servers that a connection names, in the order in which libpq tries them, and the one that it tries now.
+class Servers {
+public:
+    explicit Servers(pg_conn* connection)
+        : hosts(settingOf(connection, "host").split(',')),
+          addresses(settingOf(connection, "hostaddr").split(',')),
+          ports(settingOf(connection, "port").split(','))
+    {
+    }
+
+    /// Follows libpq to the server that it tries now: true when that is another server than before.
+    bool follow(pg_conn* connection)
+    {
+        const QByteArray host = PQhost(connection), port = PQport(connection);
+        if (host == lastHost && port == lastPort)
+            return false;
+        lastHost = host;
+        lastPort = port;
+        for (qsizetype each = current + 1; each < count(); ++each) {
+            const QByteArray named = hosts.value(each).isEmpty() ? addresses.value(each) : hosts.value(each);
+            if ((named.isEmpty() || named == host) && (portOf(each).isEmpty() || portOf(each) == port)) {
+                current = each;
+                return true;
+            }
+        }
+        current = qMin(current + 1, count() - 1);
+        return true;
+    }
+
+    bool anyAfter() const { return current + 1 < count(); }
+
+    /// The parameters given, with the servers after the one tried now in place of those that they name: the next
+    /// that libpq tries is taken for another, whatever its name.
+    void namesOnlyThoseAfter(std::vector<QByteArray>& keys, std::vector<QByteArray>& values)
+    {
+        lastHost.clear();
+        lastPort.clear();
+        for (const char* each : {"host", "hostaddr", "port"}) {
+            const auto at = std::ranges::find(keys, QByteArray(each));
+            if (at != keys.end()) {
+                values.erase(values.begin() + (at - keys.begin()));
+                keys.erase(at);
+            }
+        }
+        const auto after = [&](const QByteArrayList& list) { return list.mid(current + 1).join(','); };
+        keys.insert(keys.end(), {"host", "hostaddr", "port"});
+        values.insert(values.end(), {after(hosts), addresses.size() > 1 ? after(addresses) : QByteArray(),
+                                     ports.size() > 1 ? after(ports) : ports.value(0)});
+    }
+
+private:
+    qsizetype count() const { return qMax(hosts.size(), addresses.size()); }
+    /// One port serves every server.
+    QByteArray portOf(qsizetype server) const { return ports.size() == 1 ? ports[0] : ports.value(server); }
+
+    const QByteArrayList hosts, addresses, ports;
+    qsizetype current = -1;
+    QByteArray lastHost, lastPort;
+};
+
+/// A connection begun, with the server's errors in their verbose form.
+pg_conn* begin(const std::vector<QByteArray>& keys, const std::vector<QByteArray>& values)
+{
+    std::vector<const char*> keyArray, valueArray;
+    for (size_t each = 0; each < keys.size(); ++each) {
+        keyArray.push_back(keys[each].constData());
+        valueArray.push_back(values[each].constData()); // an empty value is none
+    }
+    keyArray.push_back(nullptr);
+    valueArray.push_back(nullptr);
+    pg_conn* connection = PQconnectStartParams(keyArray.data(), valueArray.data(), 0);
+    if (!connection)
+        throw ConnectionLost(notConnected + "Falta memória nesta estação.");
+    PQsetErrorVerbosity(connection, PQERRORS_VERBOSE);
+    return connection;
+}
+
+/// Breaks off a connect that the server's machine never answered, so that libpq finds it failed and goes on, as
+/// it does by itself, to the next address or server: false where the system cannot.
+bool breakOffConnect(pg_conn* connection)
+{
+    if (PQstatus(connection) != CONNECTION_STARTED)
+        return false;
+#ifdef Q_OS_WIN
+    return shutdown(SOCKET(PQsocket(connection)), SD_BOTH) == 0;
+#else
+    return shutdown(PQsocket(connection), SHUT_RDWR) == 0;
+#endif
 }
 
 /// Waits until the socket can be read or written, or the deadline passes: false then.
@@ -210,29 +307,51 @@ QString ServerError::toldOnConnecting(const QString& databaseName) const
 
 pg_conn* connectOrTell(const char* const* keys, const char* const* values, const QString& databaseName)
 {
-    pg_conn* connection = PQconnectStartParams(keys, values, 0);
-    std::unique_ptr<pg_conn, void (*)(pg_conn*)> owned(connection, PQfinish);
-    if (!connection)
-        throw ConnectionLost(notConnected + "Falta memória nesta estação.");
-    PQsetErrorVerbosity(connection, PQERRORS_VERBOSE);
-    // As libpq takes it: 0 for ever, and never less than two seconds.
-    const int seconds = connectTimeout(keys, values);
-    const QDeadlineTimer deadline =
-        seconds > 0 ? QDeadlineTimer(std::chrono::seconds(qMax(seconds, 2))) : QDeadlineTimer(QDeadlineTimer::Forever);
+    std::vector<QByteArray> givenKeys, givenValues;
+    for (int each = 0; keys[each]; ++each) {
+        givenKeys.emplace_back(keys[each]);
+        givenValues.emplace_back(values[each]);
+    }
+    std::unique_ptr<pg_conn, void (*)(pg_conn*)> connection(begin(givenKeys, givenValues), PQfinish);
+    // As libpq takes it: 0 for ever, and never less than two seconds, for each address of each server in turn.
+    const int seconds = settingOf(connection.get(), "connect_timeout").toInt();
+    const auto nextDeadline = [&] {
+        return seconds > 0 ? QDeadlineTimer(std::chrono::seconds(qMax(seconds, 2)))
+                           : QDeadlineTimer(QDeadlineTimer::Forever);
+    };
+    Servers servers(connection.get());
+    servers.follow(connection.get());
+    QByteArray address = PQhostaddr(connection.get());
+    QDeadlineTimer deadline = nextDeadline();
     bool timedOut = false;
     PostgresPollingStatusType polling =
-        PQstatus(connection) == CONNECTION_BAD ? PGRES_POLLING_FAILED : PGRES_POLLING_WRITING;
+        PQstatus(connection.get()) == CONNECTION_BAD ? PGRES_POLLING_FAILED : PGRES_POLLING_WRITING;
     while (polling == PGRES_POLLING_READING || polling == PGRES_POLLING_WRITING) {
-        if (!awaitSocket(PQsocket(connection), polling == PGRES_POLLING_READING, deadline)) {
+        if (awaitSocket(PQsocket(connection.get()), polling == PGRES_POLLING_READING, deadline)) {
+            polling = PQconnectPoll(connection.get());
+        } else if (breakOffConnect(connection.get())) {
+            timedOut = true;
+            polling = PQconnectPoll(connection.get());
+        } else if (servers.anyAfter()) {
+            // The server took the connection and said nothing: libpq would go on to the next server, but can be
+            // made to only by beginning again from there.
+            servers.namesOnlyThoseAfter(givenKeys, givenValues);
+            connection.reset(begin(givenKeys, givenValues));
+            polling = PQstatus(connection.get()) == CONNECTION_BAD ? PGRES_POLLING_FAILED : PGRES_POLLING_WRITING;
+        } else {
             timedOut = true;
             break;
         }
-        polling = PQconnectPoll(connection);
+        if (servers.follow(connection.get()) || PQhostaddr(connection.get()) != address) {
+            address = PQhostaddr(connection.get());
+            deadline = nextDeadline();
+            timedOut = false;
+        }
     }
     // Verbose for good: libpq's message is all that tells the class of a farewell that comes between statements.
-    if (!timedOut && PQstatus(connection) == CONNECTION_OK)
-        return owned.release();
-    ServerError error = ServerError::ofConnecting(connection);
+    if (polling == PGRES_POLLING_OK && PQstatus(connection.get()) == CONNECTION_OK)
+        return connection.release();
+    ServerError error = ServerError::ofConnecting(connection.get());
     error.timedOut = timedOut && error.state.isEmpty();
     throw ConnectionLost(error.toldOnConnecting(databaseName), error.state);
 }

@@ -33,7 +33,8 @@ private:
     void readMessageOf(pg_conn* connection);
 };
 
-/// Connects as PQconnectdbParams does, "connect_timeout" included, but with the server's errors in their verbose form
-/// from the start: libpq's message is all that is left of a failed connection, and only that form names the class.
-/// Gives the connection made, or raises ConnectionLost in words for the clerk.
+/// Connects as PQconnectdbParams does, "connect_timeout" included, for each address of each server in turn, but with
+/// the server's errors in their verbose form from the start: libpq's message is all that is left of a failed
+/// connection, and only that form names the class. Gives the connection made, or raises ConnectionLost in words for the
+/// clerk.
 pg_conn* connectOrTell(const char* const* keys, const char* const* values, const QString& database);

@@ -1,6 +1,9 @@
 #include "platform/db/serverErrors.h"
 #include "support/DatabaseTest.h"
 
+#include <arpa/inet.h>
+#include <libpq-fe.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
@@ -92,6 +95,49 @@ private:
     std::thread serving;
 };
 
+/// Two servers that never answer: a port on this machine whose queue of connections is full, so that the system
+/// drops what comes next and the connect waits on, and a socket in a folder that takes the connection and says
+/// nothing.
+class Unanswered {
+public:
+    explicit Unanswered(const QString& folder) : mute(folder.toUtf8())
+    {
+        full = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        EXPECT_EQ(bind(full, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(listen(full, 0), 0);
+        EXPECT_EQ(getsockname(full, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        port = QByteArray::number(ntohs(address.sin_port));
+        for (int& each : filling) {
+            each = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(each, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+
+        QDir().mkpath(folder);
+        listener = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un place{};
+        place.sun_family = AF_UNIX;
+        qstrncpy(place.sun_path, QDir(folder).filePath(".s.PGSQL.5432").toUtf8(), sizeof place.sun_path);
+        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&place), sizeof place), 0);
+        EXPECT_EQ(listen(listener, 8), 0);
+    }
+    Unanswered(const Unanswered&) = delete;
+    ~Unanswered()
+    {
+        for (const int each : {full, listener, filling[0], filling[1], filling[2]})
+            close(each);
+    }
+
+    const QByteArray mute;
+    QByteArray port;
+
+private:
+    int full, listener, filling[3];
+};
+
 } // namespace
 
 using ServerErrors = DatabaseTest;
@@ -104,7 +150,7 @@ TEST_F(ServerErrors, AStatementRefusedIsToldByItsClassAndLogged)
     const int bank = db.value("select min(idBanco) from funBanco").integer();
     const int secondBank = db.value("select min(idBanco) from funBanco where idBanco > ?", bank).integer();
     const Value otherPid = other->value("select pg_backend_pid()");
-    other->run("begin");
+    other->run("begin read write");
     other->run("select from funBanco where idBanco = ? for update", bank);
     const struct {
         const char* name;
@@ -138,6 +184,16 @@ TEST_F(ServerErrors, AStatementRefusedIsToldByItsClassAndLogged)
          },
          "40P01", "Esta operação e outra, feita ao mesmo tempo no banco de dados, esperavam uma pela outra",
          "deadlock detected"},
+        {"a server that takes no writes, as a standby or one kept so by its administrator",
+         [] {
+             // Outside a transaction the program's own read-only default runs a write again as a transaction of
+             // its own; a standby refuses even that one.
+             Transaction transaction(db);
+             db.run("set transaction read only");
+             db.run("delete from funBanco where false");
+         },
+         "25006", "O servidor do banco de dados não aceita gravações agora",
+         "cannot execute DELETE in a read-only transaction"},
         {"a number beyond its column", [] { db.run("select 123456::numeric(4, 2)"); }, "22003",
          "Um dos valores desta operação não cabe no banco de dados", "numeric field overflow"},
         {"a fault of the program", [] { db.run("select nmNada from funBanco"); }, "42703",
@@ -151,7 +207,9 @@ TEST_F(ServerErrors, AStatementRefusedIsToldByItsClassAndLogged)
     };
     for (const auto& [name, failing, state, words, logged] : cases) {
         const Told told = toldOf(failing);
-        db.run("reset all");
+        // Not "reset all", which would also end the read-only default of the program's connection.
+        db.run("reset statement_timeout");
+        db.run("reset lock_timeout");
         EXPECT_EQ(told.state, state) << name;
         EXPECT_THAT(told.words, HasText(words)) << name;
         if (state != "P0001")
@@ -277,29 +335,60 @@ TEST_F(ServerErrors, AConnectionRefusedIsToldByItsClassAndLogged)
     }
 }
 
-/// A server that takes the connection and never answers is given up at the connection's time-out, as libpq's own
-/// connect would.
+/// A server that takes the connection and never answers, or an address whose connect is never answered, is given up
+/// at the connection's time-out, as libpq's own connect would.
 TEST_F(ServerErrors, AServerThatNeverAnswersIsGivenUpInTime)
 {
-    const QString place = folder.filePath("mudo");
-    QDir().mkpath(place);
-    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    qstrncpy(address.sun_path, QDir(place).filePath(".s.PGSQL.5432").toUtf8(), sizeof address.sun_path);
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(listen(listener, 1), 0);
-    const QByteArray host = place.toUtf8();
-    const char* const keys[] = {"host", "dbname", "connect_timeout", nullptr};
-    const char* const values[] = {host, "exequor", "2", nullptr};
-    QElapsedTimer watch;
-    watch.start();
-    const Told told = toldOf([&] { connectOrTell(keys, values, "exequor"); });
-    close(listener);
-    EXPECT_GE(watch.elapsed(), 1900);
-    EXPECT_LT(watch.elapsed(), 10'000);
-    EXPECT_EQ(told.words, "Não foi possível conectar ao banco de dados.\nO servidor do banco de dados não respondeu a "
-                          "tempo. Confira se ele está ligado e se esta estação alcança a rede dele, e tente de novo.");
-    ASSERT_EQ(told.logged.size(), 1);
-    EXPECT_THAT(told.logged[0], HasText("no answer in time"));
+    const Unanswered unanswered(folder.filePath("mudo"));
+    for (const auto& [host, port] : {std::pair{unanswered.mute, QByteArray("5432")}, {"127.0.0.1", unanswered.port}}) {
+        const char* const keys[] = {"host", "port", "dbname", "sslmode", "connect_timeout", nullptr};
+        const char* const values[] = {host, port, "exequor", "disable", "2", nullptr};
+        QElapsedTimer watch;
+        watch.start();
+        const Told told = toldOf([&] { connectOrTell(keys, values, "exequor"); });
+        EXPECT_GE(watch.elapsed(), 1900) << host.constData();
+        EXPECT_LT(watch.elapsed(), 10'000) << host.constData();
+        EXPECT_EQ(told.words,
+                  "Não foi possível conectar ao banco de dados.\nO servidor do banco de dados não respondeu "
+                  "a tempo. Confira se ele está ligado e se esta estação alcança a rede dele, e tente de "
+                  "novo.")
+            << host.constData();
+        ASSERT_EQ(told.logged.size(), 1) << host.constData();
+        EXPECT_THAT(told.logged[0], HasText("no answer in time")) << host.constData();
+    }
+}
+
+/// A host or an address that does not answer in time is given up for the next that the connection names, each with
+/// the whole time-out, as libpq's own connect goes: a server's name with an address that the network does not route,
+/// or a first server switched off or hung, before the one that takes the connection.
+TEST_F(ServerErrors, AHostThatNeverAnswersIsPassedOverForTheNext)
+{
+    const Unanswered unanswered(folder.filePath("mudo"));
+    const QByteArray server = qgetenv("PGHOST"), port = qgetenv("PGPORT"), name = databaseName.toUtf8();
+    const struct {
+        const char* name;
+        QByteArray hosts, ports;
+    } cases[] = {
+        {"an address whose connect is never answered", "127.0.0.1," + server, unanswered.port + ',' + port},
+        {"a server that never answers", unanswered.mute + ',' + server, port},
+        {"both", "127.0.0.1," + unanswered.mute + ',' + server, unanswered.port + ',' + port + ',' + port},
+    };
+    for (const auto& [caseName, hosts, ports] : cases) {
+        const char* const keys[] = {"host", "port", "dbname", "sslmode", "connect_timeout", nullptr};
+        const char* const values[] = {hosts, ports, name, "disable", "2", nullptr};
+        QElapsedTimer watch;
+        watch.start();
+        pg_conn* connection = nullptr;
+        try {
+            connection = connectOrTell(keys, values, databaseName);
+        } catch (const ConnectionLost& error) {
+            ADD_FAILURE() << caseName << ": " << messageOf(error).toStdString();
+        }
+        EXPECT_EQ(PQstatus(connection), CONNECTION_OK) << caseName;
+        EXPECT_EQ(QByteArray(PQhost(connection)), server) << caseName;
+        PQfinish(connection);
+        const int givenUp = int(hosts.count(','));
+        EXPECT_GE(watch.elapsed(), givenUp * 1900) << caseName;
+        EXPECT_LT(watch.elapsed(), givenUp * 2000 + 8'000) << caseName;
+    }
 }

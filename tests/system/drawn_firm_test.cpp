@@ -74,7 +74,8 @@ protected:
         };
     }
 
-    /// The drawn firm in a database of its own, as the release before left it, then updated.
+    /// The drawn firm in a database of its own, as the release before left it, then updated on the day on which it
+    /// was taken to this release, which is after all that it records, whatever the day of the run.
     void loadAndUpdate()
     {
         name = databaseName + "_drawn";
@@ -85,7 +86,9 @@ protected:
         QProcess load;
         load.setWorkingDirectory(source(""));
         load.start("psql", {"-Xq", "-v", "ON_ERROR_STOP=1", "-o", "/dev/null", "-d", name, "-f",
-                            "db/updates/unstamped.sql", "-f", "tests/drawn/firm.sql"});
+                            "db/updates/unstamped.sql", "-f", "tests/drawn/firm.sql", "-c",
+                            "create or replace function public.getdate() returns timestamp language sql stable "
+                            "return timestamp '2027-03-15 09:00'"});
         ASSERT_TRUE(load.waitForFinished(120000));
         ASSERT_EQ(load.exitCode(), 0) << load.readAllStandardError().toStdString();
         QProcess update;
@@ -94,7 +97,7 @@ protected:
         ASSERT_TRUE(update.waitForFinished(300000));
         ASSERT_EQ(update.exitCode(), 0) << update.readAllStandardError().toStdString();
         ASSERT_TRUE(TfrmLogin({"Login=admin", "Senha=demo", "Database=" + name}).Executa());
-        // The removals were tried on the day on which the firm was taken to this release.
+        // The removals were tried on that day too.
         setClock(QDateTime(QDate(2027, 3, 15), QTime(9, 0)));
     }
     void TearDown() override
@@ -171,11 +174,9 @@ enum class Records {
     /// An order's line whose moment its history gives, with the line before it, the adhesions and bands, and the
     /// grants unchanged since: it gives back what it raised, no more than is held.
     tellAll,
-    /// An order under a fee whose grant was lowered or withdrawn since, which nothing keeps as it was: its lines give
-    /// back no more than they raised, but for one, which holds what the rule cannot place, as the update has kept it
-    /// on the last line that a fee pays for. A budget's line, which nothing dates, and whose budget holds the
-    /// contract's own part as its fees were sold then: it gives back no more than it raised, and what the rule
-    /// cannot place stays with the budget.
+    /// An order under a fee whose grant was lowered or withdrawn since, which nothing keeps as it was; a budget's
+    /// line, which nothing dates, and whose budget holds the contract's own part as its fees were sold then: each
+    /// line gives back no more than it raised, and what the rule cannot place stays with the order or the budget.
     boundIt,
     /// An order made private after some of its lines, which nothing recorded, so that lines that raised nothing then
     /// are not told from those that raised the fee's grant; a fee's grant raised since, or a budget's fee withdrawn
@@ -246,8 +247,7 @@ TEST_P(DrawnFirm, RemovingEachOlderLineGivesBackWhatItRaised)
             EXPECT_EQ(billsAfter, line.billsAfter + line.feeAfter - feeAfter) << what;
         }
         if (records == Records::boundIt)
-            EXPECT_LE(beyondWhatTheyRaised.size(), owner.order ? 1 : 0)
-                << "more than they raised: " << beyondWhatTheyRaised.join("; ");
+            EXPECT_TRUE(beyondWhatTheyRaised.isEmpty()) << "more than they raised: " << beyondWhatTheyRaised.join("; ");
         if (records != Records::tellAll)
             EXPECT_LE(givenBack, owner.fee) << owner.name() << " gives back its fee credit once at most";
     }

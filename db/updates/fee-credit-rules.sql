@@ -143,16 +143,18 @@ $$;
 
 -- What each line of an order that holds a fee credit raised as it came in. Only a member's order under a contract
 -- raised it. A joined second line was paid from the contract's waiting period; any other line from the deceased's own
--- adhesion to the fee. Null where no fee paid for it; covered where a fee service covers its service now.
+-- adhesion to the fee. Null where no fee paid for it; covered where a fee service covers its service now; member where
+-- the order is a member's under a contract now, and so its lines may have raised it whatever its fees grant by now.
 create function pg_temp.order_line_grants()
-returns table (line integer, owner integer, stored numeric, granted numeric, covered boolean)
+returns table (line integer, owner integer, stored numeric, granted numeric, covered boolean, member boolean)
 language sql stable
 as $$
     select L.idComponenteOS, L.idOS, O.vlCreditoTaxaDoExequor,
            case when T.flAssociado and O.idContrato is not null
                 then pg_temp.fee_grant(O.idContrato, O.idPessoaFalecida, not W.second, coalesce(CM.flNatural, false),
                                        C.idServico, W.moment) end,
-           exists (select from cntServicoTaxaDoExequor ST where ST.idServico = C.idServico)
+           exists (select from cntServicoTaxaDoExequor ST where ST.idServico = C.idServico),
+           coalesce(T.flAssociado, false) and O.idContrato is not null
     from funComponenteOs L
     join pg_temp.order_lines_as_they_came() W on W.line = L.idComponenteOS
     join funOS O on O.idOS = L.idOS
@@ -166,12 +168,12 @@ $$;
 -- budget's day; what is stored beyond the most that the contract's own part can have been since is all that its
 -- lines can hold, so that none of them gives back more than it raised.
 create function pg_temp.budget_line_grants()
-returns table (line integer, owner integer, stored numeric, granted numeric, covered boolean)
+returns table (line integer, owner integer, stored numeric, granted numeric, covered boolean, member boolean)
 language sql stable
 as $$
     select L.idComponenteOrcamento, L.idOrcamento,
            greatest(0, B.vlCreditoTaxaDoExequor - pg_temp.most_contract_fee_credit(B.idContrato, B.dtOrcamento)),
-           pg_temp.fee_grant(B.idContrato, null, false, true, C.idServico, B.dtOrcamento), false
+           pg_temp.fee_grant(B.idContrato, null, false, true, C.idServico, B.dtOrcamento), false, true
     from funComponenteOrcamento L
     join funOrcamento B on B.idOrcamento = L.idOrcamento
     join funComponente C on C.idComponente = L.idComponente

@@ -296,7 +296,13 @@ DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplicat
              db.query("select ? as linha from (select tableoid, * from ?) r", Sql(tableAndKey), row))
             travadasAgora().insert(each.text("linha"));
     };
-    Database::committingObserver = exigeTravadas;
+    Database::committingObserver = [this](Database& committing) {
+        exigeTravadas(committing);
+        // A statement that the test sends by itself to set up its rows is not the program's: losing its answer would
+        // only end what the test made for its connection alone, such as the functions of a temporary schema.
+        if (line)
+            line->loseCommittedAnswers(!(committing.inTransactionOfItsOwn() && userActing == 0));
+    };
     brokenAfterCommit = testAnswering = false;
     userActing = 0;
     commitsOfTheTest = 0;

@@ -668,7 +668,6 @@ TEST_F(Installation, TheUpdateFindsInAnOrdersHistoryWhatTheEditorRecordedForEach
     // that it came in after. This release's editor records it as each line comes in. On an order made through it over
     // three days, across the bands of the fee, with lines removed and added again, a joined pair whose first went and
     // a component renamed in between, the two agree on every line.
-    loadFeeCreditRules();
     // A dependant of contract 4 whose own adhesion to the embalming fee puts the 24th in the 60% band and the 25th and
     // 26th in the 80% one; the contract's waiting period, which pays a joined second line, is long past. The room
     // takes the ceremonial as its second, which the fee pays too.
@@ -727,6 +726,8 @@ TEST_F(Installation, TheUpdateFindsInAnOrdersHistoryWhatTheEditorRecordedForEach
               idOS)
             .text();
     EXPECT_EQ(recorded, "41 510.00, 1751 850.00, 48 680.00, 41 680.00") << "the fee's bands are reached";
+    // Once the editor's work is done: its connection, and with it the update's functions, may have been made again.
+    loadFeeCreditRules();
     EXPECT_EQ(db.value(R"(
                   select string_agg(concat_ws(' ', L.idComponente, coalesce(G.granted, 0)), ', '
                                     order by L.idComponenteOS)

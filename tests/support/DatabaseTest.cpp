@@ -145,7 +145,8 @@ void exigeTravadas(Database& committing)
     db.run("update exequor_teste.atualizada set vista = true where transacao = pg_current_xact_id_if_assigned()");
     // What the test writes in its own answer is another workstation's doing, and so is a statement that it sends by
     // itself while the program is not acting, such as the rows that it sets up.
-    if (DatabaseTest::testAnswering || (db.inTransactionOfItsOwn() && DatabaseTest::userActing == 0))
+    const bool alone = db.inTransactionOfItsOwn();
+    if (DatabaseTest::testAnswering || (alone && DatabaseTest::userActing == 0))
         return;
     const std::vector<Sql> held = VersoesLidas::guardadas();
     // A row that the transaction itself added is held by no window.
@@ -159,7 +160,10 @@ void exigeTravadas(Database& committing)
         query.add(", (select tableoid::regclass::text from ?)", row);
     const Rows read = db.query(query);
     for (const QString& each : read.at(0, 0).text().split('\n', Qt::SkipEmptyParts))
-        if (const QStringList row = each.split('\t'); !locked.contains(row[0]))
+        if (const QStringList row = each.split('\t'); alone)
+            ADD_FAILURE() << "A statement that the program sent by itself updated " << row[0].toStdString()
+                          << ", which no lock can tell as this workstation's own: " << row.value(1).toStdString();
+        else if (!locked.contains(row[0]))
             ADD_FAILURE() << "The transaction updated " << row[0].toStdString()
                           << " without its lock, a window that holds the row will take the write for another user's: "
                           << row.value(1).toStdString();

@@ -1,5 +1,8 @@
 #include "core/forms/ufrmCad_SP.h"
+#include "core/forms/versoes.h"
 #include "system/Sweep.h"
+
+#include <gtest/gtest-spi.h>
 
 namespace {
 
@@ -269,3 +272,42 @@ const bool registered = sweepMenu<SaveChecksWhatItWritesBack>("SaveChecksWhatItW
                         sweepMenu<DialogChecksWhatItWritesBack>("DialogChecksWhatItWritesBack");
 
 } // namespace
+
+namespace {
+
+class UnlockedWrites : public DatabaseTest {};
+
+const char* const renamesAType = "update funTipoOS set nmTipoOS = nmTipoOS where idTipoOS = 6";
+
+/// A write of the program's as the user acts.
+void programRuns(const std::function<void()>& write)
+{
+    DatabaseTest::commitsBeforeUserActed = DatabaseTest::programCommits();
+    ++DatabaseTest::userActing;
+    const auto done = qScopeGuard([] { --DatabaseTest::userActing; });
+    write();
+}
+
+} // namespace
+
+// The check of unlocked writes tells the program's writes from the case's own set-up, now that a statement sent by
+// itself commits as a transaction of its own: the test's set-up passes, and the program's statement sent alone, or
+// its transaction that took no lock, fails the test that ran it.
+TEST_F(UnlockedWrites, TellTheProgramsWritesFromTheCasesOwn)
+{
+    db.run(renamesAType);
+    {
+        Transaction transaction(db);
+        travaLinha(linhaGravada("funTipoOS", "idTipoOS", 6));
+        db.run(renamesAType);
+        transaction.commit();
+    }
+    EXPECT_NONFATAL_FAILURE(programRuns([] { db.run(renamesAType); }),
+                            "A statement that the program sent by itself updated");
+    EXPECT_NONFATAL_FAILURE(programRuns([] {
+                                Transaction transaction(db);
+                                db.run(renamesAType);
+                                transaction.commit();
+                            }),
+                            "without its lock");
+}

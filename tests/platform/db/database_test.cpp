@@ -273,13 +273,15 @@ TEST_F(Connection, ACommitWhoseAnswerIsLostIsSettledWithTheServer)
 {
     LossyLine line;
     db.open(line.server(), databaseName);
-    const auto saving = [](const char* name) {
-        bool followed = false;
+    // Counted here, since the deferred work of a commit in doubt runs once it is settled, after the save has left.
+    int followed = 0;
+    const auto saving = [&followed](const char* name) {
+        const int before = followed;
         Transaction transaction(db);
         db.call("SPIfunBanco", {{"@nmBanco", name}});
-        db.afterCommit([&] { followed = true; });
+        db.afterCommit([&followed] { ++followed; });
         transaction.commit();
-        return followed;
+        return followed > before;
     };
 
     line.loseNextCommitAnswer();
@@ -317,6 +319,7 @@ TEST_F(Connection, ACommitWhoseAnswerIsLostIsSettledWithTheServer)
     }
     EXPECT_FALSE(db.inTransaction());
     EXPECT_EQ(count("funBanco where nmBanco = 'IN DOUBT'"), 1);
+    EXPECT_EQ(followed, 2) << "the work deferred by the commit in doubt runs once it is found stored";
 }
 
 /// While a commit is in doubt, no other transaction begins on a guess: the next one asks the server first. Stored, the

@@ -83,6 +83,9 @@ protected:
         return db.value("select count(*) from ?", Sql(from, arguments...)).integer();
     }
 
+    /// Whether the whole run goes on a moved clock (tools/clock-sweep). The server's own timers, which end a statement
+    /// or a wait for a lock past its time, do not keep time there: a test of them is for the plain run.
+    static bool onAMovedClock() { return qEnvironmentVariableIsSet("FAKETIME"); }
     /// Stops the server's clock at this moment.
     static void setClock(const QDateTime& moment);
     static void setClock(QDate day) { setClock(QDateTime(day, QTime(10, 0))); }

@@ -8,6 +8,8 @@ using ServerWords = FormTest;
 /// typed, and the same "Grava" saves once the other has let go.
 TEST_F(ServerWords, ASaveThatWaitedTooLongForALockIsToldInWordsAndKeepsWhatWasTyped)
 {
+    if (onAMovedClock())
+        GTEST_SKIP() << "the server's lock timeout does not keep time on a moved clock";
     openMainWindow(allAreas());
     auto& form = user.open("Bancos");
     user.click(form, "Inclui");

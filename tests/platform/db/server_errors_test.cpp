@@ -206,6 +206,8 @@ TEST_F(ServerErrors, AStatementRefusedIsToldByItsClassAndLogged)
          {}},
     };
     for (const auto& [name, failing, state, words, logged] : cases) {
+        if (onAMovedClock() && (state == "57014" || state == "55P03" || state == "40P01"))
+            continue;
         const Told told = toldOf(failing);
         // Only what the cases set: the rest of the connection's settings stay as the program made them.
         db.run("reset statement_timeout");

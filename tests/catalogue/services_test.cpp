@@ -268,7 +268,7 @@ TEST_F(Services, FeeTakesItsServicesFromASecondRegistry)
     EXPECT_EQ(count("cntServicoTaxaDoExequor"), 0);
 }
 
-TEST_F(Services, ReferencePlansAreReplacedWholeOrNotAtAll)
+TEST_F(Services, ReferencePlansAreSavedAllOrNothing)
 {
     db.run("delete from cntServicoReferenciaPlano");
     QWidget& page = user.page(openOn(seguro), "Referência - Serviço / Plano");
@@ -285,6 +285,50 @@ TEST_F(Services, ReferencePlansAreReplacedWholeOrNotAtAll)
     user.click(page, "Gravar");
     EXPECT_EQ(count("cntServicoReferenciaPlano"), plans - 1);
     EXPECT_EQ(user.grid(page).count(), plans - 1);
+}
+
+TEST_F(Services, ReferencePlansSaveOnlyWhatTheClerkChanged)
+{
+    constexpr int essencial = 1, familiar = 2, ouro = 3, diamante = 4, tradicao = 5; // "Tradição" is no longer sold
+    db.run("delete from cntServicoReferenciaPlano");
+    const auto link = [](Database& workstation, int plan) {
+        workstation.run("insert into cntServicoReferenciaPlano (idReferenciaPlano, idServicoPlano) values (?, ?)",
+                        seguro, plan);
+    };
+    const auto plans = [] {
+        return db
+            .value(R"(select string_agg(idServicoPlano::text, ' ' order by idServicoPlano)
+                           from cntServicoReferenciaPlano where idReferenciaPlano = ?)",
+                   seguro)
+            .text();
+    };
+    const auto keyOf = [](int plan) {
+        return db.value("select idServicoReferencia from cntServicoReferenciaPlano where idServicoPlano = ?", plan);
+    };
+    for (const int plan : {essencial, familiar, tradicao})
+        link(db, plan);
+    const Value familiarsLink = keyOf(familiar);
+    QWidget& page = user.page(openOn(seguro), "Referência - Serviço / Plano");
+    Grid& list = user.grid(page);
+
+    // Another workstation gives the service a third plan, which this page never showed.
+    const auto other = otherWorkstation();
+    link(*other, ouro);
+    user.tick(list, "idServico", essencial);
+    user.click(page, "Gravar");
+    EXPECT_EQ(plans(), "2 3 5");
+    EXPECT_EQ(keyOf(familiar), familiarsLink);
+    EXPECT_EQ(list.count(), 3);
+
+    // Every active plan is shown now, not the one that is no longer sold; meanwhile the other workstation gives the
+    // plan that this clerk is about to tick, and takes away the one that this clerk is about to untick.
+    user.click(page, "Exibir todos os Planos");
+    link(*other, diamante);
+    other->run("delete from cntServicoReferenciaPlano where idServicoPlano = ?", ouro);
+    user.tick(list, "idServico", diamante);
+    user.tick(list, "idServico", ouro);
+    user.click(page, "Gravar");
+    EXPECT_EQ(plans(), "2 4 5");
 }
 
 TEST_F(Services, MigrationNeedsAnotherPlanAndAPrice)

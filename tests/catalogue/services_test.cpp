@@ -398,6 +398,22 @@ TEST_F(Services, GroupPageMovesServicesInAndNeverOut)
     user.click(form, "Exclui");
 }
 
+// The group's page lists a ceremonial in it, which another workstation then moves on to another group: a clerk who
+// ticks a plan into the group leaves that ceremonial where the other workstation put it.
+TEST_F(Services, GroupPageMovesOnlyWhatTheClerkTicked)
+{
+    constexpr int cerimoniais = 2, comMusica = 1756;
+    auto& form = Geral.CriaForm<TfrmCadGrupoServico>();
+    form.Localiza(cerimoniais);
+    QWidget& page = user.page(form, "Serviços do Grupo");
+    user.click(page, "Exibir Todos");
+    otherWorkstation()->run("update cntServico set idGrupoServico = 1 where idServico = ?", comMusica);
+    user.tick(user.grid(page, "lsvServicos"), "idServico", plano);
+    user.click(page, "Gravar");
+    EXPECT_EQ(stored(plano).integer("idGrupoServico"), cerimoniais);
+    EXPECT_EQ(stored(comMusica).integer("idGrupoServico"), 1);
+}
+
 // The service is being altered in its registry when the group's window of the same workstation takes it into a group:
 // the registry, which would put the old group back, is refused in words that blame nobody, and the group stays.
 TEST_F(Services, ARegistryAlteringTheServiceDoesNotPutBackTheGroupGivenInAnotherWindow)

@@ -20,15 +20,16 @@ Conjunto Vinculos::de(const Sql& dono, int idDono) const
     const auto parametros = [idDono, dono = '@' + colunaDoDono, membro = '@' + colunaDoMembro](int idMembro) {
         return Params{{dono, idDono}, {membro, idMembro}};
     };
-    return {.dono = dono,
-            .membros = Sql("select ? from ? where ? = ?", Sql::name(colunaDoMembro), Sql::name(tabela),
-                           Sql::name(colunaDoDono), idDono),
-            .poe =
-                [parametros, inclusao = inclusao, seRecusar = seRecusar](int membro) {
-                    if (seRecusar.isEmpty())
-                        db.call(inclusao, parametros(membro));
-                    else
-                        db.call(inclusao, parametros(membro), seRecusar);
-                },
-            .tira = [parametros, exclusao = exclusao](int membro) { db.call(exclusao, parametros(membro)); }};
+    Conjunto conjunto{.dono = dono,
+                      .membros = Sql("select ? from ? where ? = ?", Sql::name(colunaDoMembro), Sql::name(tabela),
+                                     Sql::name(colunaDoDono), idDono),
+                      .poe = [parametros, inclusao = inclusao, seRecusar = seRecusar](int membro) {
+                          if (seRecusar.isEmpty())
+                              db.call(inclusao, parametros(membro));
+                          else
+                              db.call(inclusao, parametros(membro), seRecusar);
+                      }};
+    if (!exclusao.isEmpty())
+        conjunto.tira = [parametros, exclusao = exclusao](int membro) { db.call(exclusao, parametros(membro)); };
+    return conjunto;
 }

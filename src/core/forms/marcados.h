@@ -31,8 +31,8 @@ struct Vinculos {
     QString colunaDoDono;
     QString colunaDoMembro;
     QString inclusao;
-    /// Deletes the links of one member.
-    QString exclusao;
+    /// Deletes the links of one member. A set whose window only adds to it has none.
+    QString exclusao = {};
     /// What the user reads when the inclusion is refused; the procedure's own words when it is empty.
     QString seRecusar = {};
 

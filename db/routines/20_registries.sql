@@ -108,6 +108,7 @@ begin
 end $$;
 call plain_insert('SPIfunTipoOSEmpresa', 'funTipoOSEmpresa');
 call plain_delete('SPDfunTipoOSEmpresa', 'funTipoOSEmpresa', key => '{idTipoOS}');
+call plain_delete('SPDfunTipoOSEmpresaPorEmpresa', 'funTipoOSEmpresa', key => '{idTipoOS,idEmpresa}');
 call plain_procedures('funCausaMorte', keep => '{1,10}');
 call plain_procedures('tbgParentesco', keep => '{3,10020}');
 call plain_procedures('tbgReligiao', keep => '{1}');

@@ -11,6 +11,8 @@ call plain_insert('SPIcntServicoTaxaDoExequor', 'cntServicoTaxaDoExequor');
 call plain_delete('SPDcntServicoTaxaDoExequor', 'cntServicoTaxaDoExequor');
 call plain_insert('SPIcntServicoReferenciaPlano', 'cntServicoReferenciaPlano');
 call plain_delete('SPDcntServicoReferenciaPlano', 'cntServicoReferenciaPlano', key => '{idReferenciaPlano}');
+call plain_delete('SPDcntServicoReferenciaPlanoPorPlano', 'cntServicoReferenciaPlano',
+                  key => '{idReferenciaPlano,idServicoPlano}');
 call plain_insert('SPIcntServicoMigracao', 'cntServicoMigracao');
 call plain_delete('SPDcntServicoMigracao', 'cntServicoMigracao');
 call plain_insert('SPIcntServicoCobertura', 'cntServicoCobertura');

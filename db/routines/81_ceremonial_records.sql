@@ -13,8 +13,10 @@ call plain_procedures('cerComissaoComponente');
 call plain_insert('SPIcerGerenteServico2', 'cerGerenteServico');
 call plain_delete('SPDcerGerenteServico', 'cerGerenteServico');
 call plain_insert('SPIcerGerenteServicoFilial', 'cerGerenteServicoFilial');
+call plain_delete('SPDcerGerenteServicoFilial', 'cerGerenteServicoFilial', key => '{idGerenteServico,idFilial}');
 
--- Leaves the service regional without branches: the caller writes the ticked ones in the same transaction.
+-- Leaves the branches of the service regional as they are: the caller writes, in the same transaction, those that its
+-- user ticked or unticked.
 create procedure SPUcerGerenteServico2("@idGerenteServico" integer default null, "@idUsuario" integer default null,
                                        "@idRegional" integer default null, "@idSupervisor" integer default null,
                                        "@idCoordenador" integer default null, "@dsEmailGerente" varchar default null,
@@ -27,7 +29,6 @@ begin
         dsEmailSupervisor = left("@dsEmailSupervisor", 150)
     where idGerenteServico = "@idGerenteServico";
     "@Retorno" := case when found then 1 else -1 end;
-    delete from cerGerenteServicoFilial where idGerenteServico = "@idGerenteServico";
 exception when foreign_key_violation or unique_violation then
     "@Retorno" := -1;
 end $$;

@@ -1,5 +1,7 @@
 #include "ceremonial/ufrmCadGerenteServico.h"
 
+#include "core/forms/marcados.h"
+
 TfrmCadGerenteServico::TfrmCadGerenteServico() : TfrmCad_SP("Cadastro de Regional de Serviço", "idGerenteServico")
 {
     setTable("cerGerenteServico", "2");
@@ -59,7 +61,9 @@ void TfrmCadGerenteServico::MontaFiliaisGerente()
         where S.idGerenteServico = ? or (S.idFilial is null and ?)
         order by F.nmFilial)",
                                    ChaveID, Op == TOperacao::i || chkMostrarTodas->isChecked());
-    clbFiliais->fill(branches)->setChecked(branches.integers("idServida"));
+    filiaisMostradas = branches.integers("idServida");
+    filiaisMostradas.removeAll(0);
+    clbFiliais->fill(branches)->setChecked(filiaisMostradas);
 }
 
 void TfrmCadGerenteServico::Limpa()
@@ -67,6 +71,7 @@ void TfrmCadGerenteServico::Limpa()
     MontaGerente();
     MontaRegional();
     TfrmCad_SP::Limpa();
+    filiaisMostradas.clear();
     clbFiliais->fill({});
 }
 
@@ -100,9 +105,16 @@ void TfrmCadGerenteServico::SetUpdate()
     GravaFiliais();
 }
 
+/// What the clerk ticked and unticked since the regional was shown. A branch belongs to one service regional at most,
+/// so one that another regional took meanwhile is refused.
 void TfrmCadGerenteServico::GravaFiliais()
 {
-    for (const int idFilial : clbFiliais->checkedKeys())
-        db.call("SPIcerGerenteServicoFilial", {{"@idGerenteServico", ChaveID}, {"@idFilial", idFilial}},
-                "Uma das filiais marcadas já pertence a outra Regional de Serviço!");
+    static const Vinculos filiais{.tabela = "cerGerenteServicoFilial",
+                                  .colunaDoDono = "idGerenteServico",
+                                  .colunaDoMembro = "idFilial",
+                                  .inclusao = "SPIcerGerenteServicoFilial",
+                                  .exclusao = "SPDcerGerenteServicoFilial",
+                                  .seRecusar = "Uma das filiais marcadas já pertence a outra Regional de Serviço!"};
+    gravaMarcados(filiais.de(linhaGravada("cerGerenteServico", "idGerenteServico", ChaveID), ChaveID), filiaisMostradas,
+                  clbFiliais->checkedKeys());
 }

@@ -25,5 +25,7 @@ private:
     KeyedCombo* cbbCoordenador = choice("Coordenador de Serviço:", "idCoordenador");
     KeyedCombo* cbbRegional = choice("Regional:", "idRegional");
     CheckList* clbFiliais = checkList("Filiais:");
+    /// The branches that the list showed ticked, as they were stored.
+    QList<int> filiaisMostradas;
     CheckBox* chkMostrarTodas = flag("Mostrar todas")->onClicked([this] { MontaFiliaisGerente(); });
 };

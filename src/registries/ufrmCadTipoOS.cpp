@@ -1,5 +1,7 @@
 #include "registries/ufrmCadTipoOS.h"
 
+#include "core/forms/marcados.h"
+
 TfrmCadTipoOS::Faixa::Faixa(const char* firstColumn, const char* lastColumn)
     : de(text("De", firstColumn, 6)->digitsOnly()->nullWhenBlank()),
       ate(text("Até", lastColumn, 6)->digitsOnly()->nullWhenBlank())
@@ -45,6 +47,7 @@ void TfrmCadTipoOS::RetornaDados()
 void TfrmCadTipoOS::Limpa()
 {
     TfrmCad_SP::Limpa();
+    empresasMostradas.clear();
     lstEmpresas->checkAll(Op == TOperacao::i);
 }
 
@@ -52,8 +55,9 @@ void TfrmCadTipoOS::SetFields()
 {
     RetornaDados();
     TfrmCad_SP::SetFields();
-    lstEmpresas->setChecked(
-        db.query("select idEmpresa from funTipoOSEmpresa where idTipoOS = ?", ChaveID).integers("idEmpresa"));
+    empresasMostradas =
+        db.query("select idEmpresa from funTipoOSEmpresa where idTipoOS = ?", ChaveID).integers("idEmpresa");
+    lstEmpresas->setChecked(empresasMostradas);
 }
 
 void TfrmCadTipoOS::ValidaCampos()
@@ -98,9 +102,15 @@ void TfrmCadTipoOS::exigeMarcaDasOS()
             chkAssociado);
 }
 
+/// What the clerk ticked and unticked since the type was shown; a company that another workstation gave the type or
+/// took from it meanwhile stays as it left it.
 void TfrmCadTipoOS::gravaEmpresas()
 {
-    db.call("SPDfunTipoOSEmpresa", {{"@idTipoOS", ChaveID}});
-    for (const int idEmpresa : lstEmpresas->checkedKeys())
-        db.call("SPIfunTipoOSEmpresa", {{"@idTipoOS", ChaveID}, {"@idEmpresa", idEmpresa}});
+    static const Vinculos empresas{.tabela = "funTipoOSEmpresa",
+                                   .colunaDoDono = "idTipoOS",
+                                   .colunaDoMembro = "idEmpresa",
+                                   .inclusao = "SPIfunTipoOSEmpresa",
+                                   .exclusao = "SPDfunTipoOSEmpresaPorEmpresa"};
+    gravaMarcados(empresas.de(linhaGravada("funTipoOS", "idTipoOS", ChaveID), ChaveID), empresasMostradas,
+                  lstEmpresas->checkedKeys());
 }

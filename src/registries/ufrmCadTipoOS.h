@@ -36,4 +36,6 @@ private:
     Faixa carencia{"qtDiasCarenciaDe", "qtDiasCarenciaAte"};
     Faixa carencia180{"qtDiasCarencia180De", "qtDiasCarencia180Ate"};
     CheckList* lstEmpresas = checkList("Empresas que usam este tipo", "Marcar todas");
+    /// The companies that the record showed ticked, as they were stored.
+    QList<int> empresasMostradas;
 };

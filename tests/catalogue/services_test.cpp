@@ -268,7 +268,7 @@ TEST_F(Services, FeeTakesItsServicesFromASecondRegistry)
     EXPECT_EQ(count("cntServicoTaxaDoExequor"), 0);
 }
 
-TEST_F(Services, ReferencePlansAreReplacedWholeOrNotAtAll)
+TEST_F(Services, ReferencePlansAreSavedAllOrNothing)
 {
     db.run("delete from cntServicoReferenciaPlano");
     QWidget& page = user.page(openOn(seguro), "Referência - Serviço / Plano");
@@ -285,6 +285,50 @@ TEST_F(Services, ReferencePlansAreReplacedWholeOrNotAtAll)
     user.click(page, "Gravar");
     EXPECT_EQ(count("cntServicoReferenciaPlano"), plans - 1);
     EXPECT_EQ(user.grid(page).count(), plans - 1);
+}
+
+TEST_F(Services, ReferencePlansSaveOnlyWhatTheClerkChanged)
+{
+    constexpr int essencial = 1, familiar = 2, ouro = 3, diamante = 4, tradicao = 5; // "Tradição" is no longer sold
+    db.run("delete from cntServicoReferenciaPlano");
+    const auto link = [](Database& workstation, int plan) {
+        workstation.run("insert into cntServicoReferenciaPlano (idReferenciaPlano, idServicoPlano) values (?, ?)",
+                        seguro, plan);
+    };
+    const auto plans = [] {
+        return db
+            .value(R"(select string_agg(idServicoPlano::text, ' ' order by idServicoPlano)
+                           from cntServicoReferenciaPlano where idReferenciaPlano = ?)",
+                   seguro)
+            .text();
+    };
+    const auto keyOf = [](int plan) {
+        return db.value("select idServicoReferencia from cntServicoReferenciaPlano where idServicoPlano = ?", plan);
+    };
+    for (const int plan : {essencial, familiar, tradicao})
+        link(db, plan);
+    const Value familiarsLink = keyOf(familiar);
+    QWidget& page = user.page(openOn(seguro), "Referência - Serviço / Plano");
+    Grid& list = user.grid(page);
+
+    // Another workstation gives the service a third plan, which this page never showed.
+    const auto other = otherWorkstation();
+    link(*other, ouro);
+    user.tick(list, "idServico", essencial);
+    user.click(page, "Gravar");
+    EXPECT_EQ(plans(), "2 3 5");
+    EXPECT_EQ(keyOf(familiar), familiarsLink);
+    EXPECT_EQ(list.count(), 3);
+
+    // Every active plan is shown now, not the one that is no longer sold; meanwhile the other workstation gives the
+    // plan that this clerk is about to tick, and takes away the one that this clerk is about to untick.
+    user.click(page, "Exibir todos os Planos");
+    link(*other, diamante);
+    other->run("delete from cntServicoReferenciaPlano where idServicoPlano = ?", ouro);
+    user.tick(list, "idServico", diamante);
+    user.tick(list, "idServico", ouro);
+    user.click(page, "Gravar");
+    EXPECT_EQ(plans(), "2 4 5");
 }
 
 TEST_F(Services, MigrationNeedsAnotherPlanAndAPrice)
@@ -352,6 +396,22 @@ TEST_F(Services, GroupPageMovesServicesInAndNeverOut)
 
     user.expect({yes("Deseja realmente excluir"), error("Tentativa de Excluir falhou!")});
     user.click(form, "Exclui");
+}
+
+// The group's page lists a ceremonial in it, which another workstation then moves on to another group: a clerk who
+// ticks a plan into the group leaves that ceremonial where the other workstation put it.
+TEST_F(Services, GroupPageMovesOnlyWhatTheClerkTicked)
+{
+    constexpr int cerimoniais = 2, comMusica = 1756;
+    auto& form = Geral.CriaForm<TfrmCadGrupoServico>();
+    form.Localiza(cerimoniais);
+    QWidget& page = user.page(form, "Serviços do Grupo");
+    user.click(page, "Exibir Todos");
+    otherWorkstation()->run("update cntServico set idGrupoServico = 1 where idServico = ?", comMusica);
+    user.tick(user.grid(page, "lsvServicos"), "idServico", plano);
+    user.click(page, "Gravar");
+    EXPECT_EQ(stored(plano).integer("idGrupoServico"), cerimoniais);
+    EXPECT_EQ(stored(comMusica).integer("idGrupoServico"), 1);
 }
 
 // The service is being altered in its registry when the group's window of the same workstation takes it into a group:

@@ -236,6 +236,26 @@ TEST_F(CeremonialRegistries, ABranchHasOneServiceRegional)
     EXPECT_EQ(branchesOf(form.ChaveID), QList{5});
 }
 
+// While the regional is altered here, another workstation gives it a branch that nobody served, and takes from it one
+// of the two that it showed: the clerk who unticks that one too is told nothing, and the new branch stays.
+TEST_F(CeremonialRegistries, AServiceRegionalSavesOnlyTheBranchesThatTheClerkChanged)
+{
+    const auto nameOf = [](int key) {
+        return db.value("select nmFilial from tbgFilial where idFilial = ?", key).text();
+    };
+    auto& form = user.open<TfrmCad_SP>("Regional de Serviço");
+    form.Localiza(2);
+    user.click(form, "Altera");
+    const auto other = otherWorkstation();
+    other->run("insert into cerGerenteServicoFilial (idGerenteServico, idFilial) values (2, 6)");
+    other->run("delete from cerGerenteServicoFilial where idFilial = 4");
+    user.tick(form, "Filiais:", nameOf(4));
+    user.click(form, "Grava");
+    EXPECT_EQ(db.query("select idFilial from cerGerenteServicoFilial where idGerenteServico = 2 order by 1")
+                  .integers("idFilial"),
+              (QList{5, 6}));
+}
+
 TEST_F(CeremonialRegistries, TheDatabaseChecksHoldOnceABranchIsLeftWithoutAServiceRegional)
 {
     auto& form = user.open<TfrmCad_SP>("Regional de Serviço");

@@ -130,6 +130,36 @@ TEST_F(Scripts, LinksAreOfferedOnceAndRemovedByTick)
     EXPECT_THAT(user.grid(form).rows().integers("idScript"), testing::UnorderedElementsAre(3, 4));
 }
 
+// The chooser offers what the script lacks as it opens; another workstation links one of those meanwhile. OK links
+// the rest, and that one once, with no error.
+TEST_F(Scripts, ALinkGivenMeanwhileIsNotGivenTwice)
+{
+    const struct {
+        const char *caption, *table, *column, *offered;
+    } cases[] = {
+        {"Filiais", "tbgScriptFilial", "idFilial", "select min(idFilial) from tbgFilial where not flDesativada"},
+        {"Tipo OS", "tbgScriptTipoOS", "idTipoOS", "select min(idTipoOS) from funTipoOS where not flDesativado"},
+        {"Plano Exequor", "tbgScriptServico", "idServico",
+         "select min(idServico) from cntServico where flAtivo and flUnico and flAdministrativo"}};
+    auto& form = openOn(2);
+    for (const auto& [caption, table, column, offered] : cases) {
+        SCOPED_TRACE(caption);
+        db.run(Sql("delete from ? where idScript = 2", Sql::name(table)));
+        const int taken = db.value(offered).integer();
+        QWidget& page = user.page(form, caption);
+        user.expect({dialog<TfrmMontaCheckBox>([&](auto& picker) {
+            user.click(picker, "Marcar / Desmarcar Todos");
+            otherWorkstation()->run(
+                Sql("insert into ? (idScript, ?) values (2, ?)", Sql::name(table), Sql::name(column), taken));
+            user.click(picker, "OK");
+        })});
+        user.click(page, "Incluir");
+        EXPECT_EQ(count("? where idScript = 2 and ? = ?", Sql::name(table), Sql::name(column), taken), 1);
+        EXPECT_EQ(user.grid(page).count(), count("? where idScript = 2", Sql::name(table)));
+        EXPECT_GT(user.grid(page).count(), 1);
+    }
+}
+
 TEST_F(Scripts, EachDetailButtonHasItsRight)
 {
     deny(113053364);

@@ -349,6 +349,25 @@ TEST_F(Registries, OrderTypeKeepsItsFractionItsBlankRangeAndItsCompanies)
     user.click(form, "Altera");
 }
 
+// Another workstation gives the type a third company, which leaves the type's own row as it was: the clerk who
+// unticks one of the two that the type showed takes that one away, and the other's stays.
+TEST_F(Registries, OrderTypeSavesOnlyTheCompaniesThatTheClerkChanged)
+{
+    const int third =
+        db.value("insert into tbgEmpresa (nmRazaoSocial) values ('CAMPO SANTO LTDA') returning idEmpresa").integer();
+    auto& form = user.open<TfrmCad_SP>("Tipos de OS");
+    user.search(form, "Nome", "Particular");
+    user.click(form, "Altera");
+    otherWorkstation()->run("insert into funTipoOSEmpresa (idTipoOS, idEmpresa) values (?, ?)", form.ChaveID, third);
+    user.tick(form, "Empresas que usam este tipo", "AURORA SERENA ASSISTÊNCIA FUNERAL LTDA");
+    user.click(form, "Grava");
+    EXPECT_EQ(db.value("select string_agg(idEmpresa::text, ' ' order by idEmpresa) from funTipoOSEmpresa "
+                       "where idTipoOS = ?",
+                       form.ChaveID)
+                  .text(),
+              QString("2 %1").arg(third));
+}
+
 // The flag made what the type's orders hold: the fee credit of their lines, the limits of their slips, and that their
 // deceased is a member of their contract. It does not move under them, by the form or by any other way.
 TEST_F(Registries, AnOrderTypeInUseKeepsItsMemberFlag)

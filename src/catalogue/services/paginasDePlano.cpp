@@ -1,5 +1,6 @@
 #include "catalogue/services/listas.h"
 #include "catalogue/services/paginas.h"
+#include "core/forms/marcados.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ private:
     }
 };
 
-/// The plans that a reference service stands for. Saving replaces them all with those that are ticked.
+/// The plans that a reference service stands for. Saving writes what the clerk ticked and unticked since the list was
+/// shown, and leaves alone the plans that it did not show, such as one that another workstation gave meanwhile.
 class PlanosDeReferencia : public DetailPage {
 public:
     explicit PlanosDeReferencia(const TfrmCadServico& cadastro) : cadastro(cadastro)
@@ -72,24 +74,33 @@ public:
                order by S.dsServico nulls first, S.idServico)",
             cadastro.ChaveID,
             Sql(chbExibirTodos->isChecked() ? "S.flAtivo and S.flAdministrativo and S.flUnico" : "V.Presente")));
-        for (const Record& plano : lsvPlanos->rows())
+        mostrados.clear();
+        for (const Record& plano : lsvPlanos->rows()) {
             lsvPlanos->setChecked(plano, plano.flag("Presente"));
+            if (plano.flag("Presente"))
+                mostrados.append(plano.integer("idServico"));
+        }
         chbMarcarTodas->setChecked(false);
     }
 
 private:
     void grava()
     {
+        static const Vinculos planos{.tabela = "cntServicoReferenciaPlano",
+                                     .colunaDoDono = "idReferenciaPlano",
+                                     .colunaDoMembro = "idServicoPlano",
+                                     .inclusao = "SPIcntServicoReferenciaPlano",
+                                     .exclusao = "SPDcntServicoReferenciaPlanoPorPlano"};
         gravaTudo([this] {
-            db.call("SPDcntServicoReferenciaPlano", {{"@idReferenciaPlano", cadastro.ChaveID}});
-            for (const int idPlano : lsvPlanos->checkedKeys())
-                db.call("SPIcntServicoReferenciaPlano",
-                        {{"@idReferenciaPlano", cadastro.ChaveID}, {"@idServicoPlano", idPlano}});
+            gravaMarcados(planos.de(linhaGravada("cntServico", "idServico", cadastro.ChaveID), cadastro.ChaveID),
+                          mostrados, lsvPlanos->checkedKeys());
         });
         chbExibirTodos->setChecked(false);
     }
 
     const TfrmCadServico& cadastro;
+    /// The plans that the list showed ticked, as they were stored.
+    QList<int> mostrados;
     Grid* lsvPlanos = grid({{"dsServico", "Serviço", 400}})->keyedBy("idServico")->checkable();
     CheckBox* chbExibirTodos = flag("&Exibir todos os Planos");
     CheckBox* chbMarcarTodas = flag("&Marcar / Desmarcar todas");

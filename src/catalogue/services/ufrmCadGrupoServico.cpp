@@ -2,7 +2,7 @@
 
 #include "catalogue/PaginaDeVinculos.h"
 #include "catalogue/services/listas.h"
-#include "core/forms/versoes.h"
+#include "core/forms/marcados.h"
 
 namespace {
 
@@ -51,26 +51,36 @@ private:
         Sql query("select idServico, dsServico, idGrupoServico = ? as flDoGrupo from cntServico", idGrupo);
         query.addIf(!chbExibirTodos->isChecked(), "where idGrupoServico = ?", idGrupo);
         lsvServicos->setRows(db.query(query.add("order by dsServico nulls first, idServico")));
-        for (const Record& servico : lsvServicos->rows())
+        doGrupo.clear();
+        for (const Record& servico : lsvServicos->rows()) {
             lsvServicos->setChecked(servico, servico.flag("flDoGrupo"));
+            if (servico.flag("flDoGrupo"))
+                doGrupo.append(servico.integer("idServico"));
+        }
     }
 
     void grava()
     {
         if (!lsvGrupos->current())
             return;
-        // Each service under its lock, so that its registry altering it in another window is refused rather than
-        // put the old group back.
-        gravaTudo([this] {
-            for (const int idServico : lsvServicos->checkedKeys()) {
+        // Only the services ticked here that the list showed in another group are moved: one that it showed in this
+        // group may have been moved on by another workstation since, and stays where that one put it.
+        const int idGrupo = lsvGrupos->currentKey();
+        const Conjunto servicos{
+            .dono = linhaGravada("cntGrupoServico", "idGrupoServico", idGrupo),
+            .membros = Sql("select idServico from cntServico where idGrupoServico = ?", idGrupo),
+            // Each service under its lock, so that its registry altering it in another window is refused rather
+            // than put the old group back.
+            .poe = [idGrupo](int idServico) {
                 travaLinha(linhaGravada("cntServico", "idServico", idServico), "for no key update");
-                db.call("SPUcntServico_idGrupoServico",
-                        {{"@idServico", idServico}, {"@idGrupoServico", lsvGrupos->currentKey()}});
-            }
-        });
+                db.call("SPUcntServico_idGrupoServico", {{"@idServico", idServico}, {"@idGrupoServico", idGrupo}});
+            }};
+        gravaTudo([&] { gravaMarcados(servicos, doGrupo, lsvServicos->checkedKeys()); });
     }
 
     const TfrmCad_SP& cadastro;
+    /// The services that the list showed in the group, as they were stored.
+    QList<int> doGrupo;
     Grid* lsvGrupos = named("lsvGrupos", grid({{"nmGrupoServico", "Grupo", 220}})->keyedBy("idGrupoServico"));
     Grid* lsvServicos = named("lsvServicos", grid({{"dsServico", "Serviços", 360}})->keyedBy("idServico")->checkable());
     CheckBox* chbMarcarTodos = flag("Marcar/Desmarcar todos");

@@ -2,6 +2,7 @@
 
 #include "billing/invoices/faturas.h"
 #include "claims/exemptions/dispensa.h"
+#include "core/forms/marcados.h"
 
 namespace {
 
@@ -82,12 +83,12 @@ CoberturaPorFaixa MontaFaturaVencidas(int idContrato, const Record& motivo)
 
 void GravaFaturasDispensa(int idDispensa, const QList<int>& antes, const QList<int>& depois)
 {
-    for (const int idFatura : depois)
-        if (!antes.contains(idFatura))
-            db.call("SPIaudFaturaDispensa", {{"@idFatura", idFatura}, {"@idDispensa", idDispensa}});
-    for (const int idFatura : antes)
-        if (!depois.contains(idFatura))
-            db.call("SPDaudFaturaDispensa", {{"@idFatura", idFatura}, {"@idDispensa", idDispensa}});
+    static const Vinculos faturas{.tabela = "audFaturaDispensa",
+                                  .colunaDoDono = "idDispensa",
+                                  .colunaDoMembro = "idFatura",
+                                  .inclusao = "SPIaudFaturaDispensa",
+                                  .exclusao = "SPDaudFaturaDispensa"};
+    gravaMarcados(faturas.de(linhaGravada("audDispensa", "idDispensa", idDispensa), idDispensa), antes, depois);
 }
 
 void ExigeFaturasADispensar(const Rows& faturas)

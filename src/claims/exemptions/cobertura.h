@@ -17,7 +17,8 @@ struct CoberturaPorFaixa {
 };
 CoberturaPorFaixa MontaFaturaVencidas(int idContrato, const Record& motivo);
 
-/// Links the invoices that are new in `depois` and unlinks those that left, inside the caller's transaction.
+/// Links the invoices that are new in `depois` and unlinks those that left, inside the caller's transaction, under the
+/// exemption's lock on the invoices read again (`gravaMarcados`).
 void GravaFaturasDispensa(int idDispensa, const QList<int>& antes, const QList<int>& depois);
 
 /// Refuses no invoices at all, and a paid one among them.

@@ -1,5 +1,6 @@
 #include "post_service/scripts/VinculosDoScript.h"
 
+#include "core/forms/marcados.h"
 #include "post_service/scripts/ufrmMontaCheckBox.h"
 
 VinculosDoScript::Tipo VinculosDoScript::filiais()
@@ -103,10 +104,12 @@ void VinculosDoScript::inclui()
     TfrmMontaCheckBox escolha(tipo.tituloDaEscolha, db.query(tipo.disponiveis, idScript));
     if (!escolha.ShowModal())
         return;
-    Transaction transaction(db);
-    for (const int chave : escolha.Chaves())
-        db.call("SPI" + tipo.tabela, {{"@idScript", idScript}, {'@' + tipo.chaveVinculada, chave}});
-    transaction.commit();
+    // The chooser offered none of those linked as it opened; one that another workstation linked since is left out.
+    const Vinculos vinculos{.tabela = tipo.tabela,
+                            .colunaDoDono = "idScript",
+                            .colunaDoMembro = tipo.chaveVinculada,
+                            .inclusao = "SPI" + tipo.tabela};
+    gravaMarcados(vinculos.de(linhaGravada("tbgScript", "idScript", idScript), idScript), {}, escolha.Chaves());
 }
 
 void VinculosDoScript::remove()

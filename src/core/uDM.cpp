@@ -7,6 +7,8 @@ TDM DM;
 TDM::TDM()
 {
     ADOConnection1.runDeferred = [](const Handler& work) { guarded(work); };
+    // A user's action that has stored work on this connection is told as stored, whatever fails after it.
+    countCommitsWith([this] { return ADOConnection1.commits(); });
 }
 
 Record LeParametro(const QString& nmParametro)

@@ -235,6 +235,26 @@ TEST_F(ComponentDiscounts, LimitsInBulkSkipThoseThatExistAndAreAllOrNone)
     EXPECT_EQ(user.grid(limits).count(), 30);
 }
 
+/// The limits are stored before the list is read again: a list that cannot be read then is told after them.
+TEST_F(ComponentDiscounts, LimitsInBulkStoredBeforeTheListFailsToReloadAreToldAsStored)
+{
+    auto& limits = user.open("Desconto Por Grupo");
+    user.expect({dialog<TfrmCadMultiploDesconto>([this](auto& many) {
+                     user.choose(many, "Tipo", "Grupo");
+                     user.choose(many, "cbbTipo", 3);
+                     user.check(many, "Marcar / Desmar Todos");
+                     user.type(many, "Desconto(%)", "5");
+                     failStatementAfterCommitWith("join segGrupo G on G.idGrupo = D.idGrupo");
+                     user.expect({info("Itens Salvo com Sucesso")});
+                     user.click(many, "Gravar");
+                 }),
+                 error("A alteração foi gravada.\r\rPorém, não foi possível concluir a operação:\rfalha provocada")});
+    user.click(limits, "Multiplo");
+    EXPECT_TRUE(failureHappened());
+    EXPECT_EQ(count("funDescontoGrupo where idGrupo = 3 and prDesconto = 5"),
+              count("funComponente where not flDesativado"));
+}
+
 TEST_F(ComponentDiscounts, AnAgreementPeriodIsFoundExactlyAndNeverRepeated)
 {
     db.run("insert into funDescontoAcordoOS (nnPeriodoDivida) values (12)");

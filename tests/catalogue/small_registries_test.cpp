@@ -135,7 +135,7 @@ TEST_F(SmallRegistries, DpvatCausesMoveAllOrNone)
     // Once stored, lists that cannot be read again must not read as if the causes had not moved.
     user.tick(form, "CAUSAS DEFINIDAS", db.value("select min(dsCausaMorte) from funCausaMorte").text());
     failStatementAfterCommitWith("from funCausaMorte where flDpvat");
-    user.expect({error("A alteração foi gravada.\r\rPorém, não foi possível atualizar as listas:\rfalha provocada")});
+    user.expect({error("A alteração foi gravada.\r\rPorém, não foi possível concluir a operação:\rfalha provocada")});
     user.click(form, "DEL");
     EXPECT_TRUE(failureHappened());
     EXPECT_EQ(count("funCausaMorte where not flDpvat"), 2);

@@ -231,9 +231,12 @@ TEST_F(Tickets, ShowEachFileByNameOnceItIsStored)
         QFile::remove(gone);
     })});
     QStringList whileFailing;
-    user.expect({{"error \"Falha ao anexar arquivos!\"", [&](QDialog& window) {
+    // The first file is stored by then: the failure of the second is told after it.
+    const QString told =
+        "A alteração foi gravada.\n\nPorém, não foi possível concluir a operação:\nNão foi possível ler";
+    user.expect({{"error \"" + told + '"', [&](QDialog& window) {
                       auto* message = qobject_cast<QMessageBox*>(&window);
-                      if (!message || !message->text().contains("Falha ao anexar arquivos!"))
+                      if (!message || !message->text().contains(told))
                           return false;
                       whileFailing = list.rows().texts("nmArquivoSemAData");
                       message->button(QMessageBox::Ok)->click();

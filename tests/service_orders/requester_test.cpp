@@ -148,6 +148,29 @@ TEST_F(RequesterChanges, AFirmTakesNoPersonsChecks)
     EXPECT_FALSE(user.canUse(form, "Pessoa Física"));
 }
 
+/// The requester is stored before the order is read again: a reload that fails then is told after the stored work.
+TEST_F(RequesterChanges, ARequesterStoredBeforeTheOrderFailsToReloadIsToldAsStored)
+{
+    const Record firm = db.first("select idPessoa, nmPessoa from vwPessoa where not flPessoaFisica order by 1 limit 1");
+    menu("Alterar Solicitante da OS", {dialog<TfrmAlterarSolicitanteOS>([&](TfrmAlterarSolicitanteOS& dialog) {
+             user.page(dialog, "Pessoa Jurídica");
+             user.expect({picks<TfrmCadPessoaJuridica>(firm.text("nmPessoa"))});
+             user.clickBeside(dialog, "EdtPessoaJuridica");
+             for (const char* level : {"Estado", "Cidade", "Bairro", "Logradouro"})
+                 user.choose(dialog, QString("cmb") + level + "Solicitante", street.integer(QString("id") + level));
+             user.type(dialog, "EdtNnEndereco", "1");
+             user.type(dialog, "EdtDsComplemento", "SALA");
+             failStatementAfterCommitWith("as idServicoUnico");
+             user.expect({info("Solicitante Alterado com Sucesso"),
+                          error("A alteração foi gravada.\r\rPorém, não foi possível concluir a operação:\r"
+                                "falha provocada")});
+             user.click(dialog, "Alterar");
+         })});
+    EXPECT_TRUE(failureHappened());
+    EXPECT_EQ(stored().integer("idPessoaSolicitante"), firm.integer("idPessoa"));
+    EXPECT_EQ(history().count("ALTERADO SOLICITANTE DA OS"), 1);
+}
+
 TEST_F(RequesterChanges, TheContactPhoneAndTheObituaryStay)
 {
     user.page(form, "Histórico de Cobrança");

@@ -310,6 +310,8 @@ DatabaseTest::DatabaseTest() : databaseName(QString("test_%1").arg(QCoreApplicat
     brokenAfterCommit = testAnswering = false;
     userActing = 0;
     commitsOfTheTest = 0;
+    // What the test commits in its own answers is another workstation's doing, never the action's.
+    countCommitsWith(programCommits);
     if (breakingAfterEachCommit())
         db.observer = [seen = programCommits()](const Sql& statement) mutable {
             if (testAnswering)

@@ -26,5 +26,5 @@ void TfrmDefinirCausaMorteDpvat::define(const CheckList* causes, bool flDpvat)
         db.call("SPUfunCausaMorteDpvat", {{"@idCausaMorte", idCausaMorte}, {"@flDPVAT", flDpvat}},
                 "Tentativa de Alterar falhou!");
     transaction.commit();
-    guardedAfterCommit([this] { montaListas(); }, "A alteração foi gravada.", "atualizar as listas");
+    montaListas();
 }

@@ -18,39 +18,64 @@ private:
     std::function<bool(QEvent*)> filter;
 };
 
+std::function<quint64()>& commitCounter()
+{
+    static std::function<quint64()> counter = [] { return quint64(0); };
+    return counter;
+}
+
+/// Shows the failure after these words: a refusal with its own icon, and then what it asks to be done.
+void tell(const std::exception& failure, const QString& words)
+{
+    const auto* refusal = dynamic_cast<const Refusal*>(&failure);
+    (refusal && refusal->icon == Refusal::information ? showInformation : showError)(words + messageOf(failure));
+    if (refusal && refusal->afterwards)
+        refusal->afterwards();
+}
+
+/// The work first, as stored, then what could not be done after it.
+QString storedButNot(const QString& done, const QString& notDone)
+{
+    return done + "\r\rPorém, não foi possível " + notDone + ":\r";
+}
+
 } // namespace
+
+void countCommitsWith(std::function<quint64()> commits)
+{
+    commitCounter() = std::move(commits);
+}
 
 bool guarded(const Handler& action, const QString& errorPrefix)
 {
+    // Whatever the path, an action that has stored work and fails afterwards is told as stored: a clerk told that it
+    // failed would do the work again.
+    const quint64 before = commitCounter()();
     try {
         action();
         return true;
     } catch (const Cancelled&) {
-    } catch (const Refusal& refusal) {
-        (refusal.icon == Refusal::error ? showError : showInformation)(messageOf(refusal));
-        if (refusal.afterwards)
-            refusal.afterwards();
     } catch (const CommitInDoubt& doubt) {
         showError(messageOf(doubt));
-    } catch (const std::exception& error) {
-        showError(errorPrefix + messageOf(error));
+    } catch (const SettledAsStored& settled) {
+        showInformation(messageOf(settled));
+    } catch (const std::exception& failure) {
+        if (commitCounter()() != before)
+            tell(failure, storedButNot("A alteração foi gravada.", "concluir a operação"));
+        else
+            tell(failure, dynamic_cast<const Refusal*>(&failure) ? QString() : errorPrefix);
     }
     return false;
 }
 
 bool guardedAfterCommit(const Handler& action, const QString& done, const QString& notDone)
 {
-    const QString told = done + "\r\rPorém, não foi possível " + notDone + ":\r";
     try {
         action();
         return true;
     } catch (const Cancelled&) {
-    } catch (const Refusal& refusal) {
-        (refusal.icon == Refusal::error ? showError : showInformation)(told + messageOf(refusal));
-        if (refusal.afterwards)
-            refusal.afterwards();
-    } catch (const std::exception& error) {
-        showError(told + messageOf(error));
+    } catch (const std::exception& failure) {
+        tell(failure, storedButNot(done, notDone));
     }
     return false;
 }

@@ -7,12 +7,17 @@ class Database;
 using Handler = std::function<void()>;
 
 /// Runs a user's action. A Refusal that leaves it is shown as it is, and any other exception after
-/// `errorPrefix`: this is the application-wide error box. True when the action came to its end.
+/// `errorPrefix`: this is the application-wide error box. An action that has committed a write before it failed is
+/// told as stored first ("A alteração foi gravada."), then what could not be done after it, whatever the path; the
+/// doubt of a commit and its settling keep their own words. True when the action came to its end.
 bool guarded(const Handler& action, const QString& errorPrefix = "ACONTECEU UM ERRO: \r");
 
-/// Runs what follows a write that has been committed. What fails here must not read as the write failing, or the user
-/// would do it again: the message says first what was done, then what could not be done afterwards and why. False
-/// when the action did not come to its end.
+/// Where `guarded` learns whether an action has committed: the count of the outermost commits of the program's
+/// connection (`Database::commits`), read before and after each action. Nested guards each compare their own.
+void countCommitsWith(std::function<quint64()> commits);
+
+/// Runs what follows a write that has been committed, for a path that has words of its own for it: the message says
+/// first what was done, then what could not be done afterwards and why. False when the action did not come to its end.
 bool guardedAfterCommit(const Handler& action, const QString& done, const QString& notDone);
 
 /// An action of a page that may write on `db`, then the refresh of what shows it, which runs whether or not the action

@@ -216,3 +216,24 @@ TEST_F(Goal, GeneratedButNotShownAgainIsToldAsGenerated)
     EXPECT_EQ(count("funCompetenciaComissaoInadimplencia where dtCompetencia = ?", month), 1);
     EXPECT_FALSE(user.canUse(form, "Grava"));
 }
+
+/// The goal is stored before the list is read again: a list that cannot be read then is told after the stored goal,
+/// set by its value or by its percent alike.
+TEST_F(Goal, AGoalStoredBeforeTheListFailsToReloadIsToldAsStored)
+{
+    const QDate month = QDate(today().year(), today().month(), 1);
+    generate(month, {info("Dados Gerados Com Sucesso!")});
+    const int id = newest();
+    user.page(form, "Meta");
+    for (const auto& [field, typed, button] :
+         {std::tuple{"Meta (R$)", "100,00", "Calcular %"}, {"Meta (%)", "10", "Calcular Valor"}}) {
+        user.type(form, field, typed);
+        failStatementAfterCommitWith("from funCompetenciaComissaoInadimplencia C");
+        click(button, {error("A alteração foi gravada.\r\rPorém, não foi possível concluir a operação:\r"
+                             "falha provocada")});
+        EXPECT_TRUE(failureHappened()) << button;
+    }
+    const Record competence = db.first("select * from funCompetenciaComissaoInadimplencia where idCompetencia = ?", id);
+    EXPECT_EQ(competence.decimal("prMeta"), 10);
+    EXPECT_EQ(competence.decimal("vlMeta"), metaDe(debt(id), 10));
+}

@@ -343,3 +343,118 @@ TEST_F(Widgets, AnExceptionOutsideAnyHandlerEndsInTheErrorBox)
     user.expect({error("ACONTECEU UM ERRO: \rinesperado")});
     User::settle();
 }
+
+/// Every user's action runs in `guarded`, which tells from the program's connection whether the action has stored
+/// anything: one that has committed and then fails is told as stored, whatever path it took and with no word of its
+/// own; a commit of another workstation, or of the test's own answer to a question, is not the action's.
+class Guard : public DatabaseTest {
+protected:
+    Guard()
+    {
+        db.run("create table tmpGuarda (n integer)");
+        Column{button("Agir", {}, [this] { acao(); })}.fill(&form, 8);
+        form.show();
+        user.otherwise = [this](QDialog& window) {
+            auto& box = dynamic_cast<QMessageBox&>(window);
+            if (box.icon() == QMessageBox::Question) {
+                // Another workstation's doing, on the program's connection, while the clerk reads the question.
+                db.run("insert into tmpGuarda values (9)");
+                return box.button(QMessageBox::Yes)->click();
+            }
+            shown << box.text().replace('\n', '\r');
+            box.done(QDialog::Accepted);
+        };
+    }
+
+    QStringList acts(Handler action)
+    {
+        acao = std::move(action);
+        shown.clear();
+        user.click(form, "Agir");
+        return shown;
+    }
+
+    static void grava()
+    {
+        Transaction transaction(db);
+        db.run("insert into tmpGuarda values (1)");
+        transaction.commit();
+    }
+
+    User user;
+    QWidget form;
+    Handler acao;
+    QStringList shown;
+};
+
+TEST_F(Guard, AnActionThatCommittedAndThenFailedIsToldAsStored)
+{
+    const QString stored = "A alteração foi gravada.\r\rPorém, não foi possível concluir a operação:\r";
+    const struct {
+        const char* what;
+        Handler action;
+        QString told;
+    } cases[] = {
+        {"a transaction, then a failure",
+         [] {
+             grava();
+             throw Error("a lista não foi lida");
+         },
+         stored + "a lista não foi lida"},
+        {"a write sent alone, then a refusal",
+         [] {
+             db.run("insert into tmpGuarda values (2)");
+             throw Refusal("Informe o nome.");
+         },
+         stored + "Informe o nome."},
+        {"a transaction, then the server's refusal",
+         [] {
+             grava();
+             db.run("do $$ begin raise 'falha provocada'; end $$");
+         },
+         stored + "falha provocada"},
+        {"nothing stored", [] { throw Error("a lista não foi lida"); }, "ACONTECEU UM ERRO: \ra lista não foi lida"},
+        {"a transaction rolled back",
+         [] {
+             Transaction transaction(db);
+             db.run("insert into tmpGuarda values (3)");
+             throw Refusal("Informe o nome.");
+         },
+         "Informe o nome."},
+        {"another workstation's commit",
+         [this] {
+             otherWorkstation()->run("insert into tmpGuarda values (4)");
+             throw Refusal("Informe o nome.");
+         },
+         "Informe o nome."},
+        {"the test's own answer",
+         [] {
+             askYesNo("Continua?");
+             throw Refusal("Informe o nome.");
+         },
+         "Informe o nome."},
+        {"a nested action that committed and failed, told there",
+         [] {
+             guarded([] {
+                 grava();
+                 throw Error("a lista não foi lida");
+             });
+         },
+         stored + "a lista não foi lida"},
+        {"a nested action that failed after the outer one committed",
+         [] {
+             grava();
+             guarded([] { throw Error("a lista não foi lida"); });
+         },
+         "ACONTECEU UM ERRO: \ra lista não foi lida"},
+    };
+    for (const auto& [what, action, told] : cases)
+        EXPECT_EQ(acts(action), QStringList{told}) << what;
+    EXPECT_EQ(acts([] {
+                  grava();
+                  throw Cancelled();
+              }),
+              QStringList())
+        << "cancelled after a commit";
+    EXPECT_EQ(db.value("select count(*) from tmpGuarda where n = 1"), 5);
+}

@@ -80,12 +80,6 @@ void PaginaDeVinculos::grava(const Handler& writes, const QString& seFalhar, Ref
     gravaTudo(writes, seFalhar, icon);
 }
 
-void PaginaDeVinculos::gravaCada(const std::vector<Record>& rows, const std::function<void(const Record&)>& write)
-{
-    if (!rows.empty())
-        grava([&] { std::ranges::for_each(rows, write); });
-}
-
 namespace {
 
 /// Ends an add that found every chosen link stored already, so that its transaction rolls back.

@@ -69,8 +69,6 @@ protected:
     QPushButton* botao(const QString& legenda, const QString& icone, Handler acao);
     /// Writes in one transaction, as `gravaTudo` does. The button that runs it shows the list again.
     static void grava(const Handler& writes, const QString& seFalhar = {}, Refusal::Icon icon = Refusal::error);
-    /// The same, with one call for each row. No rows, as from a cancelled chooser, change nothing.
-    static void gravaCada(const std::vector<Record>& rows, const std::function<void(const Record&)>& write);
     /// Links each of `novos` that the set, read again under the registry's lock in the add's transaction, does not
     /// hold yet, with one call of `write` each, as `grava` does; those that it holds by then are left out and named
     /// once the rest is stored. When it holds them all, nothing is written, the list is shown again and the add is

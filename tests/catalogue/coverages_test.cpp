@@ -95,7 +95,7 @@ TEST_F(Coverages, AServiceLinkedMeanwhileByAnotherWorkstationIsLinkedOnce)
     const auto workstation = otherWorkstation();
     user.page(form, "Serviços");
 
-    // Alone, it is refused in words that say so, and the list shows it.
+    // Chosen by itself, it is refused in words that say so, and the list shows it.
     workstation->run("insert into funServicoCobertura (idServico, idCobertura) values (1751, ?)", coverage);
     user.expect({choose({1751}), info('"' + corpoPresente + "\" já consta desta lista")});
     user.click(form, "Adicionar Serviço");

@@ -80,10 +80,88 @@ void PaginaDeVinculos::grava(const Handler& writes, const QString& seFalhar, Ref
     gravaTudo(writes, seFalhar, icon);
 }
 
-void PaginaDeVinculos::gravaCada(const std::vector<Record>& rows, const std::function<void(const Record&)>& write)
+namespace {
+
+/// Ends an add that found every chosen link stored already, so that its transaction rolls back.
+struct NadaNovo {};
+
+/// Whoever added them, this window or another, or another workstation, the words say only that they are there.
+QString jaConstam(const QStringList& nomes)
 {
-    if (!rows.empty())
-        grava([&] { std::ranges::for_each(rows, write); });
+    if (nomes.size() == 1)
+        return QString("\"%1\" já consta desta lista, e não foi incluído de novo.").arg(nomes.first());
+    return "Estes já constam desta lista, e não foram incluídos de novo:\r\r" + nomes.join("\r");
+}
+
+} // namespace
+
+void PaginaDeVinculos::travaDono() const
+{
+    require(bool(travaLinha(cadastro.linhaDoRegistro(), "for no key update")), "Este registro não existe mais.");
+}
+
+void PaginaDeVinculos::adicionaCada(const Novos& novos, const std::function<void(const Record&)>& write,
+                                    const QString& seFalhar, Refusal::Icon icon)
+{
+    if (novos.escolhidos.empty())
+        return;
+    QStringList deixados;
+    try {
+        grava(
+            [&] {
+                deixados.clear();
+                travaDono();
+                const QList<int> guardados =
+                    db.query(Sql("select ? as chave from ? where ? = ?", Sql::name(novos.coluna),
+                                 Sql::name(vinculos.tabela), Sql::name(vinculos.dono), dono()))
+                        .integers("chave");
+                bool algum = false;
+                for (const Record& novo : novos.escolhidos) {
+                    if (guardados.contains(novo.integer(novos.chave))) {
+                        deixados << novo.text(novos.nome).trimmed();
+                    } else {
+                        write(novo);
+                        algum = true;
+                    }
+                }
+                if (!algum)
+                    throw NadaNovo();
+            },
+            seFalhar, icon);
+    } catch (const NadaNovo&) {
+        refresh();
+        throw Refusal(jaConstam(deixados) + "\r\rNada foi gravado.", Refusal::information);
+    }
+    if (!deixados.isEmpty())
+        showInformation(jaConstam(deixados) + "\r\rOs demais foram incluídos.");
+}
+
+void PaginaDeVinculos::adicionaUm(int chave, const QString& nome, const QString& coluna, const Handler& write,
+                                  const QString& seFalhar, Refusal::Icon icon)
+{
+    Rows um({"chave", "nome"});
+    um.append({chave, nome});
+    adicionaCada(
+        {.escolhidos = {um.first()}, .chave = "chave", .nome = "nome", .coluna = coluna},
+        [&](const Record&) { write(); }, seFalhar, icon);
+}
+
+std::vector<Record> PaginaDeVinculos::aindaGuardados(const std::vector<Record>& escolhidos) const
+{
+    if (vinculos.tabela.isEmpty())
+        return escolhidos;
+    travaDono();
+    QList<int> chaves;
+    for (const Record& vinculo : escolhidos)
+        chaves << vinculo.integer(chave);
+    const QList<int> guardados =
+        db.query(Sql("select ? as chave from ? where ? = ? and ? = any(?)", Sql::name(chave),
+                     Sql::name(vinculos.tabela), Sql::name(vinculos.dono), dono(), Sql::name(chave), chaves))
+            .integers("chave");
+    std::vector<Record> restantes;
+    std::ranges::copy_if(escolhidos, std::back_inserter(restantes),
+                         [&](const Record& vinculo) { return guardados.contains(vinculo.integer(chave)); });
+    return restantes;
 }
 
 void PaginaDeVinculos::exclui(const Record& vinculo)
@@ -104,15 +182,15 @@ std::vector<Record> PaginaDeVinculos::escolhidos() const
 
 void PaginaDeVinculos::remove()
 {
-    const std::vector<Record> vinculos = escolhidos();
-    if (vinculos.empty() && remocao.seNenhum.isEmpty())
+    const std::vector<Record> marcados = escolhidos();
+    if (marcados.empty() && remocao.seNenhum.isEmpty())
         return;
-    require(!vinculos.empty(), remocao.seNenhum, lista, remocao.iconeSeNenhum);
-    if (const QString texto = pergunta(vinculos.front()); !texto.isEmpty())
+    require(!marcados.empty(), remocao.seNenhum, lista, remocao.iconeSeNenhum);
+    if (const QString texto = pergunta(marcados.front()); !texto.isEmpty())
         confirm(texto);
 
     const auto excluiTodos = [&] {
-        for (const Record& vinculo : vinculos)
+        for (const Record& vinculo : aindaGuardados(marcados))
             exclui(vinculo);
     };
     grava(excluiTodos, remocao.seFalhar, remocao.iconeSeFalhar);

@@ -10,8 +10,13 @@ void comoErro(const Handler& passos, const QString& prefixo = "ERRO: ");
 
 /// A detail page that lists what is linked to the registry's record, with a button that adds and one that removes.
 ///
-/// The constructor of a subclass sets the columns and `remocao`, and ends with `monta`. Removal takes the ticked
-/// rows of a list with check boxes, and the selected rows of any other.
+/// The constructor of a subclass sets the columns, `vinculos` and `remocao`, and ends with `monta`. Removal takes the
+/// ticked rows of a list with check boxes, and the selected rows of any other.
+///
+/// The list may be older than what is stored: another workstation, or another window, may have added or removed a
+/// link since it was shown. So a link is added only once the set has been read again under the lock of the
+/// registry's record, in the add's own transaction, and one that is there by then is left out, and said; and a link
+/// that is gone by its removal is left out without a word, since what the user wanted is done.
 class PaginaDeVinculos : public DetailPage {
 public:
     void refresh() override;
@@ -28,6 +33,21 @@ protected:
         QString sucesso = {};
         QString seFalhar = {};
         Refusal::Icon iconeSeFalhar = Refusal::error;
+    };
+
+    /// Where the links are stored: their table and its column of the registry's key.
+    struct Vinculos {
+        QString tabela;
+        QString dono;
+    };
+
+    /// What is to be linked, each once: the chosen rows, their column of what each one links and the one that names
+    /// it to the user, and the links' column that holds it.
+    struct Novos {
+        std::vector<Record> escolhidos;
+        QString chave;
+        QString nome;
+        QString coluna;
     };
 
     /// `chave` is the key column of the links.
@@ -49,8 +69,17 @@ protected:
     QPushButton* botao(const QString& legenda, const QString& icone, Handler acao);
     /// Writes in one transaction, as `gravaTudo` does. The button that runs it shows the list again.
     static void grava(const Handler& writes, const QString& seFalhar = {}, Refusal::Icon icon = Refusal::error);
-    /// The same, with one call for each row. No rows, as from a cancelled chooser, change nothing.
-    static void gravaCada(const std::vector<Record>& rows, const std::function<void(const Record&)>& write);
+    /// Links each of `novos` that the set, read again under the registry's lock in the add's transaction, does not
+    /// hold yet, with one call of `write` each, as `grava` does; those that it holds by then are left out and named
+    /// once the rest is stored. When it holds them all, nothing is written, the list is shown again and the add is
+    /// refused, naming them. No rows change nothing.
+    void adicionaCada(const Novos& novos, const std::function<void(const Record&)>& write, const QString& seFalhar = {},
+                      Refusal::Icon icon = Refusal::error);
+    /// The same for one link, of the key `chave` in the links' `coluna`, named `nome` to the user.
+    void adicionaUm(int chave, const QString& nome, const QString& coluna, const Handler& write,
+                    const QString& seFalhar = {}, Refusal::Icon icon = Refusal::error);
+    /// Locks the registry's record for a write of its links, in the open transaction, and refuses when it is gone.
+    void travaDono() const;
 
     virtual Sql consulta() const = 0;
     /// Asks what to link, and calls `grava`; the list is shown again after it.
@@ -61,6 +90,7 @@ protected:
     virtual QString pergunta(const Record& /*vinculo*/) const { return remocao.pergunta; }
 
     const TfrmCad_SP& cadastro;
+    Vinculos vinculos;
     Remocao remocao;
     Grid* const lista = grid();
     QPushButton* const btnAdicionar;
@@ -69,6 +99,8 @@ protected:
 private:
     std::vector<Record> escolhidos() const;
     void remove();
+    /// Of `vinculos` that the user chose, those that are still stored, read under the registry's lock.
+    std::vector<Record> aindaGuardados(const std::vector<Record>& escolhidos) const;
 
     QString chave;
     bool marcavel = false;

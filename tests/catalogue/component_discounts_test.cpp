@@ -72,6 +72,25 @@ TEST_F(ComponentDiscounts, ASecondComponentWithoutAFigureHasNone)
                                                    "EXCLUSÃO 2º COMPONENTE: Cerimonial de 1 Ano | "));
 }
 
+/// The ceremonials are all offered as second components, those that the component has already among them: one of
+/// those is left out and named, with no line in the history, and the rest is added.
+TEST_F(ComponentDiscounts, ASecondComponentThatIsThereAlreadyIsLeftOut)
+{
+    QWidget& page = openPage(salaGratidao, "2º Componente");
+    const int before = count("funSegundoComponente where idComponente = ?", salaGratidao);
+    user.expect({dialog<TfrmEscolherServicoDesconto>([&](auto& chooser) {
+                     user.tick(user.grid(chooser), "chave", 1751);
+                     user.tick(user.grid(chooser), "chave", 1767);
+                     user.click(chooser, "Gravar");
+                 }),
+                 info("\"Cerimonial de Corpo Presente\" já consta desta lista, e não foi incluído de novo.\r\r"
+                      "Os demais foram incluídos.")});
+    user.click(page, "Incluir");
+    EXPECT_EQ(count("funSegundoComponente where idComponente = ? and idSegundoComponente = 1751", salaGratidao), 1);
+    EXPECT_EQ(count("funSegundoComponente where idComponente = ?", salaGratidao), before + 1);
+    EXPECT_THAT(history(salaGratidao), ElementsAre("INCLUSÃO 2º COMPONENTE: Cerimonial de 1 Ano | 0,00"));
+}
+
 TEST_F(ComponentDiscounts, APartnerIsOfferedOnceAndAFailedRemovalLeavesNoLine)
 {
     db.run("delete from funComponenteDescontoParceiro where idComponente = ?", cortejo);

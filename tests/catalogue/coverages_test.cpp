@@ -66,3 +66,58 @@ TEST_F(Coverages, ViewShowsThoseOfThePlansOnceAndWhole)
     })});
     TfrmCobertura(order.integer("idOS")).ShowModal();
 }
+
+/// The page's list may be older than what is stored: a service that another workstation linked meanwhile is still
+/// offered, and is linked once; one that it removed meanwhile is removed without a word.
+TEST_F(Coverages, AServiceLinkedMeanwhileByAnotherWorkstationIsLinkedOnce)
+{
+    auto& form = user.open<TfrmCadCoberturaPlano>("Coberturas dos Serviços");
+    user.click(form, "Inclui");
+    user.type(form, "Nome da Cobertura", "Traslado");
+    user.click(form, "Grava");
+    const int coverage = form.ChaveID;
+    const auto linked = [&](int service) {
+        return count("funServicoCobertura where idCobertura = ? and idServico = ?", coverage, service);
+    };
+    const Rows others = db.query("select idServico, trim(dsServico) as dsServico from cntServico "
+                                 "where flAtivo and idGrupoServico = 2 and idServico <> 1751 "
+                                 "order by idServico limit 2");
+    const int first = others[0].integer("idServico"), second = others[1].integer("idServico");
+    const QString corpoPresente = db.value("select trim(dsServico) from cntServico where idServico = 1751").text();
+    const auto choose = [&](const QList<int>& services) {
+        return dialog<TfrmSelecionaServico>([&, services](auto& chooser) {
+            user.choose(chooser, "Grupo de serviços", 2);
+            for (const int service : services)
+                user.tick(user.grid(chooser), "idServico", service);
+            user.click(chooser, "OK");
+        });
+    };
+    const auto workstation = otherWorkstation();
+    user.page(form, "Serviços");
+
+    // Chosen by itself, it is refused in words that say so, and the list shows it.
+    workstation->run("insert into funServicoCobertura (idServico, idCobertura) values (1751, ?)", coverage);
+    user.expect({choose({1751}), info('"' + corpoPresente + "\" já consta desta lista")});
+    user.click(form, "Adicionar Serviço");
+    EXPECT_EQ(linked(1751), 1);
+    EXPECT_EQ(user.grid(form).rows().integers("idServico"), QList<int>({1751}));
+
+    // With others, it is left out and named, and the rest is linked.
+    workstation->run("insert into funServicoCobertura (idServico, idCobertura) values (?, ?)", first, coverage);
+    user.expect({
+        choose({first, second}),
+        info('"' + others[0].text("dsServico") + "\" já consta desta lista"),
+    });
+    user.click(form, "Adicionar Serviço");
+    EXPECT_EQ(linked(first), 1);
+    EXPECT_EQ(linked(second), 1);
+
+    // One removed meanwhile is gone as the user wanted: the others go, and nothing is said of it.
+    user.tick(user.grid(form), "idServico", 1751);
+    user.tick(user.grid(form), "idServico", second);
+    workstation->run("delete from funServicoCobertura where idCobertura = ? and idServico = 1751", coverage);
+    user.expect({yes("Deseja realmente remover os serviços selecionados?"), info("Serviços removidos com sucesso!")});
+    user.click(form, "Remover Serviço");
+    EXPECT_EQ(count("funServicoCobertura where idCobertura = ?", coverage), 1);
+    EXPECT_EQ(user.grid(form).rows().integers("idServico"), QList<int>({first}));
+}

@@ -484,3 +484,43 @@ TEST_F(Services, SaveRefusesAPriceChangedAsTheRecordIsOpenedForEditing)
     EXPECT_EQ(stored(plano).decimal("vlServico"), 39.90_dec);
     EXPECT_TRUE(form.editando());
 }
+
+/// The pages of a service that offer a link from a box filled as the page was shown: one that another workstation
+/// added since is still offered there, and is linked once, in words that say so and blame nobody.
+TEST_F(Services, ALinkAddedMeanwhileByAnotherWorkstationIsAddedOnce)
+{
+    struct Case {
+        int service;
+        QString page, table, linked;
+        int key;
+        std::function<void(QWidget&)> add;
+    };
+    const int company = db.value("select min(idEmpresa) from tbgEmpresa where not flDesativado").integer();
+    db.run("delete from cntServicoEmpresa where idServico = ? and idEmpresa = ?", plano, company);
+    db.run("delete from cntServicoCobertura");
+    const std::vector<Case> cases{
+        {plano, "Empresas", "cntServicoEmpresa", "idEmpresa", company,
+         [&](QWidget& page) {
+             user.choose(page, "Selecione uma empresa para adicionar", company);
+             user.click(page, "Adicionar");
+         }},
+        {seguro, "Coberturas", "cntServicoCobertura", "idCobertura", 1,
+         [&](QWidget& page) {
+             user.choose(page, "Cobertura:", 1);
+             user.click(page, "Adicionar");
+         }},
+    };
+    const auto workstation = otherWorkstation();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page.toStdString());
+        QWidget& page = user.page(openOn(c.service), c.page);
+        workstation->run(Sql("insert into ? (idServico, ?) values (?, ?)", Sql::name(c.table), Sql::name(c.linked),
+                             c.service, c.key));
+        user.expect({info("já consta desta lista, e não foi incluído de novo.")});
+        c.add(page);
+        EXPECT_EQ(db.value(Sql("select count(*) from ? where idServico = ? and ? = ?", Sql::name(c.table), c.service,
+                               Sql::name(c.linked), c.key))
+                      .integer(),
+                  1);
+    }
+}

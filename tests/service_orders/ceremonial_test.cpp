@@ -136,6 +136,43 @@ TEST_F(OrderCeremonial, ASaleBooksOnItsOwnLines)
               1);
 }
 
+/// The dialog offers the lines that were free as it opened; a line that another workstation books meanwhile is
+/// refused here, with what was typed kept, and holds the one ceremony.
+TEST_F(OrderCeremonial, ALineBookedMeanwhileByAnotherWorkstationIsBookedOnce)
+{
+    const auto workstation = otherWorkstation();
+    click("Incluir Cerimonial", {books([&](TfrmEditaCerimonial& dialog) {
+              user.type(dialog, "edtDtCerimonial", "06022027");
+              user.type(dialog, "edtHrCerimonia", "1000");
+              user.choose(dialog, "cmbComponente", "Cerimonial de Corpo Presente");
+              user.type(dialog, "edtDsLocalCerimonial", "SALA 2");
+              user.choose(dialog, "cmbReligiao", catolica);
+              workstation->run(R"(insert into funCerimonial (idOS, idComponenteOS, dtCerimonial, dsLocalCerimonial,
+                                                             idReligiao)
+                                  values (?, ?, '2027-02-06 11:00', 'CAPELA DA OUTRA FILIAL', ?))",
+                               idOS, ceremonialLine, catolica);
+              user.expect({error("\"Cerimonial de Corpo Presente\" já tem um cerimonial")});
+              user.click(dialog, "OK");
+              EXPECT_TRUE(dialog.isVisible());
+              EXPECT_EQ(user.read(dialog, "edtDsLocalCerimonial"), "SALA 2");
+          })});
+    EXPECT_EQ(db.query("select dsLocalCerimonial from funCerimonial where idComponenteOS = ?", ceremonialLine)
+                  .texts("dsLocalCerimonial"),
+              QStringList({"CAPELA DA OUTRA FILIAL"}));
+
+    // The other line is still free, and is booked.
+    click("Incluir Cerimonial", {books([&](TfrmEditaCerimonial& dialog) {
+              EXPECT_EQ(offered(dialog), QStringList({"Cerimonial de 7º Dia"}));
+              user.type(dialog, "edtDtCerimonial", "12022027");
+              user.type(dialog, "edtHrCerimonia", "1900");
+              user.choose(dialog, "cmbComponente", "Cerimonial de 7º Dia");
+              user.type(dialog, "edtDsLocalCerimonial", "SALA 2");
+              user.choose(dialog, "cmbReligiao", catolica);
+              user.click(dialog, "OK");
+          })});
+    EXPECT_EQ(count("funCerimonial where idSubComponenteOs = ?", seventhDay), 1);
+}
+
 } // namespace
 
 /// A ceremony booked, altered or deleted is stored before the list is read again: a list that cannot be read then is

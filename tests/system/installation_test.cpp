@@ -782,6 +782,54 @@ TEST_F(Installation, UpdatesOnlyTablesThatItKnowsAndWritesNothingWhenAStepFails)
     onServer("drop database " + failing + " with (force)");
 }
 
+/// An older firm may hold one pair linked twice, as a coverage's services were when two workstations added the same
+/// one: the update names every such row and changes nothing, and goes through once the firm has kept one of each.
+TEST_F(Installation, NamesAnOlderFirmsPairsLinkedTwiceAndUpdatesOnlyOnceOneOfEachIsLeft)
+{
+    const QString name = databaseName + "_twice";
+    makeUnstamped(name);
+    ASSERT_EQ(psql(name, {"-c", R"(insert into funCoberturaPlano (idCobertura, nmCobertura) values (9900, 'Traslado');
+                                   insert into funServicoCobertura (idServicoCobertura, idServico, idCobertura)
+                                   select key, (select min(idServico) from cntServico), 9900
+                                   from unnest('{9901,9902,9903}'::int[]) key;
+                                   insert into funSegundoComponente (idChaveSegundoComponente, idComponente,
+                                                                     idSegundoComponente, prDesconto)
+                                   select key, C.first, C.last, discount
+                                   from (select min(idComponente) as first, max(idComponente) as last
+                                         from funComponente) C,
+                                        (values (9904, 5), (9905, 10)) V(key, discount))"}),
+              0);
+    const QString service = answer(name, "select min(idServico) from cntServico");
+    const QString components = answer(name, "select concat_ws(' of the component ', max(idComponente), "
+                                            "min(idComponente)) from funComponente");
+    const auto links = [&] {
+        return answer(name, "select (select count(*) from funServicoCobertura) + "
+                            "(select count(*) from funSegundoComponente)");
+    };
+    const QString before = links();
+
+    const Ran refused = run("bash", {"db/install", "--update", name});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_THAT(refused.errors, HasText("These rows link the same pair more than once, which this version allows once "
+                                        "only:\nfunSegundoComponente: the second component " +
+                                        components +
+                                        " in the rows 9904, 9905\n"
+                                        "funServicoCobertura: the coverage 9900 given by the service " +
+                                        service + " in the rows 9901, 9902, 9903"));
+    EXPECT_THAT(refused.errors, HasText("Its data break a rule of this version"));
+    EXPECT_EQ(links(), before);
+    EXPECT_EQ(answer(name, "select (to_regproc('exequor_schema_version') is null)::text"), "true");
+
+    ASSERT_EQ(psql(name, {"-c", "delete from funServicoCobertura where idServicoCobertura in (9902, 9903); "
+                                "delete from funSegundoComponente where idChaveSegundoComponente = 9905"}),
+              0);
+    const Ran updated = run("bash", {"db/install", "--update", name});
+    EXPECT_EQ(updated.code, 0) << updated.errors;
+    EXPECT_EQ(answer(name, "select exequor_schema_version()"),
+              run("bash", {"db/install", "--version"}).output.trimmed());
+    onServer("drop database " + name + " with (force)");
+}
+
 TEST_F(Installation, UpdatesAFirmRestoredFromItsBackupAndSaysWhenThereIsNothingToUpdate)
 {
     // A restored backup reads some constraints back in other words than the statements that made them (a list of

@@ -16,6 +16,7 @@ public:
                            {"nmArquivo", "Nome do arquivo", 320},
                            {"dsTamanho", "Tamanho", 80}});
         lista->onActivated([this] { baixa(lista->current()); });
+        vinculos = {.tabela = "funImagemComponente", .dono = "idComponente"};
         remocao = {.procedure = "SPDfunImagemComponente",
                    .seNenhum = "Selecione o Anexo que deseja excluir!",
                    .iconeSeNenhum = Refusal::information,

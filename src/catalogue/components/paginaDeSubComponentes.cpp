@@ -14,6 +14,7 @@ public:
                            {"qtSubComponente", "Quantidade", 80},
                            {"Automatico", "Lanc. Automático", 100},
                            {"nnQtdAutomatico", "Qt. Automático", 100}});
+        vinculos = {.tabela = "funSubComponente", .dono = "idComponente"};
         remocao = {.procedure = "SPDfunSubComponente",
                    .seNenhum = "Selecione um SubComponente antes de excluir.",
                    .iconeSeNenhum = Refusal::information,

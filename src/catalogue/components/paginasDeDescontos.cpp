@@ -12,6 +12,7 @@ public:
     explicit DescontosPorServico(const TfrmCad_SP& cadastro) : VinculosDoComponente(cadastro, "idDescontoComponente")
     {
         lista->setColumns({{"nome", "Serviço", 400}, {"pcrDesconto", "Desconto(%)", 100}, {"Tipo", "Tipo", 100}});
+        vinculos = {.tabela = "funDescontoComponente", .dono = "idComponente"};
         remocao = {.procedure = "SPDfunDescontoComponente",
                    .seNenhum = "Selecione um dos Desconto antes de excluir.",
                    .iconeSeNenhum = Refusal::information};
@@ -48,7 +49,11 @@ private:
         TfrmEscolherServicoDesconto escolha(dono(), cadastro.QRY().flag("flDescontoValor"));
         if (!escolha.ShowModal())
             return;
-        gravaCada(escolha.escolhidos(), [&](const Record& alvo) {
+        const Novos novos{.escolhidos = escolha.escolhidos(),
+                          .chave = "chave",
+                          .nome = "nome",
+                          .coluna = escolha.deSalas() ? "idComponenteSala" : "idServico"};
+        adicionaCada(novos, [&](const Record& alvo) {
             db.call("SPIfunDescontoComponente2",
                     {{"@idComponente", dono()},
                      {escolha.deSalas() ? "@idComponenteSala" : "@idServico", alvo["chave"]},
@@ -69,6 +74,7 @@ public:
         : VinculosDoComponente(cadastro, "idChaveSegundoComponente")
     {
         lista->setColumns({{"nmComponente", "Componente", 400}, {"prDesconto", "Desconto (%)", 100}});
+        vinculos = {.tabela = "funSegundoComponente", .dono = "idComponente"};
         remocao = {.procedure = "SPDfunSegundoComponente",
                    .seNenhum = "Selecione um dos Componentes antes de excluir.",
                    .iconeSeNenhum = Refusal::information};
@@ -96,7 +102,9 @@ private:
         if (!escolha.ShowModal())
             return;
         const Decimal desconto = escolha.edtDesconto->Valor();
-        gravaCada(escolha.escolhidos(), [&](const Record& segundo) {
+        const Novos novos{
+            .escolhidos = escolha.escolhidos(), .chave = "chave", .nome = "nome", .coluna = "idSegundoComponente"};
+        adicionaCada(novos, [&](const Record& segundo) {
             db.call("SPIfunSegundoComponente2", {{"@idComponente", dono()},
                                                  {"@idSegundoComponente", segundo["chave"]},
                                                  {"@prDesconto", desconto > 0 ? Value(desconto) : Null}});
@@ -115,6 +123,7 @@ public:
     explicit DescontosPorParceiro(const TfrmCad_SP& cadastro) : VinculosDoComponente(cadastro, "idDescontoParceiro")
     {
         lista->setColumns({{"nmParceira", "Parceiro", 400}, {"prDesconto", "Desconto (%)", 100}});
+        vinculos = {.tabela = "funComponenteDescontoParceiro", .dono = "idComponente"};
         remocao = {.procedure = "SPDfunComponenteDescontoParceiro",
                    .seNenhum = "Selecione um dos Parceiros antes de excluir.",
                    .seFalhar = "Erro Ao Remover",
@@ -138,7 +147,11 @@ private:
         TfrmEscolherParceiroDesconto escolha(dono());
         if (!escolha.ShowModal())
             return;
-        gravaCada(escolha.escolhidos(), [&](const Record& parceiro) {
+        const Novos novos{.escolhidos = escolha.escolhidos(),
+                          .chave = "idParceira",
+                          .nome = "nmParceira",
+                          .coluna = "idEmpresaParceiro"};
+        adicionaCada(novos, [&](const Record& parceiro) {
             db.call("SPIfunComponenteDescontoParceiro", {{"@idComponente", dono()},
                                                          {"@idEmpresaParceiro", parceiro["idParceira"]},
                                                          {"@prDesconto", escolha.edtDesconto->Valor()},

@@ -12,6 +12,7 @@ public:
     {
         lista->setColumns({{"dsServico", "Serviço", 400}, {"vlServico", "Valor", 100, Format::money}});
         comMarcacao("Marcar todos");
+        vinculos = {.tabela = "funServicoCobertura", .dono = "idCobertura"};
         remocao = {.procedure = "SPDfunServicoCobertura",
                    .seNenhum = "Selecione os serviços a serem removidos.",
                    .pergunta = "Deseja realmente remover os serviços selecionados?",
@@ -35,9 +36,11 @@ private:
         TfrmSelecionaServico selecao(lista->rows().integers("idServico"));
         if (!selecao.ShowModal())
             return;
-        gravaCada(selecao.Escolhidos(), [this](const Record& servico) {
-            db.call("SPIfunServicoCobertura", {{"@idServico", servico["idServico"]}, {"@idCobertura", dono()}});
-        });
+        adicionaCada(
+            {.escolhidos = selecao.Escolhidos(), .chave = "idServico", .nome = "dsServico", .coluna = "idServico"},
+            [this](const Record& servico) {
+                db.call("SPIfunServicoCobertura", {{"@idServico", servico["idServico"]}, {"@idCobertura", dono()}});
+            });
     }
 };
 

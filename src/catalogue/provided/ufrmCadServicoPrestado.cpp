@@ -14,9 +14,11 @@ public:
     bool staysWhileAltering() const override { return true; }
 
 protected:
-    TabelaDePremiacao(const TfrmCad_SP& cadastro, const QString& chave, const QString& procedure, QString flTipo)
+    TabelaDePremiacao(const TfrmCad_SP& cadastro, const QString& chave, const QString& tabela, const QString& procedure,
+                      QString flTipo)
         : PaginaDeVinculos(cadastro, chave, "Incluir", "Excluir"), flTipo(std::move(flTipo))
     {
+        vinculos = {.tabela = tabela, .dono = "idServicoPrestado"};
         remocao = {.procedure = procedure,
                    .seNenhum = "Selecione uma comissão para excluir.",
                    .pergunta = "Deseja realmente excluir esta comissão?"};
@@ -34,7 +36,8 @@ private:
 class PremiacaoPorFaixas : public TabelaDePremiacao {
 public:
     explicit PremiacaoPorFaixas(const TfrmCad_SP& cadastro)
-        : TabelaDePremiacao(cadastro, "idComissao", "SPDfunComissaoServicoPrestado", "flComissaoPorFaixas")
+        : TabelaDePremiacao(cadastro, "idComissao", "funComissaoServicoPrestado", "SPDfunComissaoServicoPrestado",
+                            "flComissaoPorFaixas")
     {
         named("lsvComissao", lista)
             ->setColumns({{"qtDe", "De", 50},
@@ -82,7 +85,8 @@ private:
 class PremiacaoPorHoras : public TabelaDePremiacao {
 public:
     explicit PremiacaoPorHoras(const TfrmCad_SP& cadastro)
-        : TabelaDePremiacao(cadastro, "idRegistro", "SPDfunServicoPrestadoComissaoPorHora", "flComissaoPorHora")
+        : TabelaDePremiacao(cadastro, "idRegistro", "funServicoPrestadoComissaoPorHora",
+                            "SPDfunServicoPrestadoComissaoPorHora", "flComissaoPorHora")
     {
         const auto diaDaSemana = [](const Record& periodo) {
             static const QStringList nomes{"Domingo", "Segunda", "Terça", "Quarta", "Quinta", "Sexta", "Sábado"};

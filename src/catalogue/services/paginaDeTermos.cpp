@@ -21,6 +21,7 @@ public:
         : VinculosDoServico(cadastro, "idTermoCancelamento", "Anexar", "Excluir"), transferencias(transferencias)
     {
         lista->setColumns({{"nmTermoCancelamento", "Nome do arquivo", 350}, {"dsTamanho", "Tamanho", 80}});
+        vinculos = {.tabela = "cntServicoTermoCancelamento", .dono = "idServico"};
         remocao = {.procedure = "SPDcntServicoTermoCancelamento",
                    .seNenhum = "Selecione o Anexo que deseja excluir!",
                    .iconeSeNenhum = Refusal::information,

@@ -9,6 +9,7 @@ class ServicosDaTaxa : public VinculosDoServico {
 public:
     explicit ServicosDaTaxa(const TfrmCadServico& cadastro) : VinculosDoServico(cadastro, "idServicoTaxaDoExequor")
     {
+        vinculos = {.tabela = "cntServicoTaxaDoExequor", .dono = "idServicoTaxa"};
         lista->setColumns({{"dsServico", "Serviço", 400}, {"vlServico", "Valor", 100, Format::money}});
         remocao = {.procedure = "SPDcntServicoTaxaDoExequor",
                    .seNenhum = "Selecione um serviço para remover.",
@@ -33,7 +34,7 @@ private:
     void adiciona() override
     {
         if (const Record coberto = Geral.CriaFormSP<TfrmCadServico>(true))
-            grava([&] {
+            adicionaUm(coberto.integer("idServico"), coberto.text("dsServico").trimmed(), "idServico", [&] {
                 db.call("SPIcntServicoTaxaDoExequor",
                         {{"@idServicoTaxa", dono()}, {"@idServico", coberto["idServico"]}});
             });
@@ -113,6 +114,7 @@ public:
     {
         lista->setColumns({{"dsServico", "Serviço", 400}, {"vlMigracao", "Valor", 100, Format::money}});
         comMarcacao();
+        vinculos = {.tabela = "cntServicoMigracao", .dono = "idServicoAntigo"};
         remocao = {.procedure = "SPDcntServicoMigracao"};
         monta("Serviços Para Migração de Planos", {sized(60, cmbServico), edtValor});
     }

@@ -13,6 +13,7 @@ public:
                            {"qtdBeneficiario", "Qt. Beneficiário", 90},
                            {"nmTipoCobertura", "Tipo", 150}});
         comMarcacao();
+        vinculos = {.tabela = "cntServicoCobertura", .dono = "idServico"};
         remocao = {.procedure = "SPDcntServicoCobertura"};
         monta("Coberturas do Serviço", {sized(60, cmbCobertura)});
     }
@@ -43,8 +44,10 @@ private:
     {
         require(cmbCobertura->key() > 0, "Escolha uma Cobertura!", cmbCobertura, Refusal::information);
         const Params vinculo{{"@idServico", dono()}, {"@idCobertura", cmbCobertura->key()}};
-        grava([&] { db.call("SPIcntServicoCobertura", vinculo, "Erro ao incluir a Cobertura!"); },
-              "Erro geral ao inserir a Cobertura");
+        adicionaUm(
+            cmbCobertura->key(), cmbCobertura->currentText(), "idCobertura",
+            [&] { db.call("SPIcntServicoCobertura", vinculo, "Erro ao incluir a Cobertura!"); },
+            "Erro geral ao inserir a Cobertura");
         showInformation("Cobertura incluída com sucesso!");
     }
 
@@ -56,6 +59,7 @@ public:
     explicit DocumentosObrigatorios(const TfrmCadServico& cadastro) : VinculosDoServico(cadastro, "idServicoDocumento")
     {
         lista->setColumns({{"nmDocumento", "Documento", 400}, {"Tipo", "Tipo", 120}, {"Causa", "Causa", 120}});
+        vinculos = {.tabela = "cntServicoDocumento", .dono = "idServico"};
         remocao = {.procedure = "SPDcntServicoDocumento", .seNenhum = "Selecione um documento."};
         monta("Documentos Obrigatórios");
     }

@@ -10,6 +10,7 @@ public:
     {
         lista->setColumns({{"nmRazaoSocial", "Nome Fantasia / Razão Social", 400}});
         lista->setSelectionMode(Grid::ExtendedSelection);
+        vinculos = {.tabela = "cntServicoEmpresa", .dono = "idServico"};
         remocao = {.procedure = "SPDcntServicoEmpresa", .seNenhum = "Selecione uma empresa para remover."};
         setContents(Column{label("Selecione as empresas que utilizarão o serviço abaixo:"), lblServico,
                            Row{sized(60, cmbEmpresa), btnAdicionar, btnRemover},
@@ -44,7 +45,9 @@ private:
         const int posicao = cmbEmpresa->currentIndex();
         if (posicao < 0)
             return;
-        grava([this] { db.call("SPIcntServicoEmpresa", {{"@idServico", dono()}, {"@idEmpresa", cmbEmpresa->key()}}); });
+        adicionaUm(cmbEmpresa->key(), cmbEmpresa->currentText(), "idEmpresa", [this] {
+            db.call("SPIcntServicoEmpresa", {{"@idServico", dono()}, {"@idEmpresa", cmbEmpresa->key()}});
+        });
         cmbEmpresa->setCurrentIndex(std::min(posicao, cmbEmpresa->count() - 1));
         cmbEmpresa->setFocus();
     }
@@ -61,6 +64,7 @@ public:
         comMarcacao("&Marcar / Desmarcar todos");
         tagged(direitoAsFiliais, btnAdicionar);
         tagged(direitoAsFiliais, btnRemover);
+        vinculos = {.tabela = "cntServicoFilial", .dono = "idServico"};
         remocao = {.procedure = "SPDcntServicoFilial",
                    .seNenhum = "Marque na lista as filiais a serem removidas.",
                    .pergunta = "Deseja realmente remover as filiais selecionadas?"};
@@ -84,9 +88,13 @@ private:
 
     void adiciona() override
     {
-        gravaCada(Geral.EscolherItensDoListView("Filiais do Serviço", "Selecione as filiais para incluir",
-                                                {"Filial", "Filial Administrativa"}, {250, 300}, filiais(false)),
-                  [this](const Record& filial) { db.call("SPIcntServicoFilial", par(filial)); });
+        adicionaCada({.escolhidos = Geral.EscolherItensDoListView(
+                          "Filiais do Serviço", "Selecione as filiais para incluir",
+                          {"Filial", "Filial Administrativa"}, {250, 300}, filiais(false)),
+                      .chave = "idFilial",
+                      .nome = "nmFilial",
+                      .coluna = "idFilial"},
+                     [this](const Record& filial) { db.call("SPIcntServicoFilial", par(filial)); });
     }
 
     void exclui(const Record& filial) override { db.call(remocao.procedure, par(filial)); }
@@ -101,6 +109,7 @@ public:
                            {"vlCustoAtual", "Vl. Custo Atual", 100, Format::money},
                            {"vlVendaAtual", "Vl. Venda Atual", 100, Format::money}});
         comMarcacao();
+        vinculos = {.tabela = "fisSVAServico", .dono = "idServico"};
         remocao = {.procedure = "SPDfisSVAServico",
                    .seNenhum = "Marque na lista o que deve ser removido.",
                    .pergunta = "Deseja realmente remover os itens selecionados?"};
@@ -134,10 +143,14 @@ private:
                                where idSVA not in (select idSVA from fisSVAServico where idServico = ?)
                                order by dsSVA, idSVA)",
                             dono());
-        gravaCada(Geral.EscolherItensDoListView("SVA", "Selecione o que deseja incluir:", {"SVA"}, {500}, restantes),
-                  [this](const Record& item) {
-                      db.call("SPIfisSVAServico", {{"@idSVA", item["idSVA"]}, {"@idServico", dono()}});
-                  });
+        adicionaCada({.escolhidos = Geral.EscolherItensDoListView("SVA", "Selecione o que deseja incluir:", {"SVA"},
+                                                                  {500}, restantes),
+                      .chave = "idSVA",
+                      .nome = "dsSVA",
+                      .coluna = "idSVA"},
+                     [this](const Record& item) {
+                         db.call("SPIfisSVAServico", {{"@idSVA", item["idSVA"]}, {"@idServico", dono()}});
+                     });
     }
 
     DisplayField* edtCustoTotal = sized(18, shown("Vl. Custo Total", {}, Format::money));

@@ -244,6 +244,11 @@ void TfrmCad_SP::SetUpdate()
     db.call(SPU, parametros().set('@' + keyColumn, ChaveID));
 }
 
+Sql TfrmCad_SP::linhaDoRegistro() const
+{
+    return linhaGravada(tabela, keyColumn, ChaveID);
+}
+
 std::vector<Sql> TfrmCad_SP::linhasGravadas() const
 {
     if (tabela.isEmpty())

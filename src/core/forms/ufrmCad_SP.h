@@ -42,6 +42,9 @@ public:
     Record Escolhe();
     /// Makes the list of an open form hold this one record. Refuses while another is being edited.
     void Localiza(int key);
+    /// The current record's row of the table of `setTable` (`linhaGravada`): what an action that writes beside the
+    /// record, such as a link to it, locks first.
+    Sql linhaDoRegistro() const;
     /// Reads the current record again and shows it, as after any write outside the save.
     void Recarrega();
     void mostraDados();

@@ -1,5 +1,7 @@
 #include "service_orders/ceremonial/ufrmEditaCerimonial.h"
 
+#include "service_orders/ordem.h"
+
 namespace {
 
 /// The ceremonial components of an order or a sale, each once, with its key and its kind: a component (1) or a
@@ -131,7 +133,13 @@ void TfrmEditaCerimonial::btnOKClick()
     require(!edtDsLocalCerimonial->isBlank(), "Digite o local do cerimonial", edtDsLocalCerimonial);
     require(cmbReligiao->key() > 0, "Selecione a religião", cmbReligiao);
     Transaction transaction(db);
+    travaDono();
     if (Incluindo()) {
+        require(!reservado(),
+                "O componente \"" + cmbComponente->currentText().trimmed() +
+                    "\" já tem um cerimonial: foi cadastrado depois que esta janela foi aberta.\r\r"
+                    "Nada foi gravado. Cancele e inclua o cerimonial de novo para ver os componentes que estão livres.",
+                cmbComponente);
         db.call("SPIfunCerimonial2", parametros(), "Tentativa de Inserir falhou!");
     } else {
         versao.exige();
@@ -140,6 +148,27 @@ void TfrmEditaCerimonial::btnOKClick()
     }
     transaction.commit();
     accept();
+}
+
+/// As other dialogs of an order or a sale do, so that two bookings of one line wait for each other.
+void TfrmEditaCerimonial::travaDono() const
+{
+    if (dono.idVenda > 0)
+        require(bool(travaLinha(linhaGravada("funVenda", "idVenda", dono.idVenda))), "Esta venda não existe mais.");
+    else
+        TravaOS(dono.idOS);
+}
+
+/// Read under the owner's lock: the list of components was read when the dialog opened.
+bool TfrmEditaCerimonial::reservado() const
+{
+    const Escolha escolha = escolhido();
+    const bool venda = dono.idVenda > 0;
+    const char* coluna = escolha.flComponente ? (venda ? "idComponenteVenda" : "idComponenteOS")
+                                              : (venda ? "idSubComponenteVenda" : "idSubComponenteOs");
+    return db
+        .value(Sql("select exists (select from funCerimonial where ? = ?)", Sql::name(coluna), escolha.idComponente))
+        .flag();
 }
 
 /// Exactly one of the four component keys is set.

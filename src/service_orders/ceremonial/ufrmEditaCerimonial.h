@@ -32,7 +32,11 @@ public:
 
 private:
     void FormShow() override;
+    /// A new ceremony is booked only on a component that has none yet, decided under the lock of the order or the sale.
     void btnOKClick();
+    void travaDono() const;
+    /// Whether the chosen component has a ceremony by now.
+    bool reservado() const;
     Params parametros() const;
 
     const DonoDoCerimonial dono;

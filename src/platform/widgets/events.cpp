@@ -30,6 +30,8 @@ bool guarded(const Handler& action, const QString& errorPrefix)
         (refusal.icon == Refusal::error ? showError : showInformation)(messageOf(refusal));
         if (refusal.afterwards)
             refusal.afterwards();
+    } catch (const SettledAsStored& settled) {
+        showInformation(messageOf(settled));
     } catch (const CommitInDoubt& doubt) {
         showError(messageOf(doubt));
     } catch (const std::exception& error) {
@@ -49,6 +51,8 @@ bool guardedAfterCommit(const Handler& action, const QString& done, const QStrin
         (refusal.icon == Refusal::error ? showError : showInformation)(told + messageOf(refusal));
         if (refusal.afterwards)
             refusal.afterwards();
+    } catch (const SettledAsStored& settled) {
+        showInformation(told + messageOf(settled));
     } catch (const std::exception& error) {
         showError(told + messageOf(error));
     }

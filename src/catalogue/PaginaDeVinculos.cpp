@@ -1,27 +1,23 @@
 #include "catalogue/PaginaDeVinculos.h"
 
+#include "platform/widgets/ownWords.h"
+
 void gravaTudo(const Handler& writes, const QString& seFalhar, Refusal::Icon icon)
 {
-    try {
+    const auto tudo = [&] {
         Transaction transaction(db);
         writes();
         transaction.commit();
-    } catch (const DatabaseError&) {
-        if (seFalhar.isEmpty())
-            throw;
-        throw Refusal(seFalhar, icon);
-    }
+    };
+    if (seFalhar.isEmpty())
+        tudo();
+    else
+        inOwnWords<DatabaseError>(db, tudo, seFalhar, icon);
 }
 
 void comoErro(const Handler& passos, const QString& prefixo)
 {
-    try {
-        passos();
-    } catch (const Refusal&) {
-        throw;
-    } catch (const Error& erro) {
-        throw Refusal(prefixo + messageOf(erro));
-    }
+    inOwnWords(db, passos, [&](const Error& erro) { return Refusal(prefixo + messageOf(erro)); });
 }
 
 PaginaDeVinculos::PaginaDeVinculos(const TfrmCad_SP& cadastro, const QString& chave, const QString& adicionar,

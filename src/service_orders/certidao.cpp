@@ -1,16 +1,13 @@
 #include "service_orders/certidao.h"
 
+#include "platform/widgets/ownWords.h"
 #include "service_orders/ordem.h"
 
 void EnviaCertidaoObito(const Attachment& file)
 {
-    try {
-        Anexos::OS.upload(file, "Erro ao anexar arquivo.");
-    } catch (const Refusal&) {
-        throw;
-    } catch (const Error& error) {
-        throw Refusal("ERRO: " + messageOf(error));
-    }
+    inOwnWords(
+        db, [&] { Anexos::OS.upload(file, "Erro ao anexar arquivo."); },
+        [](const Error& error) { return Refusal("ERRO: " + messageOf(error)); });
 }
 
 void RegistraCertidao(int idOS, const Attachment& file)

@@ -101,6 +101,25 @@ TEST_F(OrderFamily, TheOrderGoesBackOnTheObituary)
     EXPECT_FALSE(db.value("select flNaoExibirObtuario from funOS where idOS = ?", idOS).flag());
 }
 
+/// The line falls as the commit is answered, and the server is out of reach: the words say that the order may be back
+/// on the obituary, not that it failed; once the server is back, it is, with one line of history.
+TEST_F(OrderFamily, TheOrderBackOnTheObituaryInDoubtIsToldSo)
+{
+    LossyLine line;
+    db.open(line.server(), databaseName);
+    const std::unique_ptr<Database> onlooker = otherWorkstation();
+    change("flNaoExibirObtuario = true");
+    line.loseNextCommitAnswer();
+    line.thenUnreachable();
+    menu("Reativar Exibir no Obtuário",
+         {yes("para Exibir no Obtuário ?"), error("o que foi feito pode estar gravado")});
+    EXPECT_FALSE(onlooker->value("select flNaoExibirObtuario from funOS where idOS = ?", idOS).flag());
+
+    line.setUnreachable(false);
+    menu("Reativar Exibir no Obtuário", {info("OS Já definida para Exibir no Obtuário")});
+    EXPECT_EQ(history(), QStringList({"Alterado OS: Exibir no Obtuário"}));
+}
+
 TEST_F(OrderFamily, TheWakesMessagesArePrinted)
 {
     menu("Mensagens Velório", {error("OS Não Possui Mensagens")});

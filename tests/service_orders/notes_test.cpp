@@ -33,6 +33,14 @@ protected:
         };
     }
     Grid& notes() { return user.grid(*page, "lstInforExtras"); }
+    /// Picks a question of the script and, unless the text is null, types its answer.
+    void answer(TfrmScript& script, const QString& question, const QString& text)
+    {
+        auto& tree = user.find<QTreeWidget>(script, "trvTopicoQuestoes");
+        tree.setCurrentItem(tree.findItems(question, Qt::MatchExactly | Qt::MatchRecursive).first());
+        if (!text.isNull())
+            user.type(script, "mmoResposta", text);
+    }
     Answer typed(const QString& text)
     {
         return dialog<TfrmSimples>([=, this](TfrmSimples& box) {
@@ -194,12 +202,6 @@ TEST_F(OrderNotes, DetailObservationsStayOnceTheOrderIsExecuted)
 
 TEST_F(OrderNotes, QuestionnaireIsStoredWholeAndReadAgain)
 {
-    auto answer = [this](TfrmScript& script, const QString& question, const QString& text) {
-        auto& tree = user.find<QTreeWidget>(script, "trvTopicoQuestoes");
-        tree.setCurrentItem(tree.findItems(question, Qt::MatchExactly | Qt::MatchRecursive).first());
-        if (!text.isNull())
-            user.type(script, "mmoResposta", text);
-    };
     click("Pós-Serviço", {dialog<TfrmScript>([&](TfrmScript& script) {
               answer(script, "Questionário: 1", "Muito bem");
               answer(script, "Questionário: 2", "Não");
@@ -230,6 +232,40 @@ TEST_F(OrderNotes, QuestionnaireIsStoredWholeAndReadAgain)
     })});
     runs.selectFirst();
     user.doubleClick(runs);
+}
+
+/// The line falls as the commit of the answers is answered, and the server is out of reach: the clerk reads that they
+/// may be stored, not that they failed. Once the server is back, finishing again learns that they are stored, and
+/// stores no second run.
+TEST_F(OrderNotes, QuestionnaireInDoubtIsFinishedOnce)
+{
+    LossyLine line;
+    db.open(line.server(), databaseName);
+    const std::unique_ptr<Database> onlooker = otherWorkstation();
+    const auto runs = [&] {
+        return onlooker->value("select count(*) from funRegistroPosServico where idOS = ?", idOS).integer();
+    };
+    click("Pós-Serviço", {dialog<TfrmScript>([&](TfrmScript& script) {
+              answer(script, "Questionário: 1", "Muito bem");
+              line.loseNextCommitAnswer();
+              line.thenUnreachable();
+              user.expect({error("o que foi feito pode estar gravado")});
+              user.click(script, "Finalizar Atendimento");
+              EXPECT_EQ(runs(), 1);
+              ASSERT_TRUE(script.isVisible());
+
+              line.setUnreachable(false);
+              user.expect({info("o que foi feito então está gravado")});
+              user.click(script, "Finalizar Atendimento");
+              EXPECT_EQ(runs(), 1);
+              script.reject();
+          })});
+    EXPECT_EQ(onlooker
+                  ->value(R"(select string_agg(nmResposta, ', ') from tbgRespostaScript
+                                 join funRegistroPosServico using (idRegistroPosServico) where idOS = ?)",
+                          idOS)
+                  .text(),
+              "Muito bem");
 }
 
 } // namespace

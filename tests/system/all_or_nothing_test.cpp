@@ -351,8 +351,8 @@ private:
                         try {
                             Transaction again(db);
                             ADD_FAILURE() << after << ", done again";
-                        } catch (const Refusal& refusal) {
-                            EXPECT_TRUE(messageOf(refusal).contains("foi concluída")) << after << ", done again";
+                        } catch (const SettledAsStored& settled) {
+                            EXPECT_TRUE(messageOf(settled).contains("foi concluída")) << after << ", done again";
                         }
                         EXPECT_THAT(steps, testing::Contains(added())) << after << ", done again";
                     }

@@ -173,3 +173,114 @@ TEST(Guards, EveryOtherRowLockHasBeenRead)
     };
     EXPECT_EQ(rowLocksOfTheirOwn(), read);
 }
+
+namespace {
+
+/// "file: catch (what) { body }", for each catch in the sources that takes a DatabaseError, any Error, any exception
+/// or anything, with its spaces collapsed and its comments left out.
+QStringList broadCatches()
+{
+    static const QRegularExpression broad(
+        R"(catch \((const (?:Error|Failure|DatabaseError|std::exception|std::runtime_error)&[^)]*|\.\.\.)\)\s*\{)"),
+        comment(R"(^\s*//.*$)", QRegularExpression::MultilineOption);
+    const QDir sources(qEnvironmentVariable("EXEQUOR_SOURCE") + "/src");
+    QStringList found;
+    QDirIterator files(sources.path(), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QString text = QString::fromUtf8(file.readAll()).remove(comment),
+                      name = sources.relativeFilePath(file.fileName());
+        for (const QRegularExpressionMatch& each : broad.globalMatch(text)) {
+            const QString body = enclosed(text, each.capturedEnd() - 1);
+            found << name + ": catch (" + each.captured(1) + ") {" + (body.isEmpty() ? "" : ' ' + body + ' ') + '}';
+        }
+    }
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+// A handler's own catch gives its words only to a failure before anything was committed: the doubt, the settled
+// notice and a failure after a commit reach the guard, which tells the work as it stands. The doubt and the settled
+// notice are no Error, so a catch of a DatabaseError or of any Error lets them through; a catch of any exception or of
+// anything must let them through by itself, and one that has a commit before what it catches must let that failure
+// through too, as `inOwnWords` does. So each such catch of the program has been read, and is listed here with why it
+// does; a new one, or one that changed, fails until it has been read too.
+TEST(Guards, EveryBroadCatchLetsWhatMayBeStoredThrough)
+{
+    QStringList read{
+        // The guards themselves, and what hands a failure on to them as it is: rethrown, kept for the caller or for the
+        // event loop, or the one helper of a handler's own words, which lets through what follows a commit.
+        R"~(core/forms/ufrmCad.cpp: catch (...) { const std::exception_ptr falha = std::current_exception(); if (editando()) { try { Operacao(TOperacao::b); } catch (...) { } } std::rethrow_exception(falha); })~",
+        R"~(core/forms/ufrmCad.cpp: catch (...) {})~",
+        R"~(core/forms/ufrmCad_SP.cpp: catch (...) { const std::exception_ptr falha = std::current_exception(); if (editando()) { try { Operacao(TOperacao::b); } catch (...) { } PGC->setCurrentWidget(tbsLista); } devolveLista(); std::rethrow_exception(falha); })~",
+        R"~(core/forms/ufrmCad_SP.cpp: catch (...) {})~",
+        R"~(core/ufrmLogin.cpp: catch (...) { result.falha = std::current_exception(); })~",
+        R"~(platform/report/ReportPreview.cpp: catch (...) { fault = std::current_exception(); })~",
+        R"~(platform/values/replaceFiles.cpp: catch (...) { for (const auto& [from, to] : waysBack) QFile::rename(from, to); for (const auto& [path, content] : pathsAndContents) QFile::remove(fresh(path)); throw; })~",
+        R"~(platform/widgets/Application.cpp: catch (...) { later(this, [error = std::current_exception()] { std::rethrow_exception(error); }); return true; })~",
+        R"~(platform/widgets/events.cpp: catch (...) { failure = std::current_exception(); })~",
+        R"~(platform/widgets/events.cpp: catch (const std::exception& error) { showError(errorPrefix + messageOf(error)); })~",
+        R"~(platform/widgets/events.cpp: catch (const std::exception& error) { showError(told + messageOf(error)); })~",
+        R"~(platform/widgets/ownWords.h: catch (const Failure& failure) { if (db.commits() != before) throw; throw told(failure); })~",
+        // The database layer's own: a query's failure handed to its caller, and a server that cannot be asked yet.
+        R"~(platform/db/Database.cpp: catch (const DatabaseError&) { handOver = [state, error = std::current_exception()] { if (!state->cancelled) state->failed(error); }; })~",
+        R"~(platform/db/Database.cpp: catch (const DatabaseError&) {})~",
+        // A DatabaseError, which the doubt and the settled notice are not, around one statement, or writes in a
+        // transaction that commits as their last step or in the caller's: nothing is committed before what fails.
+        R"~(agreements/debt/acordo.cpp: catch (const DatabaseError& erro) { throw Refusal("Erro ao lançar a parcela " + parcela.cdReferencia + ".\r\r" + messageOf(erro)); })~",
+        R"~(catalogue/components/ufrmCadDescontoPlanoMultiplo.cpp: catch (const DatabaseError&) { throw Refusal("Ocorreu um erro ao Incluir o Desconto pro Componente: " + nmComponente); })~",
+        R"~(catalogue/credits/ufrmDefinirCreditos.cpp: catch (const DatabaseError&) { recusa(celula); })~",
+        R"~(claims/exemptions/decisao.cpp: catch (const DatabaseError& falha) { throw Error(erro + '\r' + messageOf(falha)); })~",
+        R"~(claims/insurance/sinistros.cpp: catch (const DatabaseError&) { throw Refusal("Erro ao Gravar os Dados"); })~",
+        R"~(core/documents/ufrmVerArquivosNaNuvem_Sinistro.cpp: catch (const DatabaseError&) { throw Refusal(whenFailed); })~",
+        R"~(post_service/calls/ufrmAtendimentoPosServicoNovo.cpp: catch (const DatabaseError& falha) { throw Refusal(erroNoTipo + messageOf(falha)); })~",
+        R"~(post_service/calls/ufrmRejeicaoReagendarPosOS.cpp: catch (const DatabaseError&) { throw Refusal("Erro ao atualizar o Motivo!", Refusal::information); })~",
+        R"~(post_service/scripts/MensagensDoScript.cpp: catch (const DatabaseError&) { throw Refusal(seFalhar); })~",
+        R"~(post_service/scripts/ufrmCadScriptPosServico.cpp: catch (const DatabaseError&) { throw Refusal("Tentativa de Inserir falhou!"); })~",
+        R"~(sales/venda.cpp: catch (const DatabaseError& error) { throw Refusal("Aconteceu um erro ao tentar Gerar o Histórico na Venda: \r\r" + messageOf(error)); })~",
+        R"~(service_orders/components/upgrade.cpp: catch (const DatabaseError&) { throw Refusal("Erro ao Migrar Dados"); })~",
+        R"~(service_orders/components/usoFuturo.cpp: catch (const DatabaseError&) { throw Refusal(falha); })~",
+        R"~(service_orders/ordem.cpp: catch (const DatabaseError& error) { throw Refusal("Aconteceu um erro ao tentar Gerar o Histórico na OS: \r\r" + messageOf(error)); })~",
+        R"~(service_orders/ordem.cpp: catch (const DatabaseError& error) { throw Refusal("Aconteceu um erro ao tentar Gerar o Histórico na OS: \r\r" + messageOf(error)); })~",
+        R"~(service_orders/requester/gravacao.h: catch (const DatabaseError&) { throw Refusal(mensagem, Refusal::information); })~",
+        // A read that fails: the login's own diagnosis, which raises again, and the report of a follow-up call.
+        R"~(core/ufrmLogin.cpp: catch (const DatabaseError&) { const Record found = db.query(R"( select current_database() nmBanco, current_user nmPapel, to_regclass('segusuario') is not null flTabelas, case when to_regclass('segusuario') is not null and to_regnamespace('dbfolha') is not null then has_table_privilege('segusuario', 'select') and has_schema_privilege('dbfolha', 'usage') end flAcesso)") .first(); const QString database = found.text("nmBanco"); require(found.flag("flTabelas"), QString("O banco de dados %1 não contém as tabelas do Exequor. Instale-as " "com db/install %1.") .arg(database)); require(found.isNull("flAcesso") || found.flag("flAcesso"), QString("O usuário %1 do banco de dados não pode ler as tabelas do Exequor. As estações conectam-se " "com o usuário que instalou o banco.") .arg(found.text("nmPapel"))); throw; })~",
+        R"~(post_service/calls/EmailInsatisfacao.cpp: catch (const DatabaseError&) { avisaDepois("Erro ao montar consulta do relatório.", false); return {}; })~",
+        // An Error, which the doubt and the settled notice are not, of what writes nothing on the database: the object
+        // store, mail, a web service, a template, the settings file; and the bracelet's print, whose transaction
+        // commits as its last step.
+        R"~(billing/accounts/registro.cpp: catch (const std::exception& erro) { falha = messageOf(erro); })~",
+        R"~(billing/invoices/GeraFaturas.cpp: catch (...) {})~",
+        R"~(core/documents/Attachments.cpp: catch (const Error&) {})~",
+        R"~(core/documents/ufrmVerArquivosNaNuvem.cpp: catch (const Error& error) { throw Refusal("Erro ao baixar arquivo para a memória. ERRO: " + messageOf(error)); })~",
+        R"~(platform/report/Template.h: catch (const Error& error) { fail(messageOf(error)); })~",
+        R"~(post_service/calls/EmailInsatisfacao.cpp: catch (const Error& falha) { showInformation("Erro na configuração de e-mail: " + messageOf(falha)); })~",
+        R"~(service_orders/documents/sinistro.cpp: catch (const Error& error) { faltaram << nomeDe(linha) + ": " + messageOf(error); })~",
+        R"~(service_orders/documents/sinistro.cpp: catch (const Error& error) { showError(prefixoDeErro + nome + "\r" + messageOf(error)); return false; })~",
+        R"~(service_orders/outside/foraAtuacao.cpp: catch (const Error& error) { aviso.hide(); showError("Erro ao enviar E-mail:\r\n" + messageOf(error)); return false; })~",
+        R"~(service_orders/printing/impressao.cpp: catch (const Error&) { showInformation("Erro Ao Atualizar OS como Impresso Pulseira"); })~",
+        R"~(service_orders/provided/rota.cpp: catch (const Error& error) { ampulheta.dismiss(); QGuiApplication::restoreOverrideCursor(); throw Refusal("Erro ao realizar a consulta de lugares: " + messageOf(error)); })~",
+        // Billing's own words after the waiver is committed: the waiver stands, and what failed is told as the refresh
+        // of
+        // the invoices or the cancellation of a slip, in the failure's own words.
+        R"~(billing/instalments/boletosDasParcelas.cpp: catch (const DatabaseError& erro) { emissoes.assign(pedidos.size(), {false, messageOf(erro)}); })~",
+        R"~(claims/exemptions/decisao.cpp: catch (const DatabaseError& falha) { AvisaErroDeCobranca(messageOf(falha)); })~",
+        R"~(claims/exemptions/decisao.cpp: catch (const Error&) { return AtualizacaoDeFaturas::Falhou; })~",
+        // Each lets the doubt and the settled notice through first, and commits as its last step; the issue of slips
+        // tells
+        // each slip's failure in its answer with the failure's own words, having let the doubt and the settled notice
+        // of
+        // the batch through by name.
+        R"~(billing/invoices/GeraFaturas.cpp: catch (const std::exception& error) { anotaErro(messageOf(error)); return false; })~",
+        R"~(billing/slips/cancelamento.cpp: catch (const std::exception& erro) { AvisaErroDeCobranca(messageOf(erro)); return Cancelamento::Erro; })~",
+        R"~(billing/slips/gerador.cpp: catch (const std::exception& erro) { emissoes.push_back({false, messageOf(erro)}); })~",
+        R"~(billing/slips/gerador.cpp: catch (const std::exception& erro) { emissoes.push_back({false, messageOf(erro)}); })~",
+        R"~(billing/slips/gerador.cpp: catch (const std::exception&) {})~",
+        R"~(billing/slips/uBoletoUnificado.cpp: catch (const std::exception& erro) { AvisaErroDeCobranca(messageOf(erro)); return Cancelamento::Erro; })~",
+    };
+    read.sort();
+    EXPECT_EQ(broadCatches(), read);
+}

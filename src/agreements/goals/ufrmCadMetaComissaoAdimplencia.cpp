@@ -1,26 +1,7 @@
 #include "agreements/goals/ufrmCadMetaComissaoAdimplencia.h"
 
 #include "agreements/goals/ufrmEditaIntervalos.h"
-
-namespace {
-
-/// Any failure up to the commit undoes the whole action and is told in these words; what follows it is not, nor is a
-/// commit in doubt, which may have stored it.
-template <class Action>
-auto gravando(Action action, const QString& mensagem)
-{
-    try {
-        return action();
-    } catch (const Refusal&) {
-        throw;
-    } catch (const CommitInDoubt&) {
-        throw;
-    } catch (const std::exception&) {
-        throw Refusal(mensagem, Refusal::information);
-    }
-}
-
-} // namespace
+#include "platform/widgets/ownWords.h"
 
 TfrmCadMetaComissaoAdimplencia::TfrmCadMetaComissaoAdimplencia()
     : TfrmCad_SPMestreDetalhe("Cadastro de Metas", "idCompetencia")
@@ -127,7 +108,8 @@ void TfrmCadMetaComissaoAdimplencia::tbtGravaClick()
     const QDate mes = edtCompetencia->date();
     require(mes.isValid(), "A Referência Informada é inválida!", edtCompetencia);
 
-    const int idCompetencia = gravando([&] { return GeraCompetencia(mes, regionais); }, "Erro Ao Gerar os Dados!");
+    const int idCompetencia = inOwnWords<std::exception>(
+        db, [&] { return GeraCompetencia(mes, regionais); }, "Erro Ao Gerar os Dados!", Refusal::information);
     Geral.MSG_OK("Dados Gerados Com Sucesso!", false);
     ChaveID = idCompetencia;
     TfrmCad::tbtGravaClick();
@@ -215,7 +197,8 @@ void TfrmCadMetaComissaoAdimplencia::edtCalculoPRVLClick()
 
 void TfrmCadMetaComissaoAdimplencia::gravaMeta(Decimal percentual, Decimal valor)
 {
-    gravando([&] { GravaMeta(ChaveID, percentual, valor); }, "Erro Ao Salvar os Dados!");
+    inOwnWords<std::exception>(
+        db, [&] { GravaMeta(ChaveID, percentual, valor); }, "Erro Ao Salvar os Dados!", Refusal::information);
     abreLista(true);
     Geral.MSG_OK("Dados Atualizados com sucesso!", false);
     tsMetaShow();

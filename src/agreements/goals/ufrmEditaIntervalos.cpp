@@ -1,6 +1,7 @@
 #include "agreements/goals/ufrmEditaIntervalos.h"
 
 #include "core/forms/linhaMostrada.h"
+#include "platform/widgets/ownWords.h"
 
 TfrmEditaIntervalos::TfrmEditaIntervalos(bool flRegional, int idChave, const QString& titulo)
     : TfrmSimples("Editar Intervalos Manualmente"), flRegional(flRegional), idChave(idChave)
@@ -26,15 +27,8 @@ void TfrmEditaIntervalos::btnConfirmarClick()
     Correcao correcao{flRegional, idChave, {}};
     for (int faixa = 0; faixa < qtdFaixas; ++faixa)
         correcao.valores[faixa] = edits[faixa]->value().decimal();
-    try {
-        CorrigeFaixas(correcao, versao);
-    } catch (const Refusal&) {
-        throw;
-    } catch (const CommitInDoubt&) {
-        throw;
-    } catch (const std::exception&) {
-        throw Refusal("Erro ao Alterar os Dados");
-    }
+    inOwnWords<std::exception>(
+        db, [&] { CorrigeFaixas(correcao, versao); }, "Erro ao Alterar os Dados");
     Geral.MSG_OK("Dados Alterados com Sucesso", false);
     accept();
 }

@@ -156,8 +156,9 @@ try {
     }
     transaction.commit();
     return true;
-} catch (const CommitInDoubt&) {
-    // Not a failure: the months may be stored, and the caller must say so.
+} catch (const MayBeStored&) {
+    // Not a failure: the months may be stored, or an earlier work was found stored and these were not made; the
+    // caller's guard says so.
     throw;
 } catch (const std::exception& error) {
     anotaErro(messageOf(error));

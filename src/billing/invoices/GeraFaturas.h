@@ -14,7 +14,8 @@ struct TServico {
 ///
 /// It writes all or nothing, alone or inside the caller's transaction, and shows nothing. False when the contract
 /// or all the services do not exist, and on any error, which is then noted in the settings file if that can be written;
-/// but a commit in doubt raises its `CommitInDoubt`, since the fees may be stored.
+/// but a commit in doubt raises its `CommitInDoubt`, since the fees may be stored, and an earlier commit in doubt found
+/// stored its `SettledAsStored`.
 [[nodiscard]] bool GeraFaturas(int idContrato, TipoFatura idTipoFatura, QDate DataIni, QDate DataFim,
                                bool AposUltimaPaga, const std::vector<TServico>& ServicosAGerar,
                                bool LancarComValorAntigo = false, bool LancarComValorNovo = false);

@@ -9,6 +9,9 @@ Cancelamento TentaCancelar(const std::function<Cancelamento()>& trabalho)
         const Cancelamento resultado = trabalho();
         transaction.commit();
         return resultado;
+    } catch (const MayBeStored&) {
+        // The cancellation may be stored: told so by the guard, never as one that failed.
+        throw;
     } catch (const std::exception& erro) {
         AvisaErroDeCobranca(messageOf(erro));
         return Cancelamento::Erro;

@@ -69,6 +69,9 @@ Cancelamento cancelaNoBV(int idBoleto, int idCancelamento)
         db.call("SPUfinBoletoArquivoRemessa",
                 {{"@idBoletoArquivoRemessa", idCancelamento}, {"@idArquivoRemessa", MovimentoDeBoleto::FeitoOnline}});
         return Cancelamento::Cancelado;
+    } catch (const MayBeStored&) {
+        // The movement may be stored as carried out: told so by the guard, never as one that failed.
+        throw;
     } catch (const std::exception& erro) {
         AvisaErroDeCobranca(messageOf(erro));
         return Cancelamento::Erro;

@@ -2,6 +2,7 @@
 #include "catalogue/components/ufrmIncluirImagemComponente.h"
 #include "core/documents/Attachments.h"
 #include "platform/net/ObjectStore.h"
+#include "platform/widgets/ownWords.h"
 
 namespace {
 
@@ -56,19 +57,18 @@ private:
         TfrmIncluirImagemComponente escolha(dono());
         if (!escolha.ShowModal())
             return;
-        try {
-            const auto esperando = aguarde(btnAdicionar);
-            const Attachment imagem = Anexos::Componentes.prepare(escolha.arquivo());
-            const Params registro = parametersOf(&escolha).set({{"@idComponente", dono()},
-                                                                {"@nmArquivo", imagem.storedName},
-                                                                {"@dsTamanho", imagem.size},
-                                                                {"@dsUrl", imagem.storedName}});
-            Anexos::Componentes.attach(imagem, [&] { db.call("SPIfunImagemComponente", registro); });
-        } catch (const Refusal&) {
-            throw;
-        } catch (const Error&) {
-            throw Refusal("Falha ao anexar arquivos!");
-        }
+        inOwnWords(
+            db,
+            [&] {
+                const auto esperando = aguarde(btnAdicionar);
+                const Attachment imagem = Anexos::Componentes.prepare(escolha.arquivo());
+                const Params registro = parametersOf(&escolha).set({{"@idComponente", dono()},
+                                                                    {"@nmArquivo", imagem.storedName},
+                                                                    {"@dsTamanho", imagem.size},
+                                                                    {"@dsUrl", imagem.storedName}});
+                Anexos::Componentes.attach(imagem, [&] { db.call("SPIfunImagemComponente", registro); });
+            },
+            "Falha ao anexar arquivos!");
     }
 
     /// A picture that the store will not delete simply stays in the list.

@@ -3,6 +3,7 @@
 #include "core/documents/Attachments.h"
 #include "core/uGeral.h"
 #include "platform/values/files.h"
+#include "platform/widgets/ownWords.h"
 
 namespace {
 
@@ -107,15 +108,14 @@ void AnexoDaTabelaDePrecos::anexa()
     const QString caminho = chooseFileToOpen("Abrir anexo PDF", "Arquivos PDF (*.pdf)");
     if (caminho.isEmpty())
         return;
-    try {
-        transferencias.executa([&] {
-            const Attachment pdf = Anexos::Servicos.prepare(caminho);
-            Anexos::Servicos.upload(pdf);
-            guarda(pdf.name, pdf.storedName, pdf.size);
-        });
-    } catch (const Refusal&) {
-        throw;
-    } catch (const Error&) {
-        throw Refusal("Falha ao anexar arquivos! Verifique o tamanho dos mesmos. Máximo de 5Mb!");
-    }
+    inOwnWords(
+        db,
+        [&] {
+            transferencias.executa([&] {
+                const Attachment pdf = Anexos::Servicos.prepare(caminho);
+                Anexos::Servicos.upload(pdf);
+                guarda(pdf.name, pdf.storedName, pdf.size);
+            });
+        },
+        "Falha ao anexar arquivos! Verifique o tamanho dos mesmos. Máximo de 5Mb!");
 }

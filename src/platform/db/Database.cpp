@@ -126,7 +126,7 @@ struct PendingQuery::State {
 };
 
 CommitInDoubt::CommitInDoubt(QString transaction, int backend)
-    : Error(commitInDoubt), transaction(std::move(transaction)), backend(backend)
+    : MayBeStored(commitInDoubt), transaction(std::move(transaction)), backend(backend)
 {
 }
 
@@ -541,7 +541,7 @@ void Database::settleDoubt()
         return;
     for (const auto& work : settled.afterwards)
         runDeferred(work);
-    throw SettledAsStored(settledAsStored, Refusal::information);
+    throw SettledAsStored(settledAsStored);
 }
 
 /// A transaction still in progress is held by a process whose line the server has not yet seen fall, and which never

@@ -21,10 +21,17 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+/// What the database layer tells of work that may be stored, or is: no failure of an action, and so no Error, which a
+/// form's own catch would tell in words of its own as work that failed, and the clerk would do again. It reaches the
+/// guard, whose box gives its words as they are.
+class MayBeStored : public std::runtime_error {
+public:
+    explicit MayBeStored(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
 /// The line fell while a commit's answer was on its way, and the server could not be asked since what became of the
-/// transaction: its work may have been stored. `Database::outcomeOf` asks again. It is no DatabaseError, which a caller
-/// may tell in words of its own as work that failed, and so done again: its words say what to check first.
-class CommitInDoubt : public Error {
+/// transaction: its work may have been stored. `Database::outcomeOf` asks again. Its words say what to check first.
+class CommitInDoubt : public MayBeStored {
 public:
     CommitInDoubt(QString transaction, int backend);
 
@@ -34,10 +41,10 @@ public:
 };
 
 /// A transaction that was to begin while a commit was in doubt, and did not: the server told that the work of that
-/// commit is stored, and this may be the same work again. Its words say so.
-class SettledAsStored : public Refusal {
+/// commit is stored, and this may be the same work again. Its words say so, and are shown as information.
+class SettledAsStored : public MayBeStored {
 public:
-    using Refusal::Refusal;
+    using MayBeStored::MayBeStored;
 };
 
 /// A procedure answered a negative `@Retorno`.

@@ -74,6 +74,8 @@ bool guardedAfterCommit(const Handler& action, const QString& done, const QStrin
         action();
         return true;
     } catch (const Cancelled&) {
+    } catch (const SettledAsStored& settled) {
+        showInformation(storedButNot(done, notDone) + messageOf(settled));
     } catch (const std::exception& failure) {
         tell(failure, storedButNot(done, notDone));
     }

@@ -2,6 +2,7 @@
 
 #include "core/forms/versoes.h"
 #include "core/relatorios.h"
+#include "platform/widgets/ownWords.h"
 #include "service_orders/editor/EditorOS.h"
 
 namespace {
@@ -78,16 +79,17 @@ void ReativarObituarioClick(ContextoOS& contexto)
 {
     require(contexto.os().flag("flNaoExibirObtuario"), "OS Já definida para Exibir no Obtuário", Refusal::information);
     confirm("Deseja Realmente Definir a OS: " + QString::number(contexto.cdOS()) + " para Exibir no Obtuário ?");
-    try {
-        Transaction transaction(db);
-        contexto.trava();
-        db.call("SPUfunOS_Obtuario",
-                {{"@idOS", contexto.idOS()}, {"@flNaoExibirObtuario", false}, {"@nmLogin", Geral.nmLogin}});
-        contexto.InsereHistoricoOS("Alterado OS: Exibir no Obtuário");
-        transaction.commit();
-    } catch (const Error&) {
-        throw Refusal("ERRO ao Definir OS como Exibir Obtuário");
-    }
+    inOwnWords(
+        db,
+        [&] {
+            Transaction transaction(db);
+            contexto.trava();
+            db.call("SPUfunOS_Obtuario",
+                    {{"@idOS", contexto.idOS()}, {"@flNaoExibirObtuario", false}, {"@nmLogin", Geral.nmLogin}});
+            contexto.InsereHistoricoOS("Alterado OS: Exibir no Obtuário");
+            transaction.commit();
+        },
+        "ERRO ao Definir OS como Exibir Obtuário");
     const QString definida = "OS Definida Para Exibir Obtuário";
     if (guardedAfterCommit([&] { contexto.recarrega(); }, definida, "mostrar a OS"))
         showInformation(definida);

@@ -1,5 +1,7 @@
 #include "service_orders/notes/ufrmScript.h"
 
+#include "platform/widgets/ownWords.h"
+
 namespace {
 
 enum { PerguntaRole = Qt::UserRole };
@@ -136,22 +138,23 @@ void TfrmScript::mmoRespostaChange()
 /// The run and all its answers, or nothing. A question placed twice in the script is answered at each place.
 void TfrmScript::btnFinalizarClick()
 {
-    try {
-        Transaction transaction(db);
-        const int idRegistro =
-            db.call("SPIfunRegistroPosServico", {{"@idUsuario", Geral.idUsuario}, {"@idOS", idChave}})
-                .integer("@idRegistroPosServico");
-        for (const Record& questao : qryQuestionario) {
-            const auto resposta = Questoes.find(questao.integer("idPergunta"));
-            if (resposta != Questoes.end())
-                db.call("SPItbgRespostaScript", {{"@idPergunta", resposta->first},
-                                                 {"@nmResposta", resposta->second},
-                                                 {"@idRegistroPosServico", idRegistro}});
-        }
-        transaction.commit();
-    } catch (const Error&) {
-        throw Refusal("Erro ao Salvar as Respostas!", Refusal::information);
-    }
+    inOwnWords(
+        db,
+        [this] {
+            Transaction transaction(db);
+            const int idRegistro =
+                db.call("SPIfunRegistroPosServico", {{"@idUsuario", Geral.idUsuario}, {"@idOS", idChave}})
+                    .integer("@idRegistroPosServico");
+            for (const Record& questao : qryQuestionario) {
+                const auto resposta = Questoes.find(questao.integer("idPergunta"));
+                if (resposta != Questoes.end())
+                    db.call("SPItbgRespostaScript", {{"@idPergunta", resposta->first},
+                                                     {"@nmResposta", resposta->second},
+                                                     {"@idRegistroPosServico", idRegistro}});
+            }
+            transaction.commit();
+        },
+        "Erro ao Salvar as Respostas!", Refusal::information);
     showInformation("Respotas Salvas com Sucesso!");
     accept();
 }

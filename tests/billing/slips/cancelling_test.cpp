@@ -70,6 +70,20 @@ TEST_F(SlipCancellation, AnErrorUndoesItAndWaitsForTheCallersTransaction)
     callers.rollback();
 }
 
+/// The line falls as the cancellation's commit is answered, and the server is out of reach: the slip may be cancelled,
+/// and is not told as one whose cancellation failed, which the write-off of its invoice would tell as its own failure.
+TEST_F(SlipCancellation, OneInDoubtIsNotToldAsFailed)
+{
+    const int slip = issued(BancoBoleto::Bradesco);
+    LossyLine line;
+    db.open(line.server(), databaseName);
+    line.loseNextCommitAnswer();
+    line.thenUnreachable();
+    EXPECT_THROW(CancelarBoletos(BancoBoleto::Bradesco, slip), CommitInDoubt);
+    line.setUnreachable(false);
+    EXPECT_EQ(otherWorkstation()->value("select count(*) from braBoleto where idBoleto = ?", slip).integer(), 0);
+}
+
 TEST_F(SlipCancellation, WaitsForARemittanceThatIsTakingTheSlip)
 {
     const int slip = issued(BancoBoleto::Bradesco);

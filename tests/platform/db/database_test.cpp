@@ -356,8 +356,7 @@ TEST_F(Connection, AWriteAfterACommitInDoubtAsksTheServerFirst)
             try {
                 saving("DE NOVO");
                 ADD_FAILURE() << each.what << ": done again";
-            } catch (const Refusal& told) {
-                EXPECT_EQ(told.icon, Refusal::information);
+            } catch (const SettledAsStored& told) {
                 EXPECT_THAT(messageOf(told), HasText("foi concluída"));
                 EXPECT_THAT(messageOf(told), HasText("não foi feita"));
             }

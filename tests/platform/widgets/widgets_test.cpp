@@ -1,3 +1,4 @@
+#include "platform/widgets/ownWords.h"
 #include "support/DatabaseTest.h"
 #include "support/User.h"
 #include "support/printing.h"
@@ -457,4 +458,62 @@ TEST_F(Guard, AnActionThatCommittedAndThenFailedIsToldAsStored)
               QStringList())
         << "cancelled after a commit";
     EXPECT_EQ(db.value("select count(*) from tmpGuarda where n = 1"), 5);
+
+namespace {
+
+struct OwnWords : DatabaseTest {
+    /// What leaves a step that a handler tells in its own words.
+    template <class Failure = Error>
+    QString told(const Handler& step)
+    {
+        try {
+            inOwnWords<Failure>(db, step, "Erro ao Gravar");
+            return "done";
+        } catch (const Refusal& refusal) {
+            return "refused: " + messageOf(refusal);
+        } catch (const MayBeStored& stored) {
+            return "may be stored: " + messageOf(stored);
+        } catch (const std::exception& failure) {
+            return "as it is: " + messageOf(failure);
+        }
+    }
+
+    User user;
+};
+
+} // namespace
+
+/// A handler's own words are for a failure before anything was committed. Once the step has committed, what fails
+/// leaves as it is, for the guard to tell the work as stored; a refusal keeps its words; and the doubt and the settled
+/// notice, which no catch of every error takes from the guard, keep theirs.
+TEST_F(OwnWords, AreOnlyForAFailureBeforeAnyCommit)
+{
+    const auto fails = [] { throw DatabaseError("falhou"); };
+    const auto commitsThenFails = [&] {
+        Transaction transaction(db);
+        db.run("insert into funBanco (nmBanco) values ('GRAVADO')");
+        transaction.commit();
+        fails();
+    };
+    const auto inDoubt = [] { throw CommitInDoubt("1", 1); };
+    const auto settled = [] { throw SettledAsStored("já gravado"); };
+    EXPECT_EQ(told([] {}), "done");
+    EXPECT_EQ(told(fails), "refused: Erro ao Gravar");
+    EXPECT_EQ(told([] { throw Refusal("Informe o nome"); }), "refused: Informe o nome");
+    EXPECT_EQ(told(commitsThenFails), "as it is: falhou");
+    EXPECT_EQ(told(inDoubt), "may be stored: " + messageOf(CommitInDoubt("1", 1)));
+    EXPECT_EQ(told(settled), "may be stored: já gravado");
+    EXPECT_EQ(told<std::exception>(inDoubt), "may be stored: " + messageOf(CommitInDoubt("1", 1)));
+    EXPECT_EQ(told<std::exception>(settled), "may be stored: já gravado");
+    EXPECT_EQ(told<std::exception>([] { throw std::runtime_error("outra"); }), "refused: Erro ao Gravar");
+    EXPECT_EQ(count("funBanco where nmBanco = 'GRAVADO'"), 1);
+
+    user.expect({error("pode estar gravado"), info("já gravado")});
+    guarded(inDoubt);
+    guarded(settled);
+    user.expect(
+        {error("A alteração foi gravada.\r\rPorém, não foi possível mostrar:\r" + messageOf(CommitInDoubt("1", 1))),
+         info("A alteração foi gravada.\r\rPorém, não foi possível mostrar:\rjá gravado")});
+    guardedAfterCommit(inDoubt, "A alteração foi gravada.", "mostrar");
+    guardedAfterCommit(settled, "A alteração foi gravada.", "mostrar");
 }

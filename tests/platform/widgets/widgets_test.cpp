@@ -458,6 +458,7 @@ TEST_F(Guard, AnActionThatCommittedAndThenFailedIsToldAsStored)
               QStringList())
         << "cancelled after a commit";
     EXPECT_EQ(db.value("select count(*) from tmpGuarda where n = 1"), 5);
+}
 
 namespace {
 

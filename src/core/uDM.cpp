@@ -7,6 +7,7 @@ TDM DM;
 TDM::TDM()
 {
     ADOConnection1.runDeferred = [](const Handler& work) { guarded(work); };
+    ADOConnection1.actingWindow = [] { return windowInFront(); };
 }
 
 Record LeParametro(const QString& nmParametro)

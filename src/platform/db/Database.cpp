@@ -12,6 +12,10 @@
 namespace {
 
 const QString connectionLost = "A conexão com o banco de dados foi perdida. Tente novamente em instantes.";
+const QString commitInDoubt =
+    "A conexão com o banco de dados caiu enquanto a gravação era confirmada, e não foi possível saber se ela foi "
+    "concluída: o que foi feito pode estar gravado.\n\nQuando a conexão voltar, confira se está gravado antes de "
+    "fazer a operação de novo.";
 
 struct Encoded {
     QByteArray bytes;
@@ -117,6 +121,11 @@ struct PendingQuery::State {
         notifier.release()->deleteLater(); // this may be in its signal
     }
 };
+
+CommitInDoubt::CommitInDoubt(QString transaction, int backend)
+    : Error(commitInDoubt), transaction(std::move(transaction)), backend(backend)
+{
+}
 
 Params::Params(std::initializer_list<Entry> initial)
 {

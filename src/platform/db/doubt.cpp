@@ -6,10 +6,6 @@
 
 namespace {
 
-const QString commitInDoubt =
-    "A conexão com o banco de dados caiu enquanto a gravação era confirmada, e não foi possível saber se ela foi "
-    "concluída: o que foi feito pode estar gravado.\n\nQuando a conexão voltar, confira se está gravado antes de "
-    "fazer a operação de novo.";
 const QString earlierCommitInDoubt =
     "Uma gravação anterior ficou em dúvida quando a conexão com o banco de dados caiu, e ainda não foi possível saber "
     "se ela foi concluída. Esta operação não foi feita, para que aquela não seja feita duas vezes, e o que foi "
@@ -19,11 +15,6 @@ const QString settledAsStored =
     "operação não foi feita.\n\nConfira se ela ainda é necessária antes de fazê-la de novo.";
 
 } // namespace
-
-CommitInDoubt::CommitInDoubt(QString transaction, int backend)
-    : Error(commitInDoubt), transaction(std::move(transaction)), backend(backend)
-{
-}
 
 EarlierCommitInDoubt::EarlierCommitInDoubt() : Refusal(earlierCommitInDoubt) {}
 

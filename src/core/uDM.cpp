@@ -9,6 +9,7 @@ TDM::TDM()
     ADOConnection1.runDeferred = [](const Handler& work) { guarded(work); };
     // A user's action that has stored work on this connection is told as stored, whatever fails after it.
     countCommitsWith([this] { return ADOConnection1.commits(); });
+    ADOConnection1.actingWindow = [] { return windowInFront(); };
 }
 
 Record LeParametro(const QString& nmParametro)

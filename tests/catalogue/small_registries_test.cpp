@@ -1,6 +1,7 @@
 #include "catalogue/area.h"
 #include "catalogue/small/ufrmCadArquivoImpressao.h"
 #include "support/FormTest.h"
+#include "support/LossyLine.h"
 
 using SmallRegistries = FormTest;
 
@@ -149,5 +150,63 @@ TEST_F(SmallRegistries, BranchesAreFilteredByTheirFloor)
          {std::pair{"Com Piso", "idFilial > 2"}, {"Sem Piso", "idFilial <= 2"}, {"Todas", "true"}}) {
         user.choose(form, "Filtro Filiais", filter);
         EXPECT_EQ(user.grid(form).count(), count("cerGerenteServicoFilial where ?", Sql(rows))) << filter;
+    }
+}
+
+/// Two registries open, a record typed in each, and the commit of one's save left in doubt with the server out of
+/// reach. The other's save is not done, and says so in words of its own, keeping what was typed; once the server is
+/// back, it stores its record once, and it is never told that its record was stored before. The window whose commit
+/// was in doubt is the one that learns, at its next "Grava", that its record was stored, and stores it no second time.
+TEST_F(SmallRegistries, ASaveInDoubtIsTheWindowsWhoseCommitItWas)
+{
+    LossyLine line;
+    db.open(line.server(), databaseName);
+    const std::unique_ptr<Database> onlooker = otherWorkstation();
+    struct Registry {
+        TfrmCad_SP& form;
+        const char* field;
+        const char *stored, *key;
+    };
+    Registry banks{user.open<TfrmCad_SP>("Bancos"), "Nome do Banco", "funBanco where nmBanco = ?", "idBanco"};
+    Registry kinds{user.open<TfrmCad_SP>("Tipo de Falecido"), "Tipo de Falecido",
+                   "funTipoFalecido where nmTipoFalecido = ?", "idTipoFalecido"};
+    for (const bool banksFirst : {true, false}) {
+        const QString round = banksFirst ? "BANCOS PRIMEIRO" : "TIPOS PRIMEIRO";
+        const auto stored = [&](const Registry& registry) {
+            return onlooker->value("select count(*) from ?", Sql(registry.stored, round)).integer();
+        };
+        const auto storedKey = [&](const Registry& registry) {
+            return onlooker->value("select max(?) from ?", Sql(registry.key), Sql(registry.stored, round)).integer();
+        };
+        for (const Registry& each : {banks, kinds}) {
+            user.click(each.form, "Inclui");
+            user.type(each.form, each.field, round);
+        }
+        const Registry& first = banksFirst ? banks : kinds;
+        const Registry& second = banksFirst ? kinds : banks;
+
+        line.loseNextCommitAnswer();
+        line.thenUnreachable();
+        user.expect({error("pode estar gravado")});
+        user.click(first.form, "Grava");
+        EXPECT_EQ(stored(first), 1) << round;
+
+        user.expect({error("Uma gravação anterior ficou em dúvida")});
+        user.click(second.form, "Grava");
+        EXPECT_TRUE(second.form.editando()) << round;
+        EXPECT_EQ(user.read(second.form, second.field), round);
+        EXPECT_EQ(stored(second), 0) << round;
+
+        line.setUnreachable(false);
+        user.click(second.form, "Grava");
+        EXPECT_EQ(stored(second), 1) << round;
+        EXPECT_FALSE(second.form.editando()) << round;
+        EXPECT_EQ(second.form.ChaveID, storedKey(second)) << round;
+
+        user.expect({info("A gravação anterior foi concluída")});
+        user.click(first.form, "Grava");
+        EXPECT_EQ(stored(first), 1) << round;
+        EXPECT_FALSE(first.form.editando()) << round;
+        EXPECT_EQ(first.form.ChaveID, storedKey(first)) << round;
     }
 }

@@ -330,6 +330,8 @@ void TfrmCad_SP::tbtGravaClick()
                     },
                     "Tentativa de Alterar falhou!");
         } catch (const CommitInDoubt& duvida) {
+            // Only this save's own commit raises it: another window's doubt, met as this write begins, refuses the
+            // write before anything of it is sent, and the record is saved again as it was typed.
             gravacaoEmDuvida.emplace(duvida, ChaveID);
             throw;
         }

@@ -1,9 +1,7 @@
 #include "core/forms/versoes.h"
 
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QMainWindow>
-#include <QtWidgets/QMdiArea>
-#include <QtWidgets/QMdiSubWindow>
+#include "platform/widgets/events.h"
+
 #include <set>
 
 namespace {
@@ -54,17 +52,6 @@ std::vector<Value> versoesDe(const std::vector<Sql>& rows, bool locked)
     return values;
 }
 
-/// The window in front of the main one, under any dialog that it opened: the one whose action is running, since the
-/// user acts only there. None without a main window.
-const void* janelaDaFrente()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (const auto* main = qobject_cast<QMainWindow*>(top))
-            if (const auto* area = qobject_cast<QMdiArea*>(main->centralWidget()); area && area->currentSubWindow())
-                return area->currentSubWindow()->widget();
-    return nullptr;
-}
-
 /// The table of a row named as "table where ...".
 QString tabelaDe(const Sql& row)
 {
@@ -106,7 +93,7 @@ void seguirEscritas()
     for (const auto& [versoes, linha] : ausentes)
         rows.push_back(versoes->rows[linha].row);
     const std::vector<Value> depois = versoesDe(rows, false);
-    const void* frente = janelaDaFrente();
+    const void* frente = windowInFront();
     for (size_t i = 0; i < feitas.size(); ++i)
         if (depois[i] != feitas[i].antes && !depois[i].isNull())
             for (VersoesLidas* each : std::set(vivas()))

@@ -16,9 +16,6 @@ const QString commitInDoubt =
     "A conexão com o banco de dados caiu enquanto a gravação era confirmada, e não foi possível saber se ela foi "
     "concluída: o que foi feito pode estar gravado.\n\nQuando a conexão voltar, confira se está gravado antes de "
     "fazer a operação de novo.";
-const QString settledAsStored =
-    "A gravação que a queda da conexão deixou em dúvida foi concluída: o que foi feito então está gravado, e esta "
-    "operação não foi feita.\n\nConfira se ela ainda é necessária antes de fazê-la de novo.";
 
 struct Encoded {
     QByteArray bytes;
@@ -166,7 +163,7 @@ void Database::open(const QString& newServer, const QString& newDatabase)
 {
     // Another server cannot tell what became of a commit in doubt on this one.
     if (newServer != server || newDatabase != database)
-        unsettled.reset();
+        doubts.forget();
     server = newServer;
     database = newDatabase;
     connect();
@@ -492,7 +489,7 @@ void Database::finishDeferred()
 void Database::begin()
 {
     awaitBackground();
-    settleDoubt();
+    doubts.settleBeforeBegin(*this);
     ensureConnected();
     transactionId = answer(PQexec(connection, "begin read write; select pg_current_xact_id()::text")).at(0, 0).text();
 }
@@ -506,67 +503,12 @@ void Database::commit()
     try {
         send(Sql("commit"));
     } catch (const ConnectionLost&) {
-        const std::optional<bool> stored = outcome(transactionId, backend);
-        if (!stored) {
-            unsettled = Doubt{transactionId, backend, {}};
-            throw CommitInDoubt(transactionId, backend);
-        }
+        const std::optional<bool> stored = Doubts::outcome(*this, transactionId, backend);
+        if (!stored)
+            throw doubts.leave(*this, transactionId, backend);
         if (!*stored)
             throw;
     }
-}
-
-std::optional<bool> Database::outcomeOf(const CommitInDoubt& doubt)
-{
-    const std::optional<bool> stored = outcome(doubt.transaction, doubt.backend);
-    if (stored && unsettled && unsettled->transaction == doubt.transaction)
-        if (const Doubt settled = *std::exchange(unsettled, std::nullopt); *stored)
-            for (const auto& work : settled.afterwards)
-                runDeferred(work);
-    return stored;
-}
-
-/// A transaction that begins while a commit is in doubt could do the same work again: the server is asked first.
-/// Stored, the doubt's deferred work runs, and the transaction does not begin: the clerk, who was told that the work
-/// may be stored, learns that it is, and decides. Not stored, it begins.
-void Database::settleDoubt()
-{
-    if (!unsettled)
-        return;
-    const std::optional<bool> stored = outcome(unsettled->transaction, unsettled->backend);
-    if (!stored)
-        throw CommitInDoubt(unsettled->transaction, unsettled->backend);
-    const Doubt settled = *std::exchange(unsettled, std::nullopt);
-    if (!*stored)
-        return;
-    for (const auto& work : settled.afterwards)
-        runDeferred(work);
-    throw SettledAsStored(settledAsStored);
-}
-
-/// A transaction still in progress is held by a process whose line the server has not yet seen fall, and which never
-/// got its commit: ended now, it rolls back, unless it is committing at that moment.
-std::optional<bool> Database::outcome(const QString& transaction, int backend)
-{
-    try {
-        if (inTransaction() || PQstatus(connection) != CONNECTION_OK)
-            connect();
-        else
-            ensureConnected();
-        const Sql status("select pg_xact_status(?::text::xid8)", transaction);
-        QString now = send(status).at(0, 0).text();
-        if (now == "in progress") {
-            send(Sql("select pg_terminate_backend(pid, 5000) from pg_stat_activity "
-                     "where pid = ? and backend_xid = xid(?::text::xid8)",
-                     backend, transaction));
-            now = send(status).at(0, 0).text();
-        }
-        if (now == "committed" || now == "aborted")
-            return now == "committed";
-    } catch (const DatabaseError&) {
-        // Nobody can tell yet: the server cannot be reached, or will not end that process.
-    }
-    return std::nullopt;
 }
 
 Transaction::Transaction(Database& db)
@@ -602,7 +544,7 @@ void Transaction::commit()
             // Kept for when the server tells that it was stored.
             for (auto each = db.deferred.begin() + qsizetype(deferredBefore); each != db.deferred.end(); ++each)
                 if (!each->evenIfRolledBack)
-                    db.unsettled->afterwards.push_back(std::move(each->work));
+                    db.doubts.defer(std::move(each->work));
             throw;
         }
         ++db.committed;

@@ -2,6 +2,7 @@
 
 #include "platform/db/Rows.h"
 #include "platform/db/Sql.h"
+#include "platform/db/doubt.h"
 #include "platform/values/Error.h"
 
 struct pg_conn;
@@ -56,6 +57,14 @@ public:
     }
 
     int answer;
+};
+
+/// A transaction that was to begin while an earlier commit of the connection was in doubt, and the server could not be
+/// asked yet: nothing of it was sent. Its words say that this work was not done, and to do it again once the line is
+/// back. It is no `CommitInDoubt`, which its action would take for its own commit's.
+class EarlierCommitInDoubt : public Refusal {
+public:
+    EarlierCommitInDoubt();
 };
 
 /// The parameters of a procedure, named with their "@" in any letter case.
@@ -160,8 +169,9 @@ public:
 
     /// What became of a transaction whose commit is in doubt: true when the server stored it, false when it did not,
     /// nothing while the server cannot be reached or cannot tell. Settled so, it is no longer in doubt, and its work
-    /// deferred to after the commit runs if it was stored.
-    std::optional<bool> outcomeOf(const CommitInDoubt& doubt);
+    /// deferred to after the commit runs if it was stored. The action whose commit it was asks so, and its words tell
+    /// what it learns.
+    std::optional<bool> outcomeOf(const CommitInDoubt& doubt) { return doubts.outcomeOf(*this, doubt); }
 
     bool inTransaction() const { return depth > 0; }
     /// Whether the open transaction is one that this layer began for a statement sent outside one.
@@ -178,6 +188,9 @@ public:
     /// is being written now is rolled back. Outside a transaction it runs now. Work that this work adds runs after it.
     void beforeCommit(std::function<void()> work);
 
+    /// The window where the user acts now, whose action a commit is: a commit left in doubt is that window's
+    /// (`Doubts`). None without windows, and then every action may be the same one.
+    std::function<QObject*()> actingWindow;
     /// Runs deferred work. A failure in it must be reported here: it is not the committer's failure.
     std::function<void(const std::function<void()>&)> runDeferred = [](const auto& work) { work(); };
     /// Hears of each statement before it is sent, those that begin and end transactions excepted.
@@ -188,6 +201,7 @@ public:
 
 private:
     friend class Transaction;
+    friend class Doubts;
 
     struct Parameter {
         QString name;
@@ -197,19 +211,11 @@ private:
         std::function<void()> work;
         bool evenIfRolledBack;
     };
-    /// A commit left in doubt, with the work deferred to after it.
-    struct Doubt {
-        QString transaction;
-        int backend;
-        std::vector<std::function<void()>> afterwards;
-    };
 
     void connect();
     void ensureConnected();
     void begin();
     void commit();
-    std::optional<bool> outcome(const QString& transaction, int backend);
-    void settleDoubt();
     /// Outside a transaction, a statement that writes runs as a transaction of its own, which commits unless `undoes`
     /// holds of its answer.
     Rows send(const Sql& sql, const std::vector<unsigned>& types = {}, bool (*undoes)(const Rows&) = nullptr);
@@ -227,8 +233,8 @@ private:
     quint64 committed = 0;
     /// The server's id of the outermost transaction, read as it begins.
     QString transactionId;
-    /// Until the server tells what became of it, no other transaction begins: it could do the same work again.
-    std::optional<Doubt> unsettled;
+    /// A commit whose answer was lost, until the server tells what became of it.
+    Doubts doubts;
     std::vector<Deferred> deferred;
     std::vector<std::function<void()>> committing;
     QHash<QString, QHash<QString, Parameter>> procedures;

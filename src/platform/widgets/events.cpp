@@ -160,6 +160,15 @@ void later(QObject* context, Handler handler)
         context, [handler = std::move(handler)] { guarded(handler); }, Qt::QueuedConnection);
 }
 
+QWidget* windowInFront()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (const auto* main = qobject_cast<QMainWindow*>(top))
+            if (const auto* area = qobject_cast<QMdiArea*>(main->centralWidget()); area && area->currentSubWindow())
+                return area->currentSubWindow()->widget();
+    return nullptr;
+}
+
 void reveal(QWidget* widget)
 {
     if (widget->isWindow())

@@ -46,6 +46,10 @@ void onEvent(QWidget* widget, QEvent::Type type, Handler handler);
 /// Once the current event has been dealt with, unless the context is gone by then.
 void later(QObject* context, Handler handler);
 
+/// The window of the main one that is in front, under any dialog that it opened: the one whose action is running, since
+/// the user acts only there. None without a main window, or with none of its windows open.
+QWidget* windowInFront();
+
 /// Brings the pages that hold the widget to the front.
 void reveal(QWidget* widget);
 /// Reveals the widget, focuses it and selects its text.

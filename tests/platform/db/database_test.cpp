@@ -350,7 +350,7 @@ TEST_F(Connection, AWriteAfterACommitInDoubtAsksTheServerFirst)
         followed = 0;
         each.losing();
         EXPECT_THROW(saving("EM DUVIDA"), CommitInDoubt) << each.what;
-        EXPECT_THROW(saving("DE NOVO"), CommitInDoubt) << each.what << ", still out of reach";
+        EXPECT_THROW(saving("DE NOVO"), EarlierCommitInDoubt) << each.what << ", still out of reach";
         line.setUnreachable(false);
         if (each.stored) {
             try {
@@ -367,6 +367,63 @@ TEST_F(Connection, AWriteAfterACommitInDoubtAsksTheServerFirst)
         EXPECT_EQ(count("funBanco where nmBanco = 'EM DUVIDA'"), each.stored) << each.what;
         EXPECT_EQ(count("funBanco where nmBanco = 'DE NOVO'"), 1) << each.what;
     }
+}
+
+/// A doubt is the action's whose commit it was, known by the window where the user acted. Another window's write that
+/// meets it is refused in words of its own while the server cannot tell, and is no commit in doubt; once the server
+/// tells that the work is stored, it goes on with its own, and the window whose commit it was learns it at its next
+/// write. A window that has closed leaves that to whichever comes next.
+TEST_F(Connection, ACommitInDoubtIsTheWindowsWhoseActionItWas)
+{
+    LossyLine line;
+    db.open(line.server(), databaseName);
+    QObject first, second;
+    QObject* acting = nullptr;
+    const auto restore = qScopeGuard([&, before = db.actingWindow] { db.actingWindow = before; });
+    db.actingWindow = [&] { return acting; };
+    int followed = 0;
+    const auto saving = [&](QObject& window, const char* name) {
+        acting = &window;
+        Transaction transaction(db);
+        db.call("SPIfunBanco", {{"@nmBanco", name}});
+        db.afterCommit([&] { ++followed; });
+        transaction.commit();
+    };
+    const auto inDoubt = [&](QObject& window, const char* name) {
+        line.loseNextCommitAnswer();
+        line.thenUnreachable();
+        EXPECT_THROW(saving(window, name), CommitInDoubt) << name;
+        EXPECT_EQ(followed, 0) << name;
+    };
+
+    inDoubt(first, "PRIMEIRA");
+    for (QObject* window : {&second, &first}) {
+        try {
+            saving(*window, "SEGUNDA");
+            ADD_FAILURE() << "begun while in doubt";
+        } catch (const EarlierCommitInDoubt& refused) {
+            EXPECT_THAT(messageOf(refused), HasText("Esta operação não foi feita"));
+        } catch (const CommitInDoubt&) {
+            ADD_FAILURE() << "told as the commit in doubt";
+        }
+    }
+    line.setUnreachable(false);
+    saving(second, "SEGUNDA");
+    EXPECT_EQ(followed, 2) << "the doubt's deferred work, then the second window's own";
+    EXPECT_THROW(saving(first, "PRIMEIRA"), SettledAsStored);
+    saving(first, "TERCEIRA");
+    for (const char* name : {"PRIMEIRA", "SEGUNDA", "TERCEIRA"})
+        EXPECT_EQ(count("funBanco where nmBanco = ?", name), 1) << name;
+
+    followed = 0;
+    {
+        QObject closing;
+        inDoubt(closing, "QUARTA");
+        line.setUnreachable(false);
+    }
+    EXPECT_THROW(saving(second, "QUINTA"), SettledAsStored) << "a closed window's doubt";
+    EXPECT_EQ(followed, 1);
+    EXPECT_EQ(count("funBanco where nmBanco in ('QUARTA', 'QUINTA')"), 1);
 }
 
 /// The server's clock, in the firm's time zone, is the program's now, whatever a workstation's PGTZ says.

@@ -107,7 +107,6 @@ begin
     "@Retorno" := 1;
 end $$;
 call plain_insert('SPIfunTipoOSEmpresa', 'funTipoOSEmpresa');
-call plain_delete('SPDfunTipoOSEmpresa', 'funTipoOSEmpresa', key => '{idTipoOS}');
 call plain_delete('SPDfunTipoOSEmpresaPorEmpresa', 'funTipoOSEmpresa', key => '{idTipoOS,idEmpresa}');
 call plain_procedures('funCausaMorte', keep => '{1,10}');
 call plain_procedures('tbgParentesco', keep => '{3,10020}');

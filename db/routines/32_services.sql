@@ -10,7 +10,6 @@ call plain_delete('SPDcntServicoEmpresa', 'cntServicoEmpresa');
 call plain_insert('SPIcntServicoTaxaDoExequor', 'cntServicoTaxaDoExequor');
 call plain_delete('SPDcntServicoTaxaDoExequor', 'cntServicoTaxaDoExequor');
 call plain_insert('SPIcntServicoReferenciaPlano', 'cntServicoReferenciaPlano');
-call plain_delete('SPDcntServicoReferenciaPlano', 'cntServicoReferenciaPlano', key => '{idReferenciaPlano}');
 call plain_delete('SPDcntServicoReferenciaPlanoPorPlano', 'cntServicoReferenciaPlano',
                   key => '{idReferenciaPlano,idServicoPlano}');
 call plain_insert('SPIcntServicoMigracao', 'cntServicoMigracao');

@@ -160,6 +160,34 @@ TEST_F(Scripts, ALinkGivenMeanwhileIsNotGivenTwice)
     }
 }
 
+// The page lists two links; another workstation removes one of them meanwhile. Removing both here takes the other
+// away, and is no error for the one that is gone already.
+TEST_F(Scripts, ALinkRemovedMeanwhileIsNoError)
+{
+    const struct {
+        const char *caption, *table, *column, *linkable;
+    } cases[] = {
+        {"Filiais", "tbgScriptFilial", "idFilial", "select idFilial from tbgFilial order by 1 limit 2"},
+        {"Tipo OS", "tbgScriptTipoOS", "idTipoOS", "select idTipoOS from funTipoOS order by 1 limit 2"},
+        {"Plano Exequor", "tbgScriptServico", "idServico",
+         "select idServico from cntServico where flAtivo and flUnico and flAdministrativo order by 1 limit 2"}};
+    auto& form = openOn(2);
+    for (const auto& [caption, table, column, linkable] : cases) {
+        SCOPED_TRACE(caption);
+        db.run(Sql("delete from ? where idScript = 2", Sql::name(table)));
+        db.run(Sql("insert into ? (idScript, ?) select 2, * from (?) L", Sql::name(table), Sql::name(column),
+                   Sql(linkable)));
+        QWidget& page = user.page(form, caption);
+        ASSERT_EQ(user.grid(page).count(), 2);
+        otherWorkstation()->run(Sql("delete from ? where idScript = 2 and ? = (select max(?) from (?) L)",
+                                    Sql::name(table), Sql::name(column), Sql::name(column), Sql(linkable)));
+        user.check(page, "Marcar / Desmarcar todos");
+        user.click(page, "Remover");
+        EXPECT_EQ(count("? where idScript = 2", Sql::name(table)), 0);
+        EXPECT_EQ(user.grid(page).count(), 0);
+    }
+}
+
 TEST_F(Scripts, EachDetailButtonHasItsRight)
 {
     deny(113053364);

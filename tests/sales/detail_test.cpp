@@ -415,6 +415,27 @@ TEST_F(SaleDetail, NotesAreKeptAndTickedOnesRemoved)
     EXPECT_TRUE(sale.history().isEmpty());
 }
 
+// Another workstation removes one of the notes that this clerk ticks too: the removal takes the other away, and is no
+// error for the one that is gone already.
+TEST_F(SaleDetail, ANoteRemovedMeanwhileIsNoError)
+{
+    open("Detalhamento");
+    for (const char* text : {"Avisar a família às 9h.", "Flores brancas."})
+        click("Incluir Observação", {dialog<TfrmSimples>([&, this](TfrmSimples& box) {
+                  user.type(box, "Digite a sua observação:", text);
+                  user.click(box, "OK");
+              })});
+    Grid& notes = user.grid(detail(), "lsvObsDetalhamento");
+    for (const char* text : {"Avisar a família às 9h.", "Flores brancas."})
+        user.tick(notes, "dsObsDetalhamentoVenda", Value(QString(text)));
+    otherWorkstation()->run(
+        "delete from funObsDetalhamentoVenda where idVenda = ? and dsObsDetalhamentoVenda = 'Flores brancas.'",
+        sale.id);
+    click("Excluir Observação", {yes("Deseja realmente excluir as observações selecionadas?")});
+    EXPECT_EQ(count("funObsDetalhamentoVenda where idVenda = ?", sale.id), 0);
+    EXPECT_EQ(notes.count(), 0);
+}
+
 TEST_F(SaleDetail, ACeremonyIsBookedOnEachCeremonialItemOnce)
 {
     // A sale of the demo whose ceremonial line is still to be booked.

@@ -52,4 +52,20 @@ TEST_F(AirTransfer, KeepsTheChecklistOfTheFlightAndPrintsIt)
     EXPECT_THAT(text, testing::Not(HasText("Certidão de óbito")));
 }
 
+// Another workstation removes one of the documents that this clerk ticks too: the removal takes the other away, and is
+// no error for the one that is gone already.
+TEST_F(AirTransfer, ADocumentRemovedMeanwhileIsNoError)
+{
+    click("Incluir Documento",
+          {chooses({"Declaração de urna lacrada", "Certidão de óbito", "Termo de responsabilidade pelo traslado"})});
+    user.tick(list(), "nmDocumento", Value("Certidão de óbito"));
+    user.tick(list(), "nmDocumento", Value("Declaração de urna lacrada"));
+    otherWorkstation()->run(R"(delete from funDocumentoTrasladoAereoOS
+                               where idOS = ? and idDocumento = (select idDocumento from funDocumentoTrasladoAereo
+                                                                 where nmDocumento = 'Certidão de óbito'))",
+                            idOS);
+    click("Excluir Documento", {yes("Deseja realmente remover os documentos selecionados?")});
+    EXPECT_EQ(list().rows().texts("nmDocumento"), QStringList{"Termo de responsabilidade pelo traslado"});
+}
+
 } // namespace

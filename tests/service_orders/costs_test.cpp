@@ -123,6 +123,27 @@ TEST_F(OrderCosts, AuxiliaryItemsComeAndGoWithALineOfHistoryEach)
                                       "EXCLUÍDO ITEM AUXILIAR Tenda", "EXCLUÍDO ITEM AUXILIAR Castiçal"}));
 }
 
+// Another workstation removes one of the items that this clerk ticks too: the removal takes the other away, with its
+// line of history, and is no error for the one that is gone already, nor a second line for it.
+TEST_F(OrderCosts, AnAuxiliaryItemRemovedMeanwhileIsNoError)
+{
+    open("Itens Auxiliares");
+    for (const char* item : {"Cadeira", "Tenda"}) {
+        user.choose(*page, "cbbItemAux", item);
+        user.type(*page, "edtqtdItemAux", "1");
+        click("Adicionar Item", {});
+    }
+    user.check(*page, "chkTodosItens");
+    otherWorkstation()->run(R"(delete from funItemAuxiliarOS
+                               where idOS = ? and idItemAuxiliar = (select idItemAuxiliar from funItemAuxiliar
+                                                                    where nmItemAuxiliar = 'Cadeira'))",
+                            idOS);
+    click("Excluir Item", {});
+    EXPECT_EQ(count("funItemAuxiliarOS where idOS = ?", idOS), 0);
+    EXPECT_EQ(history(), QStringList({"INCLUIDO ITEM AUXILIAR Cadeira", "INCLUIDO ITEM AUXILIAR Tenda",
+                                      "EXCLUÍDO ITEM AUXILIAR Tenda"}));
+}
+
 TEST_F(OrderCosts, AHelpCostStaysWithinTheLineAndTheOrder)
 {
     const int line = db.value(R"(

@@ -200,6 +200,23 @@ TEST_F(OrderNotes, DetailObservationsStayOnceTheOrderIsExecuted)
     EXPECT_EQ(list.rows().texts("dsObsDetalhamento"), QStringList({"flores brancas"}));
 }
 
+// Another workstation removes one of the observations that this clerk ticks too: the removal takes the other away,
+// and is no error for the one that is gone already.
+TEST_F(OrderNotes, ADetailObservationRemovedMeanwhileIsNoError)
+{
+    page = &user.page(*form, "Detalhamento");
+    click("Incluir Observação", {typed("urna lacrada")});
+    click("Incluir Observação", {typed("flores brancas")});
+    Grid& list = user.grid(*page, "lsvObsDetalhamento");
+    for (const char* observation : {"urna lacrada", "flores brancas"})
+        user.tick(list, "dsObsDetalhamento", observation);
+    otherWorkstation()->run("delete from funObsDetalhamento where idOS = ? and dsObsDetalhamento = 'urna lacrada'",
+                            idOS);
+    click("Excluir Observação", {});
+    EXPECT_EQ(count("funObsDetalhamento where idOS = ?", idOS), 0);
+    EXPECT_EQ(list.count(), 0);
+}
+
 TEST_F(OrderNotes, QuestionnaireIsStoredWholeAndReadAgain)
 {
     click("Pós-Serviço", {dialog<TfrmScript>([&](TfrmScript& script) {

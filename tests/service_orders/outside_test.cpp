@@ -52,6 +52,26 @@ protected:
     MailServer mail;
 };
 
+// Another workstation removes one of the services that this clerk ticks too: the removal takes the other away, with its
+// line of history, and is no error for the one that is gone already, nor a second line for it.
+TEST_F(OutOfArea, AServiceRemovedMeanwhileIsNoError)
+{
+    open("Serviços");
+    click("Incluir Comp.",
+          {includes({partner(), "REMOÇÃO", "1234", 1, "200,00", true}, {info("O Dígito é Obrigatório!")}),
+           info("Serviço incluído Serviço!")});
+    click("Incluir Comp.",
+          {includes({partner(), "TANATOPRAXIA", "1235", 1, "200,00", false}), info("Serviço incluído Serviço!")});
+    Grid& list = user.grid(*page);
+    for (const char* component : {"REMOÇÃO", "TANATOPRAXIA"})
+        user.tick(list, "nmComponente", component);
+    otherWorkstation()->run("delete from funComponenteOSForaAtuacao where idOS = ? and nmComponente = 'REMOÇÃO'", idOS);
+    const qsizetype lines = history().size();
+    click("Excluir Comp.", {});
+    EXPECT_TRUE(bought().isEmpty());
+    EXPECT_EQ(history().mid(lines), QStringList{"EXCLUÍDO SERVIÇO TANATOPRAXIA"});
+}
+
 TEST_F(OutOfArea, RecordsWhatPartnersSuppliedAndAsksTheSuperintendence)
 {
     open("Serviços");

@@ -116,8 +116,14 @@ void VinculosDoScript::remove()
 {
     const QList<int> marcados = lista->checkedKeys();
     require(!marcados.isEmpty(), tipo.nadaMarcado);
+    // Under the script's lock, on its links read again: one that another workstation removed since the list was shown
+    // is gone already, and no error.
     Transaction transaction(db);
-    for (const int chave : marcados)
+    travaLinha(linhaGravada("tbgScript", "idScript", idScript), "for no key update");
+    const QList<int> guardados = db.query("select ? from ? where idScript = ? and ? = any(?)", Sql::name(tipo.chave),
+                                          Sql::name(tipo.tabela), idScript, Sql::name(tipo.chave), marcados)
+                                     .integers(tipo.chave);
+    for (const int chave : guardados)
         db.call("SPD" + tipo.tabela, {{'@' + tipo.chave, chave}});
     transaction.commit();
 }

@@ -135,12 +135,19 @@ void PaginaDetalhamentoVenda::btnObservacaoIncluirClick()
 
 void PaginaDetalhamentoVenda::btnObsservacaoExcluirClick()
 {
-    const std::vector<Record> marcadas = lsvObsDetalhamento->checked();
+    const QList<int> marcadas = lsvObsDetalhamento->checkedKeys();
     confirm("Deseja realmente excluir as observações selecionadas?");
     contexto.grava([&] {
+        // On the notes read again under the sale's lock: one that another workstation removed since the list was
+        // shown is gone already, and no error.
         Transaction transaction(db);
-        for (const Record& observacao : marcadas)
-            db.call("SPDfunObsDetalhamentoVenda", {{"@idObsDetalhamentoVenda", observacao["idObsDetalhamentoVenda"]}});
+        TravaVenda(contexto.idVenda());
+        const QList<int> guardadas = db.query(R"(select idObsDetalhamentoVenda from funObsDetalhamentoVenda
+                                                  where idVenda = ? and idObsDetalhamentoVenda = any(?))",
+                                              contexto.idVenda(), marcadas)
+                                         .integers("idObsDetalhamentoVenda");
+        for (const int idObsDetalhamentoVenda : guardadas)
+            db.call("SPDfunObsDetalhamentoVenda", {{"@idObsDetalhamentoVenda", idObsDetalhamentoVenda}});
         transaction.commit();
     });
 }

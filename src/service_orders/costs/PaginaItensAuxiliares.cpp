@@ -88,7 +88,15 @@ void PaginaItensAuxiliares::btnDelItemAuxiliarClick()
         return;
     Transaction transaction(db);
     contexto.trava();
+    // On the items read again under the order's lock: one that another workstation removed since the list was shown
+    // is gone already, and no error, nor a line of history here.
+    const QList<int> guardados =
+        db.query("select idItemAuxiliarOS from funItemAuxiliarOS where idOS = ? and idItemAuxiliarOS = any(?)",
+                 contexto.idOS(), lvItensAux->checkedKeys())
+            .integers("idItemAuxiliarOS");
     for (const Record& item : marcados) {
+        if (!guardados.contains(item.integer("idItemAuxiliarOS")))
+            continue;
         db.call("SPDfunItemAuxiliarOS", {{"@idItemAuxiliarOS", item["idItemAuxiliarOS"]}});
         contexto.InsereHistoricoOS("EXCLUÍDO ITEM AUXILIAR " + item.text("nmItemAuxiliar"));
     }

@@ -106,7 +106,13 @@ void PaginaTrasladoAereo::btnExcluirDocClick()
                      contexto.idOS(), marcados)
                     .integer() > 0,
             "Não é permitido remover todos os documentos.");
-    for (const int idDocumentoOs : marcados)
+    // On the documents read again under the order's lock: one that another workstation removed since the list was
+    // shown is gone already, and no error.
+    const QList<int> guardados =
+        db.query("select idDocumentoOs from funDocumentoTrasladoAereoOS where idOS = ? and idDocumentoOs = any(?)",
+                 contexto.idOS(), marcados)
+            .integers("idDocumentoOs");
+    for (const int idDocumentoOs : guardados)
         db.call("SPDfunDocumentoTrasladoAereoOS", {{"@idDocumentoOs", idDocumentoOs}});
     transaction.commit();
 }

@@ -99,7 +99,13 @@ void PainelObsDetalhamento::btnObsservacaoExcluirClick()
         require(!(StatusOS::encerrada(os.integer("idStatusOS")) && lsvObsDetalhamento->count() > 0),
                 " Não é possível Excluir Observações quando a OS estiver definida como 'EXECUTADA' ou 'CONCLUÍDA'. ",
                 Refusal::information);
-        for (const int idObsDetalhamento : lsvObsDetalhamento->checkedKeys())
+        // On the observations read again under the order's lock: one that another workstation removed since the
+        // list was shown is gone already, and no error.
+        const QList<int> guardadas =
+            db.query("select idObsDetalhamento from funObsDetalhamento where idOS = ? and idObsDetalhamento = any(?)",
+                     contexto.idOS(), lsvObsDetalhamento->checkedKeys())
+                .integers("idObsDetalhamento");
+        for (const int idObsDetalhamento : guardadas)
             db.call("SPDfunObsDetalhamento", {{"@idObsDetalhamento", idObsDetalhamento}},
                     "Tentativa de Excluir falhou!");
         transaction.commit();

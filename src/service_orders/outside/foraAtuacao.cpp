@@ -176,7 +176,15 @@ void PaginaServicosForaAtuacao::btnExcluiServicoOsFAtuacaoClick()
     require(!marcados.empty(), "Selecione um Serviço para Excluir!", lvServicosForaAtuacao, Refusal::information);
     Transaction transaction(db);
     exigeOSAberta(contexto.trava(), naoAberta);
+    // On the services read again under the order's lock: one that another workstation removed since the list was
+    // shown is gone already, and no error, nor a line of history here.
+    const QList<int> guardados = db.query(R"(select idComponenteForaAtuacao from funComponenteOSForaAtuacao
+                                              where idOS = ? and idComponenteForaAtuacao = any(?))",
+                                          contexto.idOS(), lvServicosForaAtuacao->checkedKeys())
+                                     .integers("idComponenteForaAtuacao");
     for (const Record& linha : std::vector(marcados.rbegin(), marcados.rend())) {
+        if (!guardados.contains(linha.integer("idComponenteForaAtuacao")))
+            continue;
         db.call("SPDfunComponenteOSForaAtuacao", {{"@idComponenteForaAtuacao", linha["idComponenteForaAtuacao"]}});
         contexto.InsereHistoricoOS("EXCLUÍDO SERVIÇO " + linha.text("nmComponente").trimmed());
     }

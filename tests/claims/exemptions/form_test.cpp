@@ -380,6 +380,24 @@ TEST_F(ExemptionForm, OnlyTheInvoiceButtonRewritesTheSet)
     EXPECT_FALSE(user.canUse(form, "Efetuar Dispensa"));
 }
 
+// While the invoices are shown, another workstation links one that this clerk ticks too and unlinks one that this
+// clerk unticks too: the save adds the third that was ticked, and neither of the others is an error or done twice.
+TEST_F(ExemptionForm, TheInvoiceButtonWritesOnlyWhatTheClerkChanged)
+{
+    const int key = filed(ManualCheck);
+    auto& form = altering(key);
+    user.check(form, "Exibir Todas as Faturas Abertas");
+    const auto other = otherWorkstation();
+    other->run("insert into audFaturaDispensa (idDispensa, idFatura) values (?, ?)", key, fees[4]);
+    other->run("delete from audFaturaDispensa where idDispensa = ? and idFatura = ?", key, fees[0]);
+    for (const int fee : {fees[0], fees[3], fees[4]})
+        user.tick(user.grid(form, "lsvFaturas"), "idFatura", fee);
+    user.click(form, "Gravar Faturas");
+    EXPECT_EQ(
+        db.query("select idFatura from audFaturaDispensa where idDispensa = ? order by 1", key).integers("idFatura"),
+        (QList{fees[1], fees[3], fees[4]}));
+}
+
 TEST_F(ExemptionForm, FindsRequestsAndChangesAStatusByHand)
 {
     filed(Courtesy);

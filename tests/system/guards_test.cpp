@@ -222,12 +222,12 @@ TEST(Guards, EveryBroadCatchLetsWhatMayBeStoredThrough)
         R"~(platform/values/replaceFiles.cpp: catch (...) { for (const auto& [from, to] : waysBack) QFile::rename(from, to); for (const auto& [path, content] : pathsAndContents) QFile::remove(fresh(path)); throw; })~",
         R"~(platform/widgets/Application.cpp: catch (...) { later(this, [error = std::current_exception()] { std::rethrow_exception(error); }); return true; })~",
         R"~(platform/widgets/events.cpp: catch (...) { failure = std::current_exception(); })~",
-        R"~(platform/widgets/events.cpp: catch (const std::exception& error) { showError(errorPrefix + messageOf(error)); })~",
-        R"~(platform/widgets/events.cpp: catch (const std::exception& error) { showError(told + messageOf(error)); })~",
+        R"~(platform/widgets/events.cpp: catch (const std::exception& failure) { if (commitCounter()() != before) tell(failure, storedButNot("A alteração foi gravada.", "concluir a operação")); else tell(failure, dynamic_cast<const Refusal*>(&failure) ? QString() : errorPrefix); })~",
+        R"~(platform/widgets/events.cpp: catch (const std::exception& failure) { tell(failure, storedButNot(done, notDone)); })~",
         R"~(platform/widgets/ownWords.h: catch (const Failure& failure) { if (db.commits() != before) throw; throw told(failure); })~",
         // The database layer's own: a query's failure handed to its caller, and a server that cannot be asked yet.
         R"~(platform/db/Database.cpp: catch (const DatabaseError&) { handOver = [state, error = std::current_exception()] { if (!state->cancelled) state->failed(error); }; })~",
-        R"~(platform/db/Database.cpp: catch (const DatabaseError&) {})~",
+        R"~(platform/db/doubt.cpp: catch (const DatabaseError&) {})~",
         // A DatabaseError, which the doubt and the settled notice are not, around one statement, or writes in a
         // transaction that commits as their last step or in the caller's: nothing is committed before what fails.
         R"~(agreements/debt/acordo.cpp: catch (const DatabaseError& erro) { throw Refusal("Erro ao lançar a parcela " + parcela.cdReferencia + ".\r\r" + messageOf(erro)); })~",
@@ -263,17 +263,14 @@ TEST(Guards, EveryBroadCatchLetsWhatMayBeStoredThrough)
         R"~(service_orders/outside/foraAtuacao.cpp: catch (const Error& error) { aviso.hide(); showError("Erro ao enviar E-mail:\r\n" + messageOf(error)); return false; })~",
         R"~(service_orders/printing/impressao.cpp: catch (const Error&) { showInformation("Erro Ao Atualizar OS como Impresso Pulseira"); })~",
         R"~(service_orders/provided/rota.cpp: catch (const Error& error) { ampulheta.dismiss(); QGuiApplication::restoreOverrideCursor(); throw Refusal("Erro ao realizar a consulta de lugares: " + messageOf(error)); })~",
-        // Billing's own words after the waiver is committed: the waiver stands, and what failed is told as the refresh
-        // of
-        // the invoices or the cancellation of a slip, in the failure's own words.
+        // Billing's own words after the waiver is committed: the waiver stands, and what failed is told as the
+        // refresh of the invoices or the cancellation of a slip, in the failure's own words.
         R"~(billing/instalments/boletosDasParcelas.cpp: catch (const DatabaseError& erro) { emissoes.assign(pedidos.size(), {false, messageOf(erro)}); })~",
         R"~(claims/exemptions/decisao.cpp: catch (const DatabaseError& falha) { AvisaErroDeCobranca(messageOf(falha)); })~",
         R"~(claims/exemptions/decisao.cpp: catch (const Error&) { return AtualizacaoDeFaturas::Falhou; })~",
         // Each lets the doubt and the settled notice through first, and commits as its last step; the issue of slips
-        // tells
-        // each slip's failure in its answer with the failure's own words, having let the doubt and the settled notice
-        // of
-        // the batch through by name.
+        // tells each slip's failure in its answer with the failure's own words, having let the doubt and the settled
+        // notice of the batch through by name.
         R"~(billing/invoices/GeraFaturas.cpp: catch (const std::exception& error) { anotaErro(messageOf(error)); return false; })~",
         R"~(billing/slips/cancelamento.cpp: catch (const std::exception& erro) { AvisaErroDeCobranca(messageOf(erro)); return Cancelamento::Erro; })~",
         R"~(billing/slips/gerador.cpp: catch (const std::exception& erro) { emissoes.push_back({false, messageOf(erro)}); })~",
@@ -282,5 +279,11 @@ TEST(Guards, EveryBroadCatchLetsWhatMayBeStoredThrough)
         R"~(billing/slips/uBoletoUnificado.cpp: catch (const std::exception& erro) { AvisaErroDeCobranca(messageOf(erro)); return Cancelamento::Erro; })~",
     };
     read.sort();
-    EXPECT_EQ(broadCatches(), read);
+    // Each one apart, since the whole lists are too long to read in a failure.
+    const QStringList found = broadCatches();
+    for (const QString& each : found)
+        EXPECT_TRUE(read.contains(each)) << "not read yet: " << each.toStdString();
+    for (const QString& each : read)
+        EXPECT_TRUE(found.contains(each)) << "no longer in the sources: " << each.toStdString();
+    EXPECT_EQ(found.size(), read.size());
 }

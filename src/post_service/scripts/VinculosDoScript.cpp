@@ -103,9 +103,16 @@ void VinculosDoScript::inclui()
     TfrmMontaCheckBox escolha(tipo.tituloDaEscolha, db.query(tipo.disponiveis, idScript));
     if (!escolha.ShowModal())
         return;
+    // Decided under the script's lock on the links read again: what another workstation linked since the choice was
+    // offered is left out, so that nothing is linked twice.
     Transaction transaction(db);
+    travaLinha(linhaGravada("tbgScript", "idScript", idScript), "for no key update");
+    const QList<int> vinculados =
+        db.query("select ? from ? where idScript = ?", Sql::name(tipo.chaveVinculada), Sql::name(tipo.tabela), idScript)
+            .integers(tipo.chaveVinculada);
     for (const int chave : escolha.Chaves())
-        db.call("SPI" + tipo.tabela, {{"@idScript", idScript}, {'@' + tipo.chaveVinculada, chave}});
+        if (!vinculados.contains(chave))
+            db.call("SPI" + tipo.tabela, {{"@idScript", idScript}, {'@' + tipo.chaveVinculada, chave}});
     transaction.commit();
 }
 
@@ -114,6 +121,7 @@ void VinculosDoScript::remove()
     const QList<int> marcados = lista->checkedKeys();
     require(!marcados.isEmpty(), tipo.nadaMarcado);
     Transaction transaction(db);
+    travaLinha(linhaGravada("tbgScript", "idScript", idScript), "for no key update");
     for (const int chave : marcados)
         db.call("SPD" + tipo.tabela, {{'@' + tipo.chave, chave}});
     transaction.commit();

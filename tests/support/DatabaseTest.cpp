@@ -209,6 +209,7 @@ const char* const writesThatNeedALock = R"(
                                               join pg_attribute F on F.attrelid = c.conrelid and F.attnum = c.conkey[1]
                                               join exequor_teste.atualizada R on R.transacao = A.transacao
                                                                              and R.operacao = 'delete'
+                                                                             and not R.achar
                                                                              and R.tabela = c.confrelid
                                               where c.conrelid = A.tabela and c.contype = 'f'
                                                 and cardinality(c.conkey) = 1
@@ -277,7 +278,8 @@ const QStringList knownUnlockedSets{
 QString procedureOf(const QString& statement)
 {
     const QString call = statement.section('(', 0, 0).simplified();
-    return call.section(' ', call.startsWith("call ", Qt::CaseInsensitive) ? 1 : 0, 0);
+    const int word = call.startsWith("call ", Qt::CaseInsensitive) ? 1 : 0;
+    return call.section(' ', word, word);
 }
 
 /// Fails the test for each write in `notes` (as `writesThatNeedALock` gives them) that the transaction made without

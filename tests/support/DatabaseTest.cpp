@@ -84,9 +84,9 @@ const QStringList tablesThatWindowsHold{"audDispensa",
 /// The sets that pages show under a parent and save by adding and removing rows, as "table: parent column -> parent
 /// table": the plans of a reference service, the services of a coverage, the ceremony of an order's or a sale's line
 /// and the like. A row is added to such a set, or removed from it, only under the lock of the parent that the window
-/// showed, so that the set is decided again on what is stored; a transaction that removes rows of a set and adds
-/// others under the same parent, in a table with a key to a table of windows that is missing here, fails the test so
-/// that it is added.
+/// showed, so that the set is decided again on what is stored. A transaction that removes rows of a table missing here,
+/// whose rows belong to a row of a table of windows (a key that deletes with it), and adds others under the same
+/// parent without its lock, as a page that saves its set does, fails the test so that the table is added.
 const QStringList setsUnderAParent{"cntServicoCobertura: idServico -> cntServico",
                                    "cntServicoDocumento: idServico -> cntServico",
                                    "cntServicoEmpresa: idServico -> cntServico",

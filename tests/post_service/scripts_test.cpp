@@ -188,6 +188,27 @@ TEST_F(Scripts, ALinkRemovedMeanwhileIsNoError)
     }
 }
 
+// The links are added under the script's lock on what is linked by then: a branch that another workstation linked while
+// the picker offered it here is linked once, and the rest are added.
+TEST_F(Scripts, ALinkThatAnotherWorkstationMadeMeanwhileIsMadeOnce)
+{
+    QWidget& page = user.page(openOn(2), "Filiais");
+    const QList<int> livres = db.query(R"(select idFilial from tbgFilial
+                                          where not flDesativada
+                                            and idFilial not in (select idFilial from tbgScriptFilial where idScript = 2)
+                                          order by idFilial)")
+                                  .integers("idFilial");
+    ASSERT_GT(livres.size(), 1);
+    user.expect({dialog<TfrmMontaCheckBox>([&](auto& picker) {
+        otherWorkstation()->run("insert into tbgScriptFilial (idScript, idFilial) values (2, ?)", livres[0]);
+        user.click(picker, "Marcar / Desmarcar Todos");
+        user.click(picker, "OK");
+    })});
+    user.click(page, "Incluir");
+    for (const int filial : livres)
+        EXPECT_EQ(count("tbgScriptFilial where idScript = 2 and idFilial = ?", filial), 1) << filial;
+}
+
 TEST_F(Scripts, EachDetailButtonHasItsRight)
 {
     deny(113053364);

@@ -138,7 +138,6 @@ TEST(Guards, EveryOtherRowLockHasBeenRead)
         R"~(billing/slips/uDebito.cpp: const Sql consulta("select * from ? where idDebito = ? for update")~",
         R"~(billing/slips/uDebito.cpp: db.run("select from ? where idDebito = ? for update")~",
         // Taken so that two workstations never add the same row twice under it; the row itself is not written.
-        R"~(catalogue/components/ufrmImportaSubComponentes.cpp: db.run("select from funComponente where idComponente = ? for no key update")~",
         R"~(catalogue/credits/ufrmDefinirCreditos.cpp: db.run("select from cntServico where idServico = any(?) order by idServico for no key update")~",
         // The ceremonialist added hangs on the ceremony, which is not written.
         R"~(ceremonial/PaginaCerimonialistas.cpp: const Value idComponente = db.value("select idComponente from cerCerimonial where idCerimonial = ? for update")~",
@@ -162,13 +161,11 @@ TEST(Guards, EveryOtherRowLockHasBeenRead)
         // A request to delete a sale or an order, which no window holds; the record it names is deleted, or is not
         // written, and a row that is gone is left to the save that holds it.
         R"~(sales/requests/solicitacoesVenda.cpp: const Record solicitacao = db.first( "select dtAtendida from funSolicitacaoVenda where idSolicitacaoVenda = ? for update")~",
-        R"~(sales/requests/solicitacoesVenda.cpp: const Record venda = db.first( "select sale_deletion_blocker(idVenda) as impedimento from funVenda where idVenda = ? for update")~",
         R"~(sales/requests/solicitacoesVenda.cpp: require(db.exists("select from funVenda where idVenda = ? for no key update")~",
         // In the order's save, whose check has locked the order already.
         R"~(service_orders/components/linhas.cpp: const Record os = db.first("select idOS, idContrato, vlCreditoTaxaDoExequor from funOS where idOS = ? for update")~",
         // A request to delete an order, as for a sale.
         R"~(service_orders/requests/solicitacoes.cpp: const Record solicitacao = db.first("select dtAtendida from funSolicitacao where idSolicitacao = ? for update")~",
-        R"~(service_orders/requests/solicitacoes.cpp: const Value impedimento = db.value(R"( select order_deletion_blocker(idOS) from funOS where idOS = ? for update)")~",
         R"~(service_orders/requests/solicitacoes.cpp: require(db.exists("select from funOS where idOS = ? for no key update")~",
     };
     EXPECT_EQ(rowLocksOfTheirOwn(), read);

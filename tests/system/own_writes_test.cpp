@@ -311,3 +311,52 @@ TEST_F(UnlockedWrites, TellTheProgramsWritesFromTheCasesOwn)
                             }),
                             "without its lock");
 }
+
+// A row deleted from a table that windows hold is one that the transaction locked, and a row of a set that a page shows
+// is added or removed under its parent's lock, as an update is checked; a set that the list of the test support misses
+// is named where the transaction saves it whole.
+TEST_F(UnlockedWrites, CoverDeletesAndTheRowsOfSets)
+{
+    const auto newProfession = [] {
+        return db.value("insert into tbgProfissao (nmProfissao) values ('Coveiro') returning idProfissao").integer();
+    };
+    int profissao = newProfession();
+    const auto inTransaction = [](const std::function<void()>& writes) {
+        return [writes] {
+            Transaction transaction(db);
+            writes();
+            transaction.commit();
+        };
+    };
+    const auto deletesTheProfession = [&] { db.run("delete from tbgProfissao where idProfissao = ?", profissao); };
+    const auto addsAPlan = [] {
+        db.run("insert into cntServicoReferenciaPlano (idReferenciaPlano, idServicoPlano) values (1, 2)");
+    };
+    const auto locksTheService = [] { travaLinha(linhaGravada("cntServico", "idServico", 1)); };
+
+    EXPECT_NONFATAL_FAILURE(programRuns(inTransaction(deletesTheProfession)), "deleted tbgprofissao");
+    EXPECT_NONFATAL_FAILURE(programRuns(inTransaction(addsAPlan)), "to a set without its parent's lock");
+    profissao = newProfession();
+    EXPECT_NONFATAL_FAILURE(programRuns(deletesTheProfession), "A statement that the program sent by itself deleted");
+    EXPECT_NONFATAL_FAILURE(programRuns(inTransaction([] {
+                                db.run("delete from funTipoOSEmpresa where idTipoOS = 1");
+                                db.run("insert into funTipoOSEmpresa (idTipoOS, idEmpresa) values (1, 1)");
+                            })),
+                            R"(add "funtipoosempresa: idtipoos -> funtipoos")");
+
+    profissao = newProfession();
+    programRuns(inTransaction([&] {
+        travaLinha(linhaGravada("tbgProfissao", "idProfissao", profissao));
+        deletesTheProfession();
+    }));
+    programRuns(inTransaction([&] {
+        locksTheService();
+        addsAPlan();
+    }));
+    programRuns(inTransaction([&] {
+        locksTheService();
+        db.run("delete from cntServicoReferenciaPlano where idReferenciaPlano = 1");
+    }));
+    EXPECT_EQ(count("tbgProfissao where nmProfissao = 'Coveiro'"), 0);
+    EXPECT_EQ(count("cntServicoReferenciaPlano where idReferenciaPlano = 1"), 0);
+}

@@ -31,6 +31,9 @@ void TfrmCadDescontoPlanoMultiplo::grava()
     edtDesconto->requireFits();
 
     gravaTudo([&] {
+        // Under the components' locks, as their pages add discounts, so that their windows take the new rows for
+        // this workstation's; a plan that another workstation gave one of them meanwhile is refused by its key.
+        travaLinhas("funComponente", "idComponente", Sql("idComponente = any(?)", chaves));
         for (qsizetype i = 0; i < chaves.size(); ++i)
             InsereDesconto(chaves[i], nomes[i]);
     });

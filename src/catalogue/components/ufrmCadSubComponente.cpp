@@ -48,6 +48,8 @@ void TfrmCadSubComponente::grava()
 {
     valida();
     const auto inclui = [this] {
+        // Under the component's lock, as its parts are added from every window.
+        travaLinha(linhaGravada("funComponente", "idComponente", idComponente), "for no key update");
         db.call("SPIfunSubComponente2", parametersOf(this)
                                             .set("@idComponente", idComponente)
                                             .set("@nnQtdAutomatico", TGeral::RetornaNulo(edtQtdAutomatico->Valor())));

@@ -54,7 +54,8 @@ void TfrmImportaSubComponentes::importa()
 
 void TfrmImportaSubComponentes::InsereSubcomponentes(const QList<int>& vinculos) const
 {
-    db.run("select from funComponente where idComponente = ? for no key update", idComponenteNovo);
+    // The parts already there are read again under the component's lock, so that two workstations never add one twice.
+    travaLinha(linhaGravada("funComponente", "idComponente", idComponenteNovo), "for no key update");
     const Sql novos(R"(select distinct trim(C.nmComponente) as nmComponente, S.idSubComponente, S.idGrupoComponente,
                               S.flObrigatorio, S.qtSubComponente
                        from funSubComponente S

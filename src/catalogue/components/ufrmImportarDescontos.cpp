@@ -48,6 +48,8 @@ void TfrmImportarDescontos::grava()
             Refusal::information);
 
     const auto copia = [&] {
+        // Under the components' locks, as their pages add discounts.
+        travaLinhas("funComponente", "idComponente", Sql("idComponente = any(?)", destinos));
         for (const int destino : destinos)
             db.call("SPIfunDescontoComponente_Importa",
                     {{"@idComponentePrimario", cbbComponente->key()}, {"@idComponenteSecundario", destino}});

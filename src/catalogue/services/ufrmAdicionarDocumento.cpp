@@ -1,5 +1,7 @@
 #include "catalogue/services/ufrmAdicionarDocumento.h"
 
+#include "core/forms/versoes.h"
+
 TfrmAdicionarDocumento::TfrmAdicionarDocumento(int idServico) : TfrmSimples("Adicionar Documento"), idServico(idServico)
 {
     setContents(Column{cmbDocumento, rdgReferente, rdgTipoOS, okCancel([this] { btnOKClick(); }, "&OK", "&Sair")});
@@ -14,7 +16,12 @@ void TfrmAdicionarDocumento::FormShow()
 void TfrmAdicionarDocumento::btnOKClick()
 {
     require(cmbDocumento->key() > 0, "Selecione um documento.", cmbDocumento);
+    // Under the service's lock, as its pages add what it requires, so that its window takes the new row for this
+    // workstation's.
+    Transaction transaction(db);
+    travaLinha(linhaGravada("cntServico", "idServico", idServico), "for no key update");
     db.call("SPIcntServicoDocumento", parametersOf(this).set("@idServico", idServico));
+    transaction.commit();
     showInformation("Documento Associado.");
     cmbDocumento->setFocus();
 }

@@ -258,6 +258,10 @@ std::vector<Sql> TfrmCad_SP::linhasGravadas() const
 
 void TfrmCad_SP::SetDelete()
 {
+    // The rows that a save writes, locked as it locks them, so that a window that holds the record takes its deletion
+    // for this workstation's.
+    for (const Sql& linha : linhasGravadas())
+        travaLinha(linha);
     db.call(SPD, {{'@' + keyColumn, ChaveID}});
 }
 

@@ -97,6 +97,7 @@ void ExcluiComponenteVenda(int idVenda, int idComponenteVenda)
     Transaction transaction(db);
     exigeVendaSemNota(TravaVenda(idVenda));
     const Record linha = ExigeLinhaDaVenda(idVenda, idComponenteVenda);
+    travaLinha(linhaGravada("funComponenteVenda", "idComponenteVenda", idComponenteVenda));
     db.call("SPDfunComponenteVenda", {{"@idComponenteVenda", idComponenteVenda}});
     InsereHistoricoVenda(idVenda, "EXCLUSÃO DE COMPONENTE: " + linha.text("nmComponente"));
     transaction.commit();

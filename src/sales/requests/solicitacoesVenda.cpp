@@ -1,5 +1,6 @@
 #include "sales/requests/solicitacoesVenda.h"
 
+#include "core/forms/versoes.h"
 #include "service_orders/requests/ufrmExibeSolicitacao.h"
 
 void ExigePodeSolicitarExclusaoVenda(int idVenda)
@@ -35,8 +36,11 @@ void AtendeSolicitacaoVenda(int idSolicitacaoVenda, int idVenda, bool deferido, 
         "select dtAtendida from funSolicitacaoVenda where idSolicitacaoVenda = ? for update", idSolicitacaoVenda);
     require(solicitacao && solicitacao.isNull("dtAtendida"), "Esta solicitação já foi atendida.");
     if (deferido) {
-        const Record venda = db.first(
-            "select sale_deletion_blocker(idVenda) as impedimento from funVenda where idVenda = ? for update", idVenda);
+        // Locked as the sale's actions lock it, so that a window that holds the sale takes its deletion for this
+        // workstation's.
+        travaLinha(linhaGravada("funVenda", "idVenda", idVenda));
+        const Record venda =
+            db.first("select sale_deletion_blocker(idVenda) as impedimento from funVenda where idVenda = ?", idVenda);
         require(bool(venda), "Esta Venda não existe mais.");
         require(venda.isNull("impedimento"),
                 "A venda não pode ser excluída, pois possui " + venda.text("impedimento") + ".");

@@ -76,7 +76,12 @@ void PaginaCerimonial::btnExcluirCerimonialClick()
 {
     const Record cerimonial = lsvCerimonial->requireCurrent("Selecione o Cerimonial a ser excluído.");
     confirm("Deseja realmente excluir o cerimonial selecionado?");
+    // Under the ceremony's lock, so that "Alterar Cerimonial" open on it elsewhere in this workstation takes the
+    // removal for its own.
+    Transaction transaction(db);
+    travaLinha(linhaGravada("funCerimonial", "idCerimonial", cerimonial["idCerimonial"]));
     db.call("SPDfunCerimonial", {{"@idCerimonial", cerimonial["idCerimonial"]}}, "Tentativa de Excluir falhou!");
+    transaction.commit();
     mostraDepoisDe("O cerimonial foi excluído.");
 }
 

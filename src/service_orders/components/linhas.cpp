@@ -269,6 +269,9 @@ void ExcluiComponenteOS(int idOS, int idComponenteOS)
 
     if (saem.vlCreditoTaxaConcedido > 0)
         gravaCreditoDeTaxas(os, creditoAoExcluir(os.decimal("vlCreditoTaxaDoExequor"), saem.vlCreditoTaxaConcedido));
+    // The lines that go are those read under the order's lock; locked so, a window that holds one takes their
+    // removal for this workstation's.
+    travaLinhas("funComponenteOs", "idComponenteOS", Sql("idComponenteOS = any(?)", saem.keys));
     for (const int key : saem.keys)
         db.call("SPDfunComponenteOs_AtualizaValor", {{"@idComponenteOs", key}});
     InsereHistoricoOS(idOS, "EXCLUSÃO DE COMPONENTE: " + saem.linha.text("nmComponente"));

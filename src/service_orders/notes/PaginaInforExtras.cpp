@@ -130,6 +130,7 @@ void PaginaInforExtras::btnExcluirElogioReclamacaoClick()
     confirm("Deseja realmente excluir este elogio/reclamação?");
     Transaction transaction(db);
     contexto.trava();
+    travaLinha(linhaGravada("funInformacaoExtra", "idInforExtra", atual["idInforExtra"]));
     db.call("SPDfunInformacaoExtra", {{"@idInforExtra", atual["idInforExtra"]}}, "Tentativa de Excluir falhou!");
     contexto.InsereHistoricoOS("EXCLUÍDO ELOGIO/RECLAMAÇÃO.");
     transaction.commit();

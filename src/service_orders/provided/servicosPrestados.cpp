@@ -107,6 +107,7 @@ QString LinhaDoServico::altera(DonoDoServico dono, int id, int idLinha, const Re
 QString LinhaDoServico::exclui(DonoDoServico dono, int id, int idLinha)
 {
     const TabelaDoServico& tabela = TabelaDo(dono);
+    travaLinha(linhaGravada(tabela.nome, tabela.chave, idLinha));
     const Record linha = db.first(R"(
         select SP.nmServicoPrestado
         from ? L

@@ -69,9 +69,10 @@ void AtendeSolicitacao(int idSolicitacao, int idOS, bool deferido, const QString
         db.first("select dtAtendida from funSolicitacao where idSolicitacao = ? for update", idSolicitacao);
     require(solicitacao && solicitacao.isNull("dtAtendida"), "Esta solicitação já foi atendida.");
     if (deferido) {
-        const Value impedimento = db.value(R"(
-            select order_deletion_blocker(idOS) from funOS where idOS = ? for update)",
-                                           idOS);
+        // Locked as the order's actions lock it, so that a window that holds the order takes its deletion for this
+        // workstation's.
+        travaLinha(linhaGravada("funOS", "idOS", idOS));
+        const Value impedimento = db.value("select order_deletion_blocker(idOS) from funOS where idOS = ?", idOS);
         require(impedimento.isNull(), "A OS não pode ser excluída, pois possui " + impedimento.text() + ".");
     }
     db.call("SP_Deleta_OS",

@@ -237,41 +237,7 @@ const char* const writesThatNeedALock = R"(
 /// cancellation terms, fee services and migrations; a coverage's services; a service provided's bonus bands and
 /// hours); and the booking of a ceremony on an order's or a sale's line ("Incluir Cerimonial").
 const QStringList knownUnlockedSets{
-    // The reference plans of a service, saved whole.
-    "delete cntServicoReferenciaPlano SPDcntServicoReferenciaPlano",
-    "insert cntServicoReferenciaPlano SPIcntServicoReferenciaPlano",
-    // The pages of links of the catalogue, and what their dialogs add.
-    "delete cntServicoCobertura SPDcntServicoCobertura",
-    "delete cntServicoDocumento SPDcntServicoDocumento",
-    "delete cntServicoEmpresa SPDcntServicoEmpresa",
-    "delete cntServicoFilial SPDcntServicoFilial",
-    "delete cntServicoMigracao SPDcntServicoMigracao",
-    "delete cntServicoTaxaDoExequor SPDcntServicoTaxaDoExequor",
-    "delete cntServicoTermoCancelamento SPDcntServicoTermoCancelamento",
-    "delete fisSVAServico SPDfisSVAServico",
-    "delete funComissaoServicoPrestado SPDfunComissaoServicoPrestado",
-    "delete funComponenteDescontoParceiro SPDfunComponenteDescontoParceiro",
-    "delete funDescontoComponente SPDfunDescontoComponente",
-    "delete funImagemComponente SPDfunImagemComponente",
-    "delete funSegundoComponente SPDfunSegundoComponente",
-    "delete funServicoCobertura SPDfunServicoCobertura",
-    "delete funSubComponente SPDfunSubComponente",
-    "insert cntServicoCobertura SPIcntServicoCobertura",
-    "insert cntServicoEmpresa SPIcntServicoEmpresa",
-    "insert cntServicoFilial SPIcntServicoFilial",
-    "insert cntServicoMigracao SPIcntServicoMigracao",
-    "insert cntServicoTaxaDoExequor SPIcntServicoTaxaDoExequor",
-    "insert cntServicoTermoCancelamento SPIcntServicoTermoCancelamento",
-    "insert fisSVAServico SPIfisSVAServico",
-    "insert funComissaoServicoPrestado SPIfunComissaoServicoPrestado2",
-    "insert funComponenteDescontoParceiro SPIfunComponenteDescontoParceiro",
-    "insert funDescontoComponente SPIfunDescontoComponente2",
-    "insert funImagemComponente SPIfunImagemComponente",
-    "insert funSegundoComponente SPIfunSegundoComponente2",
-    "insert funServicoCobertura SPIfunServicoCobertura",
-    "insert funServicoPrestadoComissaoPorHora SPIfunServicoPrestadoComissaoPorHora2",
-    // The booking of a ceremony on a line.
-    "insert funCerimonial SPIfunCerimonial2",
+    "",
 };
 
 /// The procedure that a statement calls, or its first word.

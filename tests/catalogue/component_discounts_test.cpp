@@ -188,7 +188,8 @@ TEST_F(ComponentDiscounts, OnePlanGoesOnManyComponentsAllOrNone)
 {
     user.expect({dialog<TfrmCadDescontoPlanoMultiplo>([&](auto& many) {
         user.expect({error("Escolha um Serviço"), error("Escolha O(s) Componentes(s)"), error("Informe o Desconto"),
-                     error("pro Componente: Cremação"), info("Desconto Incluido")});
+                     error("Já têm desconto para \"Plano Ouro\":\r\rCremação\r\rNada foi gravado."),
+                     info("Desconto Incluido")});
         user.click(many, "Gravar");
         user.choose(many, "Serviço", "Plano Ouro");
         user.click(many, "Gravar");
@@ -252,6 +253,32 @@ TEST_F(ComponentDiscounts, LimitsInBulkSkipThoseThatExistAndAreAllOrNone)
     EXPECT_EQ(count("funDescontoGrupo where idGrupo = 3"), count("funComponente where not flDesativado"));
     user.search(limits, "Nome do Componente", "a");
     EXPECT_EQ(user.grid(limits).count(), 30);
+}
+
+/// The list leaves out the limits that were there when the type was chosen; one given since, by another window or
+/// another workstation, is read again under the component's lock and refuses the batch in words that name it.
+TEST_F(ComponentDiscounts, ALimitGivenSinceTheListWasReadRefusesTheBatchAndIsNamed)
+{
+    auto& limits = user.open("Desconto Por Grupo");
+    const auto workstation = otherWorkstation();
+    const QString name =
+        db.value("select trim(nmComponente) from vwComponente where idComponente = ?", tanatopraxia).text();
+    const QString group = db.value("select trim(nmGrupo) from segGrupo where idGrupo = 3").text();
+    user.expect({dialog<TfrmCadMultiploDesconto>([&](auto& many) {
+        user.choose(many, "Tipo", "Grupo");
+        user.choose(many, "cbbTipo", 3);
+        user.check(many, "Marcar / Desmar Todos");
+        user.type(many, "Desconto(%)", "5");
+        workstation->run("insert into funDescontoGrupo (idGrupo, idComponente, prDesconto) values (3, ?, 1)",
+                         tanatopraxia);
+        const int before = count("funDescontoGrupo");
+        user.expect({error("Já têm limite de desconto para \"" + group + "\":\r\r" + name + "\r\rNada foi gravado.")});
+        user.click(many, "Gravar");
+        EXPECT_EQ(count("funDescontoGrupo"), before);
+        EXPECT_TRUE(many.isVisible());
+        many.reject();
+    })});
+    user.click(limits, "Multiplo");
 }
 
 /// The limits are stored before the list is read again: a list that cannot be read then is told after them.

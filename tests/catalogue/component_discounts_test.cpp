@@ -276,6 +276,21 @@ TEST_F(ComponentDiscounts, ALimitGivenSinceTheListWasReadRefusesTheBatchAndIsNam
         user.click(many, "Gravar");
         EXPECT_EQ(count("funDescontoGrupo"), before);
         EXPECT_TRUE(many.isVisible());
+
+        // The same for the groups of one component.
+        user.choose(many, "Tipo", "Componente");
+        user.choose(many, "cbbTipo", tanatopraxia);
+        user.check(many, "Marcar / Desmar Todos");
+        const int first = db.value("select min(idGrupo) from segGrupo G where not exists (select from funDescontoGrupo "
+                                   "where idGrupo = G.idGrupo and idComponente = ?)",
+                                   tanatopraxia)
+                              .integer();
+        workstation->run("insert into funDescontoGrupo (idGrupo, idComponente, prDesconto) values (?, ?, 1)", first,
+                         tanatopraxia);
+        const QString firstGroup = db.value("select trim(nmGrupo) from segGrupo where idGrupo = ?", first).text();
+        user.expect({error("Já têm limite de desconto para \"" + name + "\":\r\r" + firstGroup + "\r\rNada foi")});
+        user.click(many, "Gravar");
+        EXPECT_EQ(count("funDescontoGrupo"), before + 1);
         many.reject();
     })});
     user.click(limits, "Multiplo");

@@ -166,7 +166,8 @@ TEST_F(ComponentDiscounts, AreImportedOnlyByComponentsOfTheSameKindThatHaveNone)
 {
     db.run("update funComponente set flDescontoValor = true where idComponente in (41, 43, 46)");
     user.expect({dialog<TfrmImportarDescontos>([&](auto& import) {
-        user.expect({info("Selecione o Componente Principal"), info("Que Ião Receber"), error("ERRO: "),
+        user.expect({info("Selecione o Componente Principal"), info("Que Ião Receber"),
+                     error("Já têm descontos:\r\rCremação\r\rNada foi gravado."),
                      info("Cadastros Finalizados com Sucesso!")});
         user.click(import, "Gravar");
         user.choose(import, "Componente Principal*", "Ornamentação com Flores Naturais -  R$ 420,00");

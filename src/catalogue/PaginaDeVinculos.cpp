@@ -82,7 +82,8 @@ void PaginaDeVinculos::grava(const Handler& writes, const QString& seFalhar, Ref
 
 namespace {
 
-/// Ends an add that found every chosen link stored already, so that its transaction rolls back.
+/// Ends an add that found every chosen link stored already, or a removal that found them all gone, so that its
+/// transaction rolls back.
 struct NadaNovo {};
 
 /// Whoever added them, this window or another, or another workstation, the words say only that they are there.
@@ -182,11 +183,21 @@ void PaginaDeVinculos::remove()
             chaves << vinculo.integer(chave);
         }
         // Shown and now unticked, in the terms of a set: only those still stored go.
+        bool algum = false;
         Conjunto links = conjunto(chave);
-        links.tira = [&](int link) { exclui(*porChave.value(link)); };
+        links.tira = [&](int link) {
+            algum = true;
+            exclui(*porChave.value(link));
+        };
         gravaMarcados(links, chaves, {});
+        // Rolled back, so that an action that wrote nothing is not told as stored if what follows fails.
+        if (!algum)
+            throw NadaNovo();
     };
-    grava(excluiTodos, remocao.seFalhar, remocao.iconeSeFalhar);
+    try {
+        grava(excluiTodos, remocao.seFalhar, remocao.iconeSeFalhar);
+    } catch (const NadaNovo&) {
+    }
     if (!remocao.sucesso.isEmpty())
         showInformation(remocao.sucesso);
 }

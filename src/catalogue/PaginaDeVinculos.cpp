@@ -78,7 +78,8 @@ void PaginaDeVinculos::grava(const Handler& writes, const QString& seFalhar, Ref
 
 namespace {
 
-/// Ends an add that found every chosen link stored already, so that its transaction rolls back.
+/// Ends an add that found every chosen link stored already, or a removal that found them all gone, so that its
+/// transaction rolls back.
 struct NadaNovo {};
 
 /// Whoever added them, this window or another, or another workstation, the words say only that they are there.
@@ -91,9 +92,11 @@ QString jaConstam(const QStringList& nomes)
 
 } // namespace
 
-void PaginaDeVinculos::travaDono() const
+Conjunto PaginaDeVinculos::conjunto(const QString& coluna) const
 {
-    require(bool(travaLinha(cadastro.linhaDoRegistro(), "for no key update")), "Este registro não existe mais.");
+    return {.dono = cadastro.linhaDoRegistro(),
+            .membros = Sql("select ? from ? where ? = ?", Sql::name(coluna), Sql::name(vinculos.tabela),
+                           Sql::name(vinculos.dono), dono())};
 }
 
 void PaginaDeVinculos::adicionaCada(const Novos& novos, const std::function<void(const Record&)>& write,
@@ -101,26 +104,22 @@ void PaginaDeVinculos::adicionaCada(const Novos& novos, const std::function<void
 {
     if (novos.escolhidos.empty())
         return;
+    QHash<int, const Record*> porChave;
+    QList<int> chaves;
+    for (const Record& novo : novos.escolhidos) {
+        porChave.insert(novo.integer(novos.chave), &novo);
+        chaves << novo.integer(novos.chave);
+    }
     QStringList deixados;
     try {
         grava(
             [&] {
+                Conjunto links = conjunto(novos.coluna);
+                links.poe = [&](int chave) { write(*porChave.value(chave)); };
                 deixados.clear();
-                travaDono();
-                const QList<int> guardados =
-                    db.query(Sql("select ? as chave from ? where ? = ?", Sql::name(novos.coluna),
-                                 Sql::name(vinculos.tabela), Sql::name(vinculos.dono), dono()))
-                        .integers("chave");
-                bool algum = false;
-                for (const Record& novo : novos.escolhidos) {
-                    if (guardados.contains(novo.integer(novos.chave))) {
-                        deixados << novo.text(novos.nome).trimmed();
-                    } else {
-                        write(novo);
-                        algum = true;
-                    }
-                }
-                if (!algum)
+                for (const int chave : gravaMarcados(links, {}, chaves))
+                    deixados << porChave.value(chave)->text(novos.nome).trimmed();
+                if (deixados.size() == chaves.size())
                     throw NadaNovo();
             },
             seFalhar, icon);
@@ -140,24 +139,6 @@ void PaginaDeVinculos::adicionaUm(int chave, const QString& nome, const QString&
     adicionaCada(
         {.escolhidos = {um.first()}, .chave = "chave", .nome = "nome", .coluna = coluna},
         [&](const Record&) { write(); }, seFalhar, icon);
-}
-
-std::vector<Record> PaginaDeVinculos::aindaGuardados(const std::vector<Record>& escolhidos) const
-{
-    if (vinculos.tabela.isEmpty())
-        return escolhidos;
-    travaDono();
-    QList<int> chaves;
-    for (const Record& vinculo : escolhidos)
-        chaves << vinculo.integer(chave);
-    const QList<int> guardados =
-        db.query(Sql("select ? as chave from ? where ? = ? and ? = any(?)", Sql::name(chave),
-                     Sql::name(vinculos.tabela), Sql::name(vinculos.dono), dono(), Sql::name(chave), chaves))
-            .integers("chave");
-    std::vector<Record> restantes;
-    std::ranges::copy_if(escolhidos, std::back_inserter(restantes),
-                         [&](const Record& vinculo) { return guardados.contains(vinculo.integer(chave)); });
-    return restantes;
 }
 
 void PaginaDeVinculos::exclui(const Record& vinculo)
@@ -186,10 +167,33 @@ void PaginaDeVinculos::remove()
         confirm(texto);
 
     const auto excluiTodos = [&] {
-        for (const Record& vinculo : aindaGuardados(marcados))
-            exclui(vinculo);
+        if (vinculos.tabela.isEmpty()) {
+            for (const Record& vinculo : marcados)
+                exclui(vinculo);
+            return;
+        }
+        QHash<int, const Record*> porChave;
+        QList<int> chaves;
+        for (const Record& vinculo : marcados) {
+            porChave.insert(vinculo.integer(chave), &vinculo);
+            chaves << vinculo.integer(chave);
+        }
+        // Shown and now unticked, in the terms of a set: only those still stored go.
+        bool algum = false;
+        Conjunto links = conjunto(chave);
+        links.tira = [&](int link) {
+            algum = true;
+            exclui(*porChave.value(link));
+        };
+        gravaMarcados(links, chaves, {});
+        // Rolled back, so that an action that wrote nothing is not told as stored if what follows fails.
+        if (!algum)
+            throw NadaNovo();
     };
-    grava(excluiTodos, remocao.seFalhar, remocao.iconeSeFalhar);
+    try {
+        grava(excluiTodos, remocao.seFalhar, remocao.iconeSeFalhar);
+    } catch (const NadaNovo&) {
+    }
     if (!remocao.sucesso.isEmpty())
         showInformation(remocao.sucesso);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/forms/marcados.h"
 #include "core/forms/ufrmCad_SPMestreDetalhe.h"
 
 /// Runs the writes of one action, whole or not at all. With `seFalhar`, that is what the user reads when the
@@ -14,9 +15,10 @@ void comoErro(const Handler& passos, const QString& prefixo = "ERRO: ");
 /// ticked rows of a list with check boxes, and the selected rows of any other.
 ///
 /// The list may be older than what is stored: another workstation, or another window, may have added or removed a
-/// link since it was shown. So a link is added only once the set has been read again under the lock of the
-/// registry's record, in the add's own transaction, and one that is there by then is left out, and said; and a link
-/// that is gone by its removal is left out without a word, since what the user wanted is done.
+/// link since it was shown. So the links are written as a set that hangs on the registry's record (`gravaMarcados`):
+/// a link is added only once the set has been read again under the lock of the record, in the add's own transaction,
+/// and one that is there by then is left out, and said; and a link that is gone by its removal is left out without a
+/// word, since what the user wanted is done.
 class PaginaDeVinculos : public DetailPage {
 public:
     void refresh() override;
@@ -78,8 +80,6 @@ protected:
     /// The same for one link, of the key `chave` in the links' `coluna`, named `nome` to the user.
     void adicionaUm(int chave, const QString& nome, const QString& coluna, const Handler& write,
                     const QString& seFalhar = {}, Refusal::Icon icon = Refusal::error);
-    /// Locks the registry's record for a write of its links, in the open transaction, and refuses when it is gone.
-    void travaDono() const;
 
     virtual Sql consulta() const = 0;
     /// Asks what to link, and calls `grava`; the list is shown again after it.
@@ -99,8 +99,8 @@ protected:
 private:
     std::vector<Record> escolhidos() const;
     void remove();
-    /// Of `vinculos` that the user chose, those that are still stored, read under the registry's lock.
-    std::vector<Record> aindaGuardados(const std::vector<Record>& escolhidos) const;
+    /// The links as a set of the registry's record (`gravaMarcados`), its members read from their `coluna`.
+    Conjunto conjunto(const QString& coluna) const;
 
     QString chave;
     bool marcavel = false;

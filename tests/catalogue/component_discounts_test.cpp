@@ -166,7 +166,8 @@ TEST_F(ComponentDiscounts, AreImportedOnlyByComponentsOfTheSameKindThatHaveNone)
 {
     db.run("update funComponente set flDescontoValor = true where idComponente in (41, 43, 46)");
     user.expect({dialog<TfrmImportarDescontos>([&](auto& import) {
-        user.expect({info("Selecione o Componente Principal"), info("Que Ião Receber"), error("ERRO: "),
+        user.expect({info("Selecione o Componente Principal"), info("Que Ião Receber"),
+                     error("Já têm descontos:\r\rCremação\r\rNada foi gravado."),
                      info("Cadastros Finalizados com Sucesso!")});
         user.click(import, "Gravar");
         user.choose(import, "Componente Principal*", "Ornamentação com Flores Naturais -  R$ 420,00");
@@ -188,7 +189,8 @@ TEST_F(ComponentDiscounts, OnePlanGoesOnManyComponentsAllOrNone)
 {
     user.expect({dialog<TfrmCadDescontoPlanoMultiplo>([&](auto& many) {
         user.expect({error("Escolha um Serviço"), error("Escolha O(s) Componentes(s)"), error("Informe o Desconto"),
-                     error("pro Componente: Cremação"), info("Desconto Incluido")});
+                     error("Já têm desconto para \"Plano Ouro\":\r\rCremação\r\rNada foi gravado."),
+                     info("Desconto Incluido")});
         user.click(many, "Gravar");
         user.choose(many, "Serviço", "Plano Ouro");
         user.click(many, "Gravar");
@@ -252,6 +254,47 @@ TEST_F(ComponentDiscounts, LimitsInBulkSkipThoseThatExistAndAreAllOrNone)
     EXPECT_EQ(count("funDescontoGrupo where idGrupo = 3"), count("funComponente where not flDesativado"));
     user.search(limits, "Nome do Componente", "a");
     EXPECT_EQ(user.grid(limits).count(), 30);
+}
+
+/// The list leaves out the limits that were there when the type was chosen; one given since, by another window or
+/// another workstation, is read again under the component's lock and refuses the batch in words that name it.
+TEST_F(ComponentDiscounts, ALimitGivenSinceTheListWasReadRefusesTheBatchAndIsNamed)
+{
+    auto& limits = user.open("Desconto Por Grupo");
+    const auto workstation = otherWorkstation();
+    const QString name =
+        db.value("select trim(nmComponente) from vwComponente where idComponente = ?", tanatopraxia).text();
+    const QString group = db.value("select trim(nmGrupo) from segGrupo where idGrupo = 3").text();
+    user.expect({dialog<TfrmCadMultiploDesconto>([&](auto& many) {
+        user.choose(many, "Tipo", "Grupo");
+        user.choose(many, "cbbTipo", 3);
+        user.check(many, "Marcar / Desmar Todos");
+        user.type(many, "Desconto(%)", "5");
+        workstation->run("insert into funDescontoGrupo (idGrupo, idComponente, prDesconto) values (3, ?, 1)",
+                         tanatopraxia);
+        const int before = count("funDescontoGrupo");
+        user.expect({error("Já têm limite de desconto para \"" + group + "\":\r\r" + name + "\r\rNada foi gravado.")});
+        user.click(many, "Gravar");
+        EXPECT_EQ(count("funDescontoGrupo"), before);
+        EXPECT_TRUE(many.isVisible());
+
+        // The same for the groups of one component.
+        user.choose(many, "Tipo", "Componente");
+        user.choose(many, "cbbTipo", tanatopraxia);
+        user.check(many, "Marcar / Desmar Todos");
+        const int first = db.value("select min(idGrupo) from segGrupo G where not exists (select from funDescontoGrupo "
+                                   "where idGrupo = G.idGrupo and idComponente = ?)",
+                                   tanatopraxia)
+                              .integer();
+        workstation->run("insert into funDescontoGrupo (idGrupo, idComponente, prDesconto) values (?, ?, 1)", first,
+                         tanatopraxia);
+        const QString firstGroup = db.value("select trim(nmGrupo) from segGrupo where idGrupo = ?", first).text();
+        user.expect({error("Já têm limite de desconto para \"" + name + "\":\r\r" + firstGroup + "\r\rNada foi")});
+        user.click(many, "Gravar");
+        EXPECT_EQ(count("funDescontoGrupo"), before + 1);
+        many.reject();
+    })});
+    user.click(limits, "Multiplo");
 }
 
 /// The limits are stored before the list is read again: a list that cannot be read then is told after them.

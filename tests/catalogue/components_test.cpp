@@ -279,6 +279,7 @@ TEST_F(Components, ManyAreMadeAllOrNone)
 TEST_F(Components, APictureTakesAFreePlaceInItsBranch)
 {
     QWidget& page = openPage(cremacao, "Imagens");
+    const auto workstation = otherWorkstation();
     user.expect({dialog<TfrmIncluirImagemComponente>([&](auto& chooser) {
                      user.expect({info("deve ser mairo que zero."), info("Selecione uma filial."),
                                   info("Selecione o arquivo"), info("com o número de ordem 2 para a filial \"")});
@@ -291,11 +292,13 @@ TEST_F(Components, APictureTakesAFreePlaceInItsBranch)
                      user.click(chooser, "OK");
                      EXPECT_EQ(user.read(chooser, "Nº de ordem"), "4");
                      user.click(chooser, "OK");
-                     db.run("update funImagemComponente set nrOrdem = 4 where idFilial = 1 and nrOrdem = 3");
+                     workstation->run("update funImagemComponente set nrOrdem = 4 where idFilial = 1 and nrOrdem = 3");
                  }),
-                 error("Falha ao anexar arquivos!")});
+                 info("Já existe uma imagem cadastrada com o número de ordem 4 para a filial \"FORTALEZA\".\r\r"
+                      "Nada foi gravado. Inclua a imagem de novo com outro número de ordem.")});
     user.click(page, "Incluir");
     EXPECT_EQ(user.grid(page).count(), 0);
+    EXPECT_THAT(storedObjects(), IsEmpty());
 
     user.expect({picture(5)});
     user.click(page, "Incluir");
@@ -311,6 +314,27 @@ TEST_F(Components, APictureTakesAFreePlaceInItsBranch)
         chooser.reject();
     })});
     user.click(page, "Incluir");
+}
+
+/// The dialog looked when its OK was clicked: a picture that another workstation gave the branch since is refused
+/// under the component's lock, before the file is sent to the store, and nothing is left there.
+TEST_F(Components, APictureGivenToTheBranchMeanwhileIsRefusedBeforeItsFileIsStored)
+{
+    QWidget& page = openPage(cremacao, "Imagens");
+    const auto workstation = otherWorkstation();
+    user.expect({dialog<TfrmIncluirImagemComponente>([&](auto& chooser) {
+                     user.type(chooser, "Nº de ordem", "7");
+                     user.choose(chooser, "Filial", 1);
+                     user.type(chooser, "Arquivo", fileWith("a.png", samplePicture()));
+                     user.click(chooser, "OK");
+                     workstation->run("insert into funImagemComponente (idComponente, idFilial, nrOrdem, nmArquivo, "
+                                      "dsUrl) values (?, 1, 8, 'b.png', 'b.png')",
+                                      cremacao);
+                 }),
+                 info("Já existe uma imagem cadastrada para este componente nesta filial.")});
+    user.click(page, "Incluir");
+    EXPECT_THAT(storedObjects(), IsEmpty());
+    EXPECT_EQ(count("funImagemComponente where idComponente = ?", cremacao), 1);
 }
 
 TEST_F(Components, APictureIsDownloadedIntoTheChosenFolderAndDeletedWithItsFile)

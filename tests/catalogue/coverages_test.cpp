@@ -121,3 +121,27 @@ TEST_F(Coverages, AServiceLinkedMeanwhileByAnotherWorkstationIsLinkedOnce)
     EXPECT_EQ(count("funServicoCobertura where idCobertura = ?", coverage), 1);
     EXPECT_EQ(user.grid(form).rows().integers("idServico"), QList<int>({first}));
 }
+
+/// A removal that finds every chosen service gone by then writes nothing, and so is not told as stored when the list
+/// cannot be read again after it.
+TEST_F(Coverages, ARemovalThatFindsItAllGoneIsNotToldAsStored)
+{
+    auto& form = user.open<TfrmCadCoberturaPlano>("Coberturas dos Serviços");
+    user.click(form, "Inclui");
+    user.type(form, "Nome da Cobertura", "Traslado");
+    user.click(form, "Grava");
+    const int coverage = form.ChaveID;
+    const auto workstation = otherWorkstation();
+    workstation->run("insert into funServicoCobertura (idServico, idCobertura) values (1751, ?)", coverage);
+    user.page(form, "Serviços");
+    ASSERT_EQ(user.grid(form).rows().integers("idServico"), QList<int>({1751}));
+
+    user.tick(user.grid(form), "idServico", 1751);
+    workstation->run("delete from funServicoCobertura where idCobertura = ?", coverage);
+    failStatementWith("join cntServico S on S.idServico = SC.idServico");
+    user.expect({yes("Deseja realmente remover os serviços selecionados?"), info("Serviços removidos com sucesso!"),
+                 error("ACONTECEU UM ERRO: \rfalha provocada")});
+    user.click(form, "Remover Serviço");
+    EXPECT_TRUE(failureHappened());
+    EXPECT_EQ(count("funServicoCobertura where idCobertura = ?", coverage), 0);
+}

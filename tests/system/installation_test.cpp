@@ -797,21 +797,38 @@ TEST_F(Installation, NamesAnOlderFirmsPairsLinkedTwiceAndUpdatesOnlyOnceOneOfEac
                                    select key, C.first, C.last, discount
                                    from (select min(idComponente) as first, max(idComponente) as last
                                          from funComponente) C,
-                                        (values (9904, 5), (9905, 10)) V(key, discount))"}),
+                                        (values (9904, 5), (9905, 10)) V(key, discount);
+                                   insert into cntCobertura (idCobertura, nmCobertura) values (9910, 'Morte natural');
+                                   insert into cntServicoCobertura (idServicoCobertura, idServico, idCobertura)
+                                   select key, (select min(idServico) from cntServico), 9910
+                                   from unnest('{9911,9912}'::int[]) key;
+                                   insert into cntServicoTaxaDoExequor (idServicoTaxaDoExequor, idServicoTaxa, idServico)
+                                   select key, (select min(idServico) from cntServico),
+                                          (select max(idServico) from cntServico)
+                                   from unnest('{9913,9914}'::int[]) key)"}),
               0);
     const QString service = answer(name, "select min(idServico) from cntServico");
+    const QString last = answer(name, "select max(idServico) from cntServico");
     const QString components = answer(name, "select concat_ws(' of the component ', max(idComponente), "
                                             "min(idComponente)) from funComponente");
     const auto links = [&] {
-        return answer(name, "select (select count(*) from funServicoCobertura) + "
-                            "(select count(*) from funSegundoComponente)");
+        return answer(name,
+                      "select (select count(*) from funServicoCobertura) + "
+                      "(select count(*) from funSegundoComponente) + (select count(*) from cntServicoCobertura) + "
+                      "(select count(*) from cntServicoTaxaDoExequor)");
     };
     const QString before = links();
 
     const Ran refused = run("bash", {"db/install", "--update", name});
     EXPECT_EQ(refused.code, 1);
     EXPECT_THAT(refused.errors, HasText("These rows link the same pair more than once, which this version allows once "
-                                        "only:\nfunSegundoComponente: the second component " +
+                                        "only:\ncntServicoCobertura: the coverage 9910 of the service " +
+                                        service +
+                                        " in the rows 9911, 9912\n"
+                                        "cntServicoTaxaDoExequor: the service " +
+                                        last + " paid by the fee " + service +
+                                        " in the rows 9913, 9914\n"
+                                        "funSegundoComponente: the second component " +
                                         components +
                                         " in the rows 9904, 9905\n"
                                         "funServicoCobertura: the coverage 9900 given by the service " +
@@ -821,7 +838,9 @@ TEST_F(Installation, NamesAnOlderFirmsPairsLinkedTwiceAndUpdatesOnlyOnceOneOfEac
     EXPECT_EQ(answer(name, "select (to_regproc('exequor_schema_version') is null)::text"), "true");
 
     ASSERT_EQ(psql(name, {"-c", "delete from funServicoCobertura where idServicoCobertura in (9902, 9903); "
-                                "delete from funSegundoComponente where idChaveSegundoComponente = 9905"}),
+                                "delete from funSegundoComponente where idChaveSegundoComponente = 9905; "
+                                "delete from cntServicoCobertura where idServicoCobertura = 9912; "
+                                "delete from cntServicoTaxaDoExequor where idServicoTaxaDoExequor = 9914"}),
               0);
     const Ran updated = run("bash", {"db/install", "--update", name});
     EXPECT_EQ(updated.code, 0) << updated.errors;

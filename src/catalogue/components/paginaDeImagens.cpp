@@ -57,18 +57,43 @@ private:
         TfrmIncluirImagemComponente escolha(dono());
         if (!escolha.ShowModal())
             return;
+        const Params escolhido = parametersOf(&escolha).set("@idComponente", dono());
         inOwnWords(
             db,
             [&] {
                 const auto esperando = aguarde(btnAdicionar);
-                const Attachment imagem = Anexos::Componentes.prepare(escolha.arquivo());
-                const Params registro = parametersOf(&escolha).set({{"@idComponente", dono()},
-                                                                    {"@nmArquivo", imagem.storedName},
-                                                                    {"@dsTamanho", imagem.size},
-                                                                    {"@dsUrl", imagem.storedName}});
-                Anexos::Componentes.attach(imagem, [&] { db.call("SPIfunImagemComponente", registro); });
+                // The row goes in before the file is sent, so that a picture refused by then leaves nothing in the
+                // store.
+                Anexos::Componentes.attachRowFirst(
+                    escolha.arquivo(),
+                    [&](const Attachment& imagem) {
+                        exigeLivre(escolhido);
+                        db.call("SPIfunImagemComponente", Params(escolhido).set({{"@nmArquivo", imagem.storedName},
+                                                                                 {"@dsTamanho", imagem.size},
+                                                                                 {"@dsUrl", imagem.storedName}}));
+                    },
+                    [](const QString&) { return false; });
             },
             "Falha ao anexar arquivos!");
+    }
+
+    /// The dialog looked when its OK was clicked; the branch's place and order are read again under the component's
+    /// lock, as its other links are, since another window or workstation may have taken either since.
+    void exigeLivre(const Params& escolhido) const
+    {
+        require(bool(travaLinha(cadastro.linhaDoRegistro(), "for no key update")), "Este registro não existe mais.");
+        const Record filial =
+            db.first(R"(select bool_or(idComponente = ?) as flComImagem, bool_or(nrOrdem = ?) as flOcupada,
+                                                (select trim(nmFilial) from tbgFilial where idFilial = ?) as nmFilial
+                                         from funImagemComponente where idFilial = ?)",
+                     dono(), escolhido["@nrOrdem"], escolhido["@idFilial"], escolhido["@idFilial"]);
+        require(!filial.flag("flComImagem"), "Já existe uma imagem cadastrada para este componente nesta filial.",
+                Refusal::information);
+        require(!filial.flag("flOcupada"),
+                QString("Já existe uma imagem cadastrada com o número de ordem %1 para a filial \"%2\".\r\r"
+                        "Nada foi gravado. Inclua a imagem de novo com outro número de ordem.")
+                    .arg(escolhido["@nrOrdem"].text(), filial.text("nmFilial")),
+                Refusal::information);
     }
 
     /// A picture that the store will not delete simply stays in the list.

@@ -3,6 +3,7 @@
 #include "catalogue/PaginaDeVinculos.h"
 #include "catalogue/components/listas.h"
 #include "catalogue/components/ufrmHistoricoComponente.h"
+#include "core/forms/marcados.h"
 
 TfrmCadDescontoPlanoMultiplo::TfrmCadDescontoPlanoMultiplo() : TfrmSimples("Cadastro de Desconto Múltiplo")
 {
@@ -30,12 +31,21 @@ void TfrmCadDescontoPlanoMultiplo::grava()
     require(edtDesconto->Valor() > 0, "Informe o Desconto", edtDesconto);
     edtDesconto->requireFits();
 
+    // The list was read when the plan was chosen: each component's discounts are read again under its lock, and a
+    // component that has one for the plan by then refuses them all, as a failure would.
     gravaTudo([&] {
-        // Under the components' locks, as their pages add discounts, so that their windows take the new rows for
-        // this workstation's; a plan that another workstation gave one of them meanwhile is refused by its key.
-        travaLinhas("funComponente", "idComponente", Sql("idComponente = any(?)", chaves));
-        for (qsizetype i = 0; i < chaves.size(); ++i)
-            InsereDesconto(chaves[i], nomes[i]);
+        QStringList jaTinham;
+        for (qsizetype i = 0; i < chaves.size(); ++i) {
+            const Conjunto planos{
+                .dono = linhaGravada("funComponente", "idComponente", chaves[i]),
+                .membros = Sql("select idServico from funDescontoComponente where idComponente = ? and idServico > 0",
+                               chaves[i]),
+                .poe = [&](int) { InsereDesconto(chaves[i], nomes[i]); }};
+            if (!gravaMarcados(planos, {}, {cbbPlano->key()}).isEmpty())
+                jaTinham << nomes[i].trimmed();
+        }
+        require(jaTinham.isEmpty(), "Já têm desconto para \"" + cbbPlano->currentText().trimmed() + "\":\r\r" +
+                                        jaTinham.join("\r") + "\r\rNada foi gravado. Desmarque-os e grave de novo.");
     });
     showInformation("Desconto Incluido nos Componentes Selecionados");
     accept();

@@ -2,6 +2,7 @@
 
 #include "catalogue/PaginaDeVinculos.h"
 #include "catalogue/components/listas.h"
+#include "core/forms/marcados.h"
 
 using ListasDeComponentes::gruposDeUsuarios;
 using ListasDeComponentes::oferecidos;
@@ -42,11 +43,31 @@ void TfrmCadMultiploDesconto::grava()
     require(!marcados.isEmpty(), "Nenhum Registro foi selecionado na Lista !", clbLista, Refusal::information);
     edtDesconto->requireFits();
 
+    // The list was read when the type was chosen: a component's limits are read again under its lock, and one that a
+    // group has by then refuses them all, as a failure would.
+    const QStringList nomes = clbLista->checkedTexts();
+    const auto limitesDe = [&](int idComponente) {
+        return Conjunto{.dono = linhaGravada("funComponente", "idComponente", idComponente),
+                        .membros = Sql("select idGrupo from funDescontoGrupo where idComponente = ?", idComponente),
+                        .poe = [this, idComponente](int idGrupo) {
+                            db.call("SPIfunDescontoGrupo", {{"@idGrupo", idGrupo},
+                                                            {"@idComponente", idComponente},
+                                                            {"@prDesconto", edtDesconto->Valor()}});
+                        }};
+    };
+    QStringList jaTinham;
     const auto incluiTodos = [&] {
-        for (const int marcado : marcados)
-            db.call("SPIfunDescontoGrupo", {{"@idGrupo", porGrupo() ? cbbTipo->key() : marcado},
-                                            {"@idComponente", porGrupo() ? marcado : cbbTipo->key()},
-                                            {"@prDesconto", edtDesconto->Valor()}});
+        jaTinham.clear();
+        if (!porGrupo()) {
+            for (const int idGrupo : gravaMarcados(limitesDe(cbbTipo->key()), {}, marcados))
+                jaTinham << nomes[marcados.indexOf(idGrupo)].trimmed();
+        } else {
+            for (qsizetype i = 0; i < marcados.size(); ++i)
+                if (!gravaMarcados(limitesDe(marcados[i]), {}, {cbbTipo->key()}).isEmpty())
+                    jaTinham << nomes[i].trimmed();
+        }
+        require(jaTinham.isEmpty(), "Já têm limite de desconto para \"" + cbbTipo->currentText().trimmed() + "\":\r\r" +
+                                        jaTinham.join("\r") + "\r\rNada foi gravado. Desmarque-os e grave de novo.");
     };
     gravaTudo(incluiTodos, "Tentativa de Inserir falhou!");
     showInformation("Itens Salvo com Sucesso");

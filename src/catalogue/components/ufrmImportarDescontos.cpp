@@ -47,12 +47,22 @@ void TfrmImportarDescontos::grava()
     require(!destinos.isEmpty(), "Selecione os Componentes Que Ião Receber os Descontos!", clbComponentes,
             Refusal::information);
 
+    // The list was read when the principal was chosen: only a component that still has no discount, read again under
+    // its lock, takes those of the principal; one that has some by then refuses them all.
+    const QStringList nomes = clbComponentes->checkedTexts();
     const auto copia = [&] {
-        // Under the components' locks, as their pages add discounts.
-        travaLinhas("funComponente", "idComponente", Sql("idComponente = any(?)", destinos));
-        for (const int destino : destinos)
-            db.call("SPIfunDescontoComponente_Importa",
-                    {{"@idComponentePrimario", cbbComponente->key()}, {"@idComponenteSecundario", destino}});
+        QStringList jaTinham;
+        for (qsizetype i = 0; i < destinos.size(); ++i) {
+            require(bool(travaLinha(linhaGravada("funComponente", "idComponente", destinos[i]), "for no key update")),
+                    "Este registro não existe mais.");
+            if (db.exists("select from funDescontoComponente where idComponente = ?", destinos[i]))
+                jaTinham << nomes[i].section(" -  ", 0, 0).trimmed();
+            else
+                db.call("SPIfunDescontoComponente_Importa",
+                        {{"@idComponentePrimario", cbbComponente->key()}, {"@idComponenteSecundario", destinos[i]}});
+        }
+        require(jaTinham.isEmpty(),
+                "Já têm descontos:\r\r" + jaTinham.join("\r") + "\r\rNada foi gravado. Desmarque-os e grave de novo.");
     };
     comoErro([&] { gravaTudo(copia); });
     showInformation("Cadastros Finalizados com Sucesso!");

@@ -1,18 +1,25 @@
 #include "core/forms/marcados.h"
 
-void gravaMarcados(const Conjunto& conjunto, const QList<int>& mostrados, const QList<int>& marcados)
+QList<int> gravaMarcados(const Conjunto& conjunto, const QList<int>& mostrados, const QList<int>& marcados)
 {
     Transaction transaction(db);
-    travaLinha(conjunto.dono, "for no key update");
+    require(bool(travaLinha(conjunto.dono, "for no key update")), "Este registro não existe mais.");
     const QList<int> guardados = db.query(Sql("select membro from (?) M(membro)", conjunto.membros)).integers("membro");
     if (conjunto.tira)
         for (const int membro : mostrados)
             if (!marcados.contains(membro) && guardados.contains(membro))
                 conjunto.tira(membro);
-    for (const int membro : marcados)
-        if (!mostrados.contains(membro) && !guardados.contains(membro))
+    QList<int> deixados;
+    for (const int membro : marcados) {
+        if (mostrados.contains(membro))
+            continue;
+        if (guardados.contains(membro))
+            deixados << membro;
+        else
             conjunto.poe(membro);
+    }
     transaction.commit();
+    return deixados;
 }
 
 Conjunto Vinculos::de(const Sql& dono, int idDono) const

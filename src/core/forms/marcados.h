@@ -23,7 +23,9 @@ struct Conjunto {
 /// unticked is added, one unticked that was shown ticked is taken away, and one that was never shown, or shown and left
 /// as it was, is left alone. Decided under the owner's lock, on the set read again: what another workstation added or
 /// took away meanwhile stays, a member that it added too is not added twice, and one that it took away too is no error.
-void gravaMarcados(const Conjunto& conjunto, const QList<int>& mostrados, const QList<int>& marcados);
+/// Refused when the owner is gone. Gives back the members ticked that it left out, since the set held them by then,
+/// for a window that names them; a page that only adds to a set shows none ticked (`mostrados` empty).
+QList<int> gravaMarcados(const Conjunto& conjunto, const QList<int>& mostrados, const QList<int>& marcados);
 
 /// A set kept as a table of links, one row for each member, whose procedures take "@" and the two columns.
 struct Vinculos {

@@ -71,9 +71,15 @@ QPushButton* PaginaDeVinculos::botao(const QString& legenda, const QString& icon
     return button(legenda, icone, [this, acao = std::move(acao)] { fazEMostra(acao); });
 }
 
-void PaginaDeVinculos::grava(const Handler& writes, const QString& seFalhar, Refusal::Icon icon)
+void PaginaDeVinculos::grava(const Handler& writes, const QString& seFalhar, Refusal::Icon icon) const
 {
-    gravaTudo(writes, seFalhar, icon);
+    gravaTudo(
+        [&] {
+            require(bool(travaLinha(cadastro.linhaDoRegistro(), "for no key update")),
+                    "Este registro não existe mais.");
+            writes();
+        },
+        seFalhar, icon);
 }
 
 namespace {

@@ -69,8 +69,10 @@ protected:
     void fazEMostra(const Handler& acao);
     /// A button that does that.
     QPushButton* botao(const QString& legenda, const QString& icone, Handler acao);
-    /// Writes in one transaction, as `gravaTudo` does. The button that runs it shows the list again.
-    static void grava(const Handler& writes, const QString& seFalhar = {}, Refusal::Icon icon = Refusal::error);
+    /// Writes in one transaction, as `gravaTudo` does, under the lock of the registry's record, on which every link
+    /// hangs: so a link written here is this workstation's own, and whatever decides on the set reads it whole. The
+    /// button that runs it shows the list again.
+    void grava(const Handler& writes, const QString& seFalhar = {}, Refusal::Icon icon = Refusal::error) const;
     /// Links each of `novos` that the set, read again under the registry's lock in the add's transaction, does not
     /// hold yet, with one call of `write` each, as `grava` does; those that it holds by then are left out and named
     /// once the rest is stored. When it holds them all, nothing is written, the list is shown again and the add is

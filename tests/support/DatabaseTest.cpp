@@ -228,26 +228,6 @@ const char* const writesThatNeedALock = R"(
                       where I.transacao = A.transacao and I.operacao = 'insert' and A.operacao <> 'insert'
                         and I.tabela = A.tabela and I.chave = A.chave))";
 
-/// TEMPORARY: the findings of the check of deletes and of the rows of sets that are still to be mended, as "operation
-/// table procedure", each told here only so that the suite stays green until its mend is in; each entry goes with its
-/// mend, and the list with the last one. All are pages that add to a set or remove from it without the parent's lock:
-/// the reference plans of a service, saved whole ("Referência - Serviço / Plano"); the catalogue's pages of links over
-/// `PaginaDeVinculos` and the dialogs that they open to add (a component's discounts, parts, second components,
-/// partners' discounts and pictures; a service's branches, companies, value-added items, coverages, documents,
-/// cancellation terms, fee services and migrations; a coverage's services; a service provided's bonus bands and
-/// hours); and the booking of a ceremony on an order's or a sale's line ("Incluir Cerimonial").
-const QStringList knownUnlockedSets{
-    "",
-};
-
-/// The procedure that a statement calls, or its first word.
-QString procedureOf(const QString& statement)
-{
-    const QString call = statement.section('(', 0, 0).simplified();
-    const int word = call.startsWith("call ", Qt::CaseInsensitive) ? 1 : 0;
-    return call.section(' ', word, word);
-}
-
 /// Fails the test for each write in `notes` (as `writesThatNeedALock` gives them) that the transaction made without
 /// the lock that `locked` should hold: a row updated or deleted needs its own lock, or for a row of a set its parent's,
 /// and a row added to a set its parent's. `alone` names a statement sent by itself, which no lock outlives.
@@ -259,9 +239,6 @@ void requireLocks(const QString& notes, const std::set<QString>& locked, const c
         const std::string done = operation == "insert"   ? "added a row to the set of " + parent.toStdString()
                                  : operation == "delete" ? "deleted " + row.toStdString()
                                                          : "updated " + row.toStdString();
-        if (knownUnlockedSets.contains(operation + ' ' + row.section(' ', 0, 0) + ' ' + procedureOf(statement),
-                                       Qt::CaseInsensitive))
-            continue;
         if (alone)
             ADD_FAILURE() << alone << ' ' << done
                           << ", which no lock can tell as this workstation's own: " << statement.toStdString();

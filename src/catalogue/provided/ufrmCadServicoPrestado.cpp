@@ -74,6 +74,10 @@ private:
         TfrmEditaComissaoPorFaixas dialogo(faixa, [&](Params digitada) {
             digitada.set({{"@idComissao", faixa["idComissao"]}, {"@idServicoPrestado", dono()}});
             Transaction transaction(db);
+            // A band added hangs on the service provided: under its lock, as the table's other writes.
+            if (!faixa)
+                require(bool(travaLinha(cadastro.linhaDoRegistro(), "for no key update")),
+                        "Este registro não existe mais.");
             lida.exige();
             db.call(procedure, digitada);
             transaction.commit();

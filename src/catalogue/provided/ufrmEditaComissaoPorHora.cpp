@@ -43,6 +43,11 @@ void TfrmEditaComissaoPorHora::btnOKClick()
     const bool incluindo = idRegistro == 0;
     Params periodo = parametersOf(this).set({{"@idRegistro", idRegistro}, {"@idServicoPrestado", idServicoPrestado}});
     const auto gravaOsDias = [&] {
+        // Periods added hang on the service provided: under its lock, as the table's other writes.
+        if (incluindo)
+            require(bool(travaLinha(linhaGravada("funServicoPrestado", "idServicoPrestado", idServicoPrestado),
+                                    "for no key update")),
+                    "Este serviço prestado não existe mais.");
         versao.exige();
         for (const int dia : diasMarcados())
             db.call(incluindo ? "SPIfunServicoPrestadoComissaoPorHora2" : "SPUfunServicoPrestadoComissaoPorHora2",

@@ -159,13 +159,20 @@ void TfrmEditaCerimonial::travaDono() const
         TravaOS(dono.idOS);
 }
 
-/// Read under the owner's lock: the list of components was read when the dialog opened.
+/// Read under the owner's lock, and the line's own, on which the ceremony hangs: the list of components was read when
+/// the dialog opened.
 bool TfrmEditaCerimonial::reservado() const
 {
     const Escolha escolha = escolhido();
     const bool venda = dono.idVenda > 0;
     const char* coluna = escolha.flComponente ? (venda ? "idComponenteVenda" : "idComponenteOS")
                                               : (venda ? "idSubComponenteVenda" : "idSubComponenteOs");
+    const char* linha = escolha.flComponente ? (venda ? "funComponenteVenda" : "funComponenteOS")
+                                             : (venda ? "funSubComponenteVenda" : "funSubComponenteOs");
+    require(bool(travaLinha(linhaGravada(linha, coluna, escolha.idComponente), "for no key update")),
+            "O componente \"" + cmbComponente->currentText().trimmed() +
+                "\" não existe mais.\r\rNada foi gravado. Cancele e inclua o cerimonial de novo.",
+            cmbComponente);
     return db
         .value(Sql("select exists (select from funCerimonial where ? = ?)", Sql::name(coluna), escolha.idComponente))
         .flag();

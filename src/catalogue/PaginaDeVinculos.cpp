@@ -63,7 +63,7 @@ void PaginaDeVinculos::refresh()
 
 void PaginaDeVinculos::fazEMostra(const Handler& acao)
 {
-    actAndRefreshUnlessRefused(db, acao, [this] { refresh(); });
+    actAndRefreshUnlessRefused(acao, [this] { refresh(); });
 }
 
 QPushButton* PaginaDeVinculos::botao(const QString& legenda, const QString& icone, Handler acao)

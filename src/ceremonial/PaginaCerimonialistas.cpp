@@ -7,15 +7,9 @@ PaginaCerimonialistas::PaginaCerimonialistas(const TfrmCad_SP& cadastro) : cadas
     setContents(Column{
         Row{tagged(TfrmCadCerimonialista::direitoDeEscolherPessoa, EdtPessoa), vlComissao, chkNaoComissionado,
             button("Incluir", "list-add",
-                   [this] {
-                       actAndRefreshUnlessRefused(
-                           db, [this] { btnAdicionarClick(); }, [this] { refresh(); });
-                   }),
+                   [this] { actAndRefreshUnlessRefused([this] { btnAdicionarClick(); }, [this] { refresh(); }); }),
             button("Excluir", "list-remove",
-                   [this] {
-                       actAndRefreshUnlessRefused(
-                           db, [this] { btnExcluirClick(); }, [this] { refresh(); });
-                   })},
+                   [this] { actAndRefreshUnlessRefused([this] { btnExcluirClick(); }, [this] { refresh(); }); })},
         lsvCerimonialistas,
     });
 }

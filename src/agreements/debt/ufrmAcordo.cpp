@@ -67,7 +67,6 @@ void TfrmAcordo::btnExcluirAcordoClick()
     confirm("Se este acordo for excluído não será possível recuperá-lo.\rDeseja realmente excluir este acordo?");
 
     // The list is shown anew after a refusal too: another workstation may have deleted or replaced it meanwhile.
-    if (actAndRefresh(
-            db, [&] { ExcluiAcordo(idOS, idAcordo); }, [this] { MontaAcordos(); }))
+    if (actAndRefresh([&] { ExcluiAcordo(idOS, idAcordo); }, [this] { MontaAcordos(); }))
         showInformation("Acordo Excluído!");
 }

@@ -205,7 +205,7 @@ void TfrmCadResgatePromissoria::BtnIncluirParcelaClick()
         return MontaParcelas();
     const TParcela parcela = editor.parcela(parcelamento.proximaReferencia());
     actAndRefresh(
-        db, [&] { IncluiParcelaDoResgate(ChaveID, parcela, editor.formaPagamento().flag("flGeraNumeroDocumento")); },
+        [&] { IncluiParcelaDoResgate(ChaveID, parcela, editor.formaPagamento().flag("flGeraNumeroDocumento")); },
         [this] { MontaParcelas(); }, "Erro ao lançar a parcela " + parcela.cdReferencia + ".\r\r");
 }
 
@@ -215,7 +215,6 @@ void TfrmCadResgatePromissoria::BtnExcluirParcelaClick()
     const QList<int> marcadas = parcelas.paraExcluir();
     ExigeExcluiveis(parcelas.LsvParcelas->rows(), marcadas);
     confirm("Deseja realmente excluir as parcelas marcadas?");
-    actAndRefresh(
-        db, [&] { ExcluiParcelasDoResgate(ChaveID, marcadas); }, [this] { MontaParcelas(); },
-        "Erro ao excluir a parcela. \r\r");
+    actAndRefresh([&] { ExcluiParcelasDoResgate(ChaveID, marcadas); }, [this] { MontaParcelas(); },
+                  "Erro ao excluir a parcela. \r\r");
 }

@@ -52,10 +52,7 @@ public:
         setContents(
             Column{heading("Planos Relativos a este Serviço"),
                    Row{button("&Gravar", "document-save",
-                              [this] {
-                                  actAndRefreshUnlessRefused(
-                                      db, [this] { grava(); }, [this] { refresh(); });
-                              }),
+                              [this] { actAndRefreshUnlessRefused([this] { grava(); }, [this] { refresh(); }); }),
                        chbExibirTodos},
                    lsvPlanos,
                    Row{chbMarcarTodas, stretch(),

@@ -23,10 +23,7 @@ public:
                 share(3, Column{label("Escolha os serviços que fazem parte do grupo."), lsvServicos})},
             Row{stretch(), chbMarcarTodos, chbExibirTodos,
                 button("Gravar", "document-save",
-                       [this] {
-                           actAndRefreshUnlessRefused(
-                               db, [this] { grava(); }, [this] { MontaServicos(); });
-                       })},
+                       [this] { actAndRefreshUnlessRefused([this] { grava(); }, [this] { MontaServicos(); }); })},
             note("Obs: As alterações feitas nesta janela só terão efeito após clicar no botão gravar.", Qt::red)});
     }
 

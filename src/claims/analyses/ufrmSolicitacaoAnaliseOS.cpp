@@ -134,7 +134,6 @@ void TfrmSolicitacaoAnaliseOS::btnFinalizaClick()
             LSV);
     require(rgOpcoes->index() >= 0, "Selecione uma das Opções!", rgOpcoes, Refusal::information);
     actAndRefresh(
-        db,
         [&] {
             FinalizaAnalise(analise.integer("idAnalise"), rgOpcoes->value().integer(), edtObs->text());
             showInformation("Atendimento Finalizado com Sucesso!");

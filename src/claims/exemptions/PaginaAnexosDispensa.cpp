@@ -63,8 +63,7 @@ void PaginaAnexosDispensa::btnAnexarClick()
         };
         Anexos::Dispensas.attach(arquivo, insere, "Não foi possível anexar o arquivo " + caminho);
     };
-    actAndRefresh(
-        db, [&] { ocupado(btnAnexar, anexa); }, [this] { refresh(); }, "Falha ao anexar arquivos!\r");
+    actAndRefresh([&] { ocupado(btnAnexar, anexa); }, [this] { refresh(); }, "Falha ao anexar arquivos!\r");
 }
 
 void PaginaAnexosDispensa::btnExcluirClick()
@@ -79,8 +78,7 @@ void PaginaAnexosDispensa::btnExcluirClick()
             db.call("SPDaudArquivoDispensa", {{"@idArquivoDispensa", anexo["idArquivoDispensa"]}});
         });
     };
-    actAndRefresh(
-        db, [&] { ocupado(btnExcluir, exclui); }, [this] { refresh(); }, "ERRO: ");
+    actAndRefresh([&] { ocupado(btnExcluir, exclui); }, [this] { refresh(); }, "ERRO: ");
 }
 
 void PaginaAnexosDispensa::mniVisualizarClick()

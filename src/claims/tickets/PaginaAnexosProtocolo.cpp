@@ -67,8 +67,8 @@ void PaginaAnexosProtocolo::btnAnexarClick()
         }
     };
     // Each file is committed as it is stored: a list that cannot be read again afterwards must not read as lost files.
-    actAndRefresh(
-        db, [&] { guarded([&] { ocupado(btnAnexar, anexa); }, "Falha ao anexar arquivos!\r"); }, [this] { refresh(); });
+    actAndRefresh([&] { guarded([&] { ocupado(btnAnexar, anexa); }, "Falha ao anexar arquivos!\r"); },
+                  [this] { refresh(); });
 }
 
 /// The list says that a file is on its way, while the window cannot answer, and then names it once it is stored.
@@ -136,6 +136,5 @@ void PaginaAnexosProtocolo::btnExcluirAnexoClick()
                 prefixoDeErro);
         }
     };
-    actAndRefresh(
-        db, [&] { ocupado(btnExcluirAnexo, exclui); }, [this] { refresh(); });
+    actAndRefresh([&] { ocupado(btnExcluirAnexo, exclui); }, [this] { refresh(); });
 }

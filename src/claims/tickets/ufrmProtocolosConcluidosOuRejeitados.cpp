@@ -95,7 +95,6 @@ void TfrmProtocolosConcluidosOuRejeitados::responde(int idStatusSolicitacao, int
 {
     const QString numero = lsvProtocolo->current().text("nnProtocolo");
     actAndRefresh(
-        db,
         [&] {
             Transaction transaction(db);
             const Record protocolo = travaSelecionado(concluido);
@@ -140,7 +139,6 @@ void TfrmProtocolosConcluidosOuRejeitados::btnMarcarComoLidoClick()
     require(bool(lsvProtocolo->current()), "Selecione um protocolo rejeitado para Marcar como Lido.", lsvProtocolo);
     confirm("Deseja marcar este protocolo rejeitado como Lido?");
     actAndRefresh(
-        db,
         [&] {
             Transaction transaction(db);
             const Record protocolo = travaSelecionado(rejeitadoNaoLido);

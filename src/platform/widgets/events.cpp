@@ -49,7 +49,8 @@ void countCommitsWith(std::function<quint64()> commits)
 bool guarded(const Handler& action, const QString& errorPrefix)
 {
     // Whatever the path, an action that has stored work and fails afterwards is told as stored: a clerk told that it
-    // failed would do the work again.
+    // failed would do the work again. What a guard inside it committed counts too: a step that the action ran under a
+    // guard of its own, to report its failure and go on, stored part of the action's work.
     const quint64 before = commitCounter()();
     try {
         action();
@@ -82,12 +83,12 @@ bool guardedAfterCommit(const Handler& action, const QString& done, const QStrin
     return false;
 }
 
-bool actAndRefresh(const Database& db, const Handler& action, const Handler& refresh, const QString& errorPrefix)
+bool actAndRefresh(const Handler& action, const Handler& refresh, const QString& errorPrefix)
 {
-    const quint64 before = db.commits();
+    const quint64 before = commitCounter()();
     const auto tell = [&](const Handler& step, const QString& notDone) {
-        return db.commits() == before ? guarded(step, errorPrefix)
-                                      : guardedAfterCommit(step, "A alteração foi gravada.", notDone);
+        return commitCounter()() == before ? guarded(step, errorPrefix)
+                                           : guardedAfterCommit(step, "A alteração foi gravada.", notDone);
     };
     std::exception_ptr failure;
     try {
@@ -100,19 +101,17 @@ bool actAndRefresh(const Database& db, const Handler& action, const Handler& ref
     return done;
 }
 
-bool actAndRefreshUnlessRefused(const Database& db, const Handler& action, const Handler& refresh,
-                                const QString& errorPrefix)
+bool actAndRefreshUnlessRefused(const Handler& action, const Handler& refresh, const QString& errorPrefix)
 {
-    const quint64 before = db.commits();
+    const quint64 before = commitCounter()();
     bool ended = false;
     return actAndRefresh(
-        db,
         [&] {
             action();
             ended = true;
         },
         [&] {
-            if (ended || db.commits() != before)
+            if (ended || commitCounter()() != before)
                 refresh();
         },
         errorPrefix);

@@ -13,21 +13,22 @@ using Handler = std::function<void()>;
 bool guarded(const Handler& action, const QString& errorPrefix = "ACONTECEU UM ERRO: \r");
 
 /// Where `guarded` learns whether an action has committed: the count of the outermost commits of the program's
-/// connection (`Database::commits`), read before and after each action. Nested guards each compare their own.
+/// connection (`Database::commits`), read before and after each action. Nested guards each compare their own, and
+/// the helpers below read the same count.
 void countCommitsWith(std::function<quint64()> commits);
 
 /// Runs what follows a write that has been committed, for a path that has words of its own for it: the message says
 /// first what was done, then what could not be done afterwards and why. False when the action did not come to its end.
 bool guardedAfterCommit(const Handler& action, const QString& done, const QString& notDone);
 
-/// An action of a page that may write on `db`, then the refresh of what shows it, which runs whether or not the action
-/// came to its end. Once the action has committed a write, what fails, in it or in the refresh, is told as after a
-/// commit; before that, as `guarded` tells it. True when the action came to its end.
-bool actAndRefresh(const Database& db, const Handler& action, const Handler& refresh,
-                   const QString& errorPrefix = "ACONTECEU UM ERRO: \r");
+/// An action of a page that may write, then the refresh of what shows it, which runs whether or not the action came to
+/// its end. Once the action has committed a write, on the connection whose commits `guarded` counts, what fails, in it
+/// or in the refresh, is told as after a commit; before that, as `guarded` tells it. True when the action came to its
+/// end.
+bool actAndRefresh(const Handler& action, const Handler& refresh, const QString& errorPrefix = "ACONTECEU UM ERRO: \r");
 /// The same, but the refresh runs only once the action has come to its end or committed a write: an action refused
 /// before that leaves the page as the user left it, with what was typed.
-bool actAndRefreshUnlessRefused(const Database& db, const Handler& action, const Handler& refresh,
+bool actAndRefreshUnlessRefused(const Handler& action, const Handler& refresh,
                                 const QString& errorPrefix = "ACONTECEU UM ERRO: \r");
 
 /// Connects a guarded handler. Forms use this in place of `connect`: Qt cannot carry an exception.

@@ -90,10 +90,7 @@ MensagensDoScript::MensagensDoScript(const int& idScript) : idScript(idScript)
 
 Handler MensagensDoScript::mostrandoDepois(void (MensagensDoScript::*acao)())
 {
-    return [this, acao] {
-        actAndRefreshUnlessRefused(
-            db, [&] { (this->*acao)(); }, [this] { refresh(); });
-    };
+    return [this, acao] { actAndRefreshUnlessRefused([&] { (this->*acao)(); }, [this] { refresh(); }); };
 }
 
 void MensagensDoScript::refresh()

@@ -78,16 +78,12 @@ VinculosDoScript::VinculosDoScript(Tipo qual, const int& idScript) : tipo(std::m
 {
     chkTodos->onClicked([this] { lista->checkAll(chkTodos->isChecked()); });
     setContents(Column{
-        Row{tagged(tipo.direitoIncluir, button("Incluir", "list-add",
-                                               [this] {
-                                                   actAndRefreshUnlessRefused(
-                                                       db, [this] { inclui(); }, [this] { refresh(); });
-                                               })),
-            tagged(tipo.direitoRemover, button("Remover", "list-remove",
-                                               [this] {
-                                                   actAndRefreshUnlessRefused(
-                                                       db, [this] { remove(); }, [this] { refresh(); });
-                                               }))},
+        Row{tagged(tipo.direitoIncluir,
+                   button("Incluir", "list-add",
+                          [this] { actAndRefreshUnlessRefused([this] { inclui(); }, [this] { refresh(); }); })),
+            tagged(tipo.direitoRemover,
+                   button("Remover", "list-remove",
+                          [this] { actAndRefreshUnlessRefused([this] { remove(); }, [this] { refresh(); }); }))},
         lista,
         chkTodos,
     });

@@ -54,8 +54,7 @@ TfrmAtendimentoPosServicoNovo::Abertura aberturaDe(const Record& os, CanalPosOS 
 /// has stored one.
 void atende(const TfrmAtendimentoPosServicoNovo::Abertura& abertura, const Handler& mostra)
 {
-    actAndRefresh(
-        db, [&] { TfrmAtendimentoPosServicoNovo(abertura).ShowModal(); }, mostra);
+    actAndRefresh([&] { TfrmAtendimentoPosServicoNovo(abertura).ShowModal(); }, mostra);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ void ContextoVenda::carrega(int key)
 bool ContextoVenda::grava(const Handler& escrita, const QString& prefixoDoErro)
 {
     return actAndRefresh(
-        db, escrita,
+        escrita,
         [this] {
             carrega(idVenda());
             recarregada();

@@ -40,12 +40,11 @@ void PaginaComponentesOrcamento::refresh()
 Handler PaginaComponentesOrcamento::recarregando(void (PaginaComponentesOrcamento::*action)())
 {
     return [this, action] {
-        actAndRefresh(
-            db, [&] { (this->*action)(); },
-            [this] {
-                if (contexto.idOrcamento() > 0)
-                    contexto.recarrega();
-            });
+        actAndRefresh([&] { (this->*action)(); },
+                      [this] {
+                          if (contexto.idOrcamento() > 0)
+                              contexto.recarrega();
+                      });
     };
 }
 

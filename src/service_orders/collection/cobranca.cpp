@@ -64,8 +64,8 @@ void PaginaHistoricoCobranca::MontaHistoricoCobranca()
 /// The list is read again however the dialog ended.
 void PaginaHistoricoCobranca::btnIncluirHistoricoCobrancaClick()
 {
-    actAndRefresh(
-        db, [this] { TfrmEditaHistoricoCobranca(contexto.idOS()).ShowModal(); }, [this] { MontaHistoricoCobranca(); });
+    actAndRefresh([this] { TfrmEditaHistoricoCobranca(contexto.idOS()).ShowModal(); },
+                  [this] { MontaHistoricoCobranca(); });
 }
 
 void PaginaHistoricoCobranca::btnDadosSolicitanteClick()

@@ -97,7 +97,7 @@ Item PaginaComponentes::usoFuturo()
 QPushButton* PaginaComponentes::addBotao(const QString& caption, const QString& icon, Handler handler)
 {
     QPushButton* botao = button(caption, icon, [this, handler = std::move(handler)] {
-        actAndRefresh(db, handler, [this] { contexto.recarrega(); });
+        actAndRefresh(handler, [this] { contexto.recarrega(); });
     });
     botoesDeOutros->addWidget(botao);
     return botao;
@@ -105,10 +105,7 @@ QPushButton* PaginaComponentes::addBotao(const QString& caption, const QString& 
 
 Handler PaginaComponentes::recarregando(void (PaginaComponentes::*action)())
 {
-    return [this, action] {
-        actAndRefresh(
-            db, [&] { (this->*action)(); }, [this] { contexto.recarrega(); });
-    };
+    return [this, action] { actAndRefresh([&] { (this->*action)(); }, [this] { contexto.recarrega(); }); };
 }
 
 void PaginaComponentes::refresh()
@@ -165,7 +162,6 @@ void PaginaComponentes::btnIncluirComponenteClick()
 
     if (!primeiro.qry.isNull("idServico") && primeiro.qry.flag("flPossuiSegundoComponente")) {
         actAndRefresh(
-            db,
             [&] {
                 IncluiSegundoComponenteOS(contexto.idOS(), primeiro,
                                           escolheComponente(escolhaDeSegundoComponente(contexto.os(), primeiro)));

@@ -44,10 +44,7 @@ PaginaCustos::PaginaCustos(ContextoOS& contexto) : contexto(contexto)
 
 Handler PaginaCustos::recarregando(void (PaginaCustos::*action)())
 {
-    return [this, action] {
-        actAndRefresh(
-            db, [&] { (this->*action)(); }, [this] { MontaCustoOS(); });
-    };
+    return [this, action] { actAndRefresh([&] { (this->*action)(); }, [this] { MontaCustoOS(); }); };
 }
 
 void PaginaCustos::MontaCustoOS()

@@ -28,10 +28,7 @@ PaginaItensAuxiliares::PaginaItensAuxiliares(ContextoOS& contexto) : contexto(co
     edtqtdItemAux->setValor(0);
     chkTodosItens->onClicked([this] { lvItensAux->checkAll(chkTodosItens->isChecked()); });
     const auto recarregando = [this](void (PaginaItensAuxiliares::*action)()) {
-        return [this, action] {
-            actAndRefresh(
-                db, [&] { (this->*action)(); }, [this] { MontaItensAuxiliares(); });
-        };
+        return [this, action] { actAndRefresh([&] { (this->*action)(); }, [this] { MontaItensAuxiliares(); }); };
     };
     setContents(
         Column{Row{share(1, cbbItemAux), edtqtdItemAux,

@@ -130,7 +130,7 @@ void PaginaDocumentos::processa(QPushButton* botao, const Handler& work)
     botao->setText("Anexando...");
     botao->repaint();
     actAndRefresh(
-        db, work,
+        work,
         [&] {
             botao->setText(caption);
             contexto.recarrega();
@@ -208,7 +208,7 @@ Record exigeCertidao(const ContextoOS& contexto, const QString& semCertidao = "O
 void alteraCertidao(ContextoOS& contexto, const Handler& change, const QString& sucesso)
 {
     if (actAndRefresh(
-            db, change, [&] { contexto.recarrega(); }, prefixoDeErro))
+            change, [&] { contexto.recarrega(); }, prefixoDeErro))
         showInformation(sucesso);
 }
 

@@ -309,9 +309,8 @@ void PaginaSinistro::btnAnexarDSClick()
                                              {"@idUsuarioRegistro", Geral.idUsuario}});
         contexto.InsereHistoricoOS("INCLUSÃO DE ANEXO: " + documento);
     };
-    actAndRefresh(
-        db, [&] { Anexos::Sinistros.attach(file, insertRow, "Não foi possível anexar o arquivo " + path); },
-        [this] { contexto.recarrega(); }, prefixoDeErro);
+    actAndRefresh([&] { Anexos::Sinistros.attach(file, insertRow, "Não foi possível anexar o arquivo " + path); },
+                  [this] { contexto.recarrega(); }, prefixoDeErro);
 }
 
 void PaginaSinistro::btnEnviarSinistroClick()
@@ -339,8 +338,7 @@ void PaginaSinistro::btnEnviarSinistroClick()
         }
     }
     // A mail that was not taken still leaves the claim filed: the branch can tell the claims office otherwise.
-    const bool registrou = actAndRefresh(
-        db, [this] { registraAnalise(); }, [this] { contexto.recarrega(); }, "Erro: ");
+    const bool registrou = actAndRefresh([this] { registraAnalise(); }, [this] { contexto.recarrega(); }, "Erro: ");
     if (!falhaDoEnvio.isEmpty())
         showInformation("Erro ao solicitar análise: " + falhaDoEnvio);
     else if (registrou)
@@ -479,9 +477,8 @@ void PaginaSinistro::ExcluirArquivoSinistro(const Lista& lista)
         db.call("SPDfunDocumentoSinistro", {{"@idDocumentoSinistro", linha["idDocumentoSinistro"]}});
         contexto.InsereHistoricoOS(QString("EXCLUSÃO DE ANEXO: ") + lista.tipo + " - " + linha.text("nmDocumento"));
     };
-    actAndRefresh(
-        db, [&] { Anexos::Sinistros.remove(linha.text("nmArquivo"), deleteRow); }, [&] { contexto.recarrega(); },
-        prefixoDeErro);
+    actAndRefresh([&] { Anexos::Sinistros.remove(linha.text("nmArquivo"), deleteRow); }, [&] { contexto.recarrega(); },
+                  prefixoDeErro);
 }
 
 // After a save ---------------------------------------------------------------------------------------

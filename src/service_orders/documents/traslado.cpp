@@ -42,10 +42,7 @@ PaginaTrasladoAereo::PaginaTrasladoAereo(ContextoOS& contexto) : contexto(contex
     on(chbMarcarTodosDocumentosTrasladoAereo, &QCheckBox::clicked,
        [this] { lsvDocumentosTrasladoAereo->checkAll(chbMarcarTodosDocumentosTrasladoAereo->isChecked()); });
     const auto recarregando = [this](void (PaginaTrasladoAereo::*action)()) {
-        return [this, action] {
-            actAndRefresh(
-                db, [&] { (this->*action)(); }, [this] { this->contexto.recarrega(); });
-        };
+        return [this, action] { actAndRefresh([&] { (this->*action)(); }, [this] { this->contexto.recarrega(); }); };
     };
     setContents(Group{"Lista de Documentação para Traslado Aéreo",
                       Row{named("btnIncluirDoc", button("Incluir Documento", "list-add",

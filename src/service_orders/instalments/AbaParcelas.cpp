@@ -72,7 +72,7 @@ Record AbaParcelas::osAtual() const
 void AbaParcelas::grava(const Handler& escrita, const QString& prefixoDoErro)
 {
     actAndRefresh(
-        db, escrita, [this] { contexto.recarrega(); }, prefixoDoErro);
+        escrita, [this] { contexto.recarrega(); }, prefixoDoErro);
 }
 
 void AbaParcelas::btnGerarParcelasClick()

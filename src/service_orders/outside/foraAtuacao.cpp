@@ -100,10 +100,7 @@ PaginaServicosForaAtuacao::PaginaServicosForaAtuacao(ContextoOS& contexto) : con
     QWidget* totais = group("Totais", linhas);
     totais->setFixedWidth(totais->fontMetrics().horizontalAdvance('0') * 44);
     const auto recarregando = [this](void (PaginaServicosForaAtuacao::*action)()) {
-        return [this, action] {
-            actAndRefresh(
-                db, [&] { (this->*action)(); }, [this] { this->contexto.recarrega(); });
-        };
+        return [this, action] { actAndRefresh([&] { (this->*action)(); }, [this] { this->contexto.recarrega(); }); };
     };
     setContents(
         Row{share(1, Group{"Componentes Contratados de Terceiros",
@@ -211,12 +208,10 @@ private:
         "rgPeriodo", radio("Período Para Atendimento", {}, {"Até 3 Dias Úteis", "Prazo Menor que 3 Dias(Prioridade)"}));
     QLabel* lblPedido = named("lblPedido", boldLabel());
     QPushButton* btnEnviarAnalise = button("Enviar Análise", "mail-send", [this] {
-        actAndRefresh(
-            db, [this] { btnEnviarAnaliseClick(); }, [this] { contexto.recarrega(); });
+        actAndRefresh([this] { btnEnviarAnaliseClick(); }, [this] { contexto.recarrega(); });
     });
     QPushButton* btnrenviaAnalise = button("Reenviar Análise", "view-refresh", [this] {
-        actAndRefresh(
-            db, [this] { btnrenviaAnaliseClick(); }, [this] { contexto.recarrega(); });
+        actAndRefresh([this] { btnrenviaAnaliseClick(); }, [this] { contexto.recarrega(); });
     });
 };
 

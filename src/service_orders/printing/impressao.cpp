@@ -93,7 +93,6 @@ void ImprimePulseira(ContextoOS& contexto, int idModeloPulseira)
         transaction.commit();
     };
     actAndRefresh(
-        db,
         [&] {
             try {
                 confirma();

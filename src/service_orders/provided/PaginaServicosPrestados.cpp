@@ -91,10 +91,7 @@ PaginaServicosPrestados::PaginaServicosPrestados(ContextoOS& contexto) : context
 
 Handler PaginaServicosPrestados::recarregando(void (PaginaServicosPrestados::*action)())
 {
-    return [this, action] {
-        actAndRefresh(
-            db, [&] { (this->*action)(); }, [this] { contexto.recarrega(); });
-    };
+    return [this, action] { actAndRefresh([&] { (this->*action)(); }, [this] { contexto.recarrega(); }); };
 }
 
 void PaginaServicosPrestados::MontaServicoPrestadoOS()

@@ -115,7 +115,6 @@ void TfrmEstornoParcelamento::btnEstornoClick()
         return;
 
     actAndRefresh(
-        db,
         [&] {
             EstornaParcela(parcela.integer("idFatura"), edtMotivoEstorno->text());
             showInformation("Estorno efetivado!");

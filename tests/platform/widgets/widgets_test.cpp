@@ -442,6 +442,14 @@ TEST_F(Guard, AnActionThatCommittedAndThenFailedIsToldAsStored)
              });
          },
          stored + "a lista não foi lida"},
+        {"work deferred to after the commit, which fails",
+         [] {
+             Transaction transaction(db);
+             db.run("insert into tmpGuarda values (5)");
+             db.afterCommit([] { throw Error("o banco não respondeu"); });
+             transaction.commit();
+         },
+         stored + "o banco não respondeu"},
         {"a nested action that failed after the outer one committed",
          [] {
              grava();

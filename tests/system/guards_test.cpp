@@ -227,7 +227,7 @@ TEST(Guards, EveryBroadCatchLetsWhatMayBeStoredThrough)
         R"~(platform/widgets/ownWords.h: catch (const Failure& failure) { if (db.commits() != before) throw; throw told(failure); })~",
         // The database layer's own: a query's failure handed to its caller, and a server that cannot be asked yet.
         R"~(platform/db/Database.cpp: catch (const DatabaseError&) { handOver = [state, error = std::current_exception()] { if (!state->cancelled) state->failed(error); }; })~",
-        R"~(platform/db/Database.cpp: catch (const DatabaseError&) {})~",
+        R"~(platform/db/doubt.cpp: catch (const DatabaseError&) {})~",
         // A DatabaseError, which the doubt and the settled notice are not, around one statement, or writes in a
         // transaction that commits as their last step or in the caller's: nothing is committed before what fails.
         R"~(agreements/debt/acordo.cpp: catch (const DatabaseError& erro) { throw Refusal("Erro ao lançar a parcela " + parcela.cdReferencia + ".\r\r" + messageOf(erro)); })~",

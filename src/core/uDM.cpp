@@ -6,7 +6,13 @@ TDM DM;
 
 TDM::TDM()
 {
-    ADOConnection1.runDeferred = [](const Handler& work) { guarded(work); };
+    // What follows a commit and fails leaves the work before it stored, and says so.
+    ADOConnection1.runDeferred = [](const Handler& work, bool followsACommit) {
+        if (followsACommit)
+            guardedAfterCommit(work, "A alteração foi gravada.", "concluir a operação");
+        else
+            guarded(work);
+    };
     // A user's action that has stored work on this connection is told as stored, whatever fails after it.
     countCommitsWith([this] { return ADOConnection1.commits(); });
     ADOConnection1.actingWindow = [] { return windowInFront(); };

@@ -252,8 +252,8 @@ TEST_F(OrderNotes, QuestionnaireIsStoredWholeAndReadAgain)
 }
 
 /// The line falls as the commit of the answers is answered, and the server is out of reach: the clerk reads that they
-/// may be stored, not that they failed. Once the server is back, finishing again learns that they are stored, and
-/// stores no second run.
+/// may be stored, not that they failed. Once the server is back, finishing again learns that they are stored, stores no
+/// second run, and closes the questionnaire as finished.
 TEST_F(OrderNotes, QuestionnaireInDoubtIsFinishedOnce)
 {
     LossyLine line;
@@ -272,10 +272,12 @@ TEST_F(OrderNotes, QuestionnaireInDoubtIsFinishedOnce)
               ASSERT_TRUE(script.isVisible());
 
               line.setUnreachable(false);
-              user.expect({info("o que foi feito então está gravado")});
+              user.expect({info("as respostas já estavam gravadas")});
               user.click(script, "Finalizar Atendimento");
               EXPECT_EQ(runs(), 1);
-              script.reject();
+              EXPECT_FALSE(script.isVisible()) << "left open to be finished again";
+              if (script.isVisible())
+                  script.reject();
           })});
     EXPECT_EQ(onlooker
                   ->value(R"(select string_agg(nmResposta, ', ') from tbgRespostaScript

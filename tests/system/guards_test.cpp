@@ -217,7 +217,7 @@ TEST(Guards, EveryBroadCatchLetsWhatMayBeStoredThrough)
         R"~(core/ufrmLogin.cpp: catch (...) { result.falha = std::current_exception(); })~",
         R"~(platform/report/ReportPreview.cpp: catch (...) { fault = std::current_exception(); })~",
         R"~(platform/values/replaceFiles.cpp: catch (...) { for (const auto& [from, to] : waysBack) QFile::rename(from, to); for (const auto& [path, content] : pathsAndContents) QFile::remove(fresh(path)); throw; })~",
-        R"~(platform/widgets/Application.cpp: catch (...) { later(this, [error = std::current_exception()] { std::rethrow_exception(error); }); return true; })~",
+        R"~(platform/widgets/Application.cpp: catch (...) { later(this, [error = std::current_exception(), committed = commitsSoFar() != before] { const Handler fails = [error] { std::rethrow_exception(error); }; committed ? void(guardedAfterCommit(fails, "A alteração foi gravada.", "concluir a operação")) : fails(); }); return true; })~",
         R"~(platform/widgets/events.cpp: catch (...) { failure = std::current_exception(); })~",
         R"~(platform/widgets/events.cpp: catch (const std::exception& failure) { if (commitCounter()() != before) tell(failure, storedButNot("A alteração foi gravada.", "concluir a operação")); else tell(failure, dynamic_cast<const Refusal*>(&failure) ? QString() : errorPrefix); })~",
         R"~(platform/widgets/events.cpp: catch (const std::exception& failure) { tell(failure, storedButNot(done, notDone)); })~",

@@ -459,8 +459,10 @@ void Database::updateRows(const QString& table, const std::vector<Params>& rows)
 
 void Database::afterCommit(std::function<void()> work)
 {
+    // Outside a transaction no commit is waited for, and none may have been made.
+    if (!inTransaction())
+        return runDeferred(work, false);
     deferred.push_back({std::move(work), false});
-    finishDeferred();
 }
 
 void Database::afterTransaction(std::function<void()> work)
@@ -480,8 +482,9 @@ void Database::beforeCommit(std::function<void()> work)
 void Database::finishDeferred()
 {
     if (!inTransaction())
+        // Once the outermost transaction has ended, what waited for its commit is left only if it committed.
         for (const Deferred& each : std::exchange(deferred, {}))
-            runDeferred(each.work);
+            runDeferred(each.work, !each.evenIfRolledBack);
 }
 
 /// The transaction's id comes with its "begin", in the same round trip, so that a commit whose answer is lost can be
@@ -547,7 +550,8 @@ void Transaction::commit()
                     db.doubts.defer(std::move(each->work));
             throw;
         }
-        ++db.committed;
+        if (db.countingCommits)
+            ++db.committed;
     } else {
         db.send(Sql("release savepoint nested"));
     }

@@ -177,7 +177,9 @@ public:
     /// Whether the open transaction is one that this layer began for a statement sent outside one.
     bool inTransactionOfItsOwn() const { return writingAlone; }
     /// How many outermost transactions have committed on this connection, a statement that writes outside one counted
-    /// as one of its own: whoever must know whether an action stored anything compares it before and after.
+    /// as one of its own: whoever must know whether an action stored anything compares it before and after. What the
+    /// work deferred by a commit in doubt commits as another action begins is not counted: it is no work of that
+    /// action.
     quint64 commits() const { return committed; }
     /// Runs the work once the outermost transaction has committed (now, when none is open), and never
     /// if what is being written now is rolled back.
@@ -191,8 +193,12 @@ public:
     /// The window where the user acts now, whose action a commit is: a commit left in doubt is that window's
     /// (`Doubts`). None without windows, and then every action may be the same one.
     std::function<QObject*()> actingWindow;
-    /// Runs deferred work. A failure in it must be reported here: it is not the committer's failure.
-    std::function<void(const std::function<void()>&)> runDeferred = [](const auto& work) { work(); };
+    /// Runs deferred work, telling whether it follows a commit (`afterCommit` once one is stored) or may follow a
+    /// rollback. A failure in it must be reported here: it is not the committer's failure, and after a commit the work
+    /// before it is stored.
+    std::function<void(const std::function<void()>&, bool followsACommit)> runDeferred = [](const auto& work, bool) {
+        work();
+    };
     /// Hears of each statement before it is sent, those that begin and end transactions excepted.
     std::function<void(const Sql&)> observer;
     /// Hears of each outermost commit of any connection, as its very last step, once the work before it has run:
@@ -231,6 +237,8 @@ private:
     int depth = 0;
     bool writingAlone = false;
     quint64 committed = 0;
+    /// While the work deferred by a commit in doubt runs as another action begins, whose commits these are not.
+    bool countingCommits = true;
     /// The server's id of the outermost transaction, read as it begins.
     QString transactionId;
     /// A commit whose answer was lost, until the server tells what became of it.

@@ -48,8 +48,13 @@ void Doubts::settleBeforeBegin(Database& db)
         const Open settled = *std::exchange(unsettled, std::nullopt);
         if (!*stored)
             return;
-        for (const auto& work : settled.afterwards)
-            db.runDeferred(work);
+        {
+            // What that work commits is the earlier action's: the action that begins now has stored nothing yet, and a
+            // failure of it is not told as stored.
+            const QScopedValueRollback notThisActions(db.countingCommits, false);
+            for (const auto& work : settled.afterwards)
+                db.runDeferred(work, true);
+        }
         untold = Stored{settled.transaction, settled.owner};
     }
     if (untold && untold->owner.isActing(db)) {
@@ -69,7 +74,7 @@ std::optional<bool> Doubts::outcomeOf(Database& db, const CommitInDoubt& doubt)
     if (unsettled && unsettled->transaction == doubt.transaction)
         if (const Open settled = *std::exchange(unsettled, std::nullopt); *stored)
             for (const auto& work : settled.afterwards)
-                db.runDeferred(work);
+                db.runDeferred(work, true);
     return stored;
 }
 

@@ -128,11 +128,16 @@ Application::Application(int& argc, char** argv, const QString& title, const QCo
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    const quint64 before = commitsSoFar();
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        // Not now: the event may be a paint, and a box would start it again.
-        later(this, [error = std::current_exception()] { std::rethrow_exception(error); });
+        // Not now: the event may be a paint, and a box would start it again. Work that was stored before the failure
+        // is told as stored, as a guarded action's is.
+        later(this, [error = std::current_exception(), committed = commitsSoFar() != before] {
+            const Handler fails = [error] { std::rethrow_exception(error); };
+            committed ? void(guardedAfterCommit(fails, "A alteração foi gravada.", "concluir a operação")) : fails();
+        });
         return true;
     }
 }

@@ -46,6 +46,11 @@ void countCommitsWith(std::function<quint64()> commits)
     commitCounter() = std::move(commits);
 }
 
+quint64 commitsSoFar()
+{
+    return commitCounter()();
+}
+
 bool guarded(const Handler& action, const QString& errorPrefix)
 {
     // Whatever the path, an action that has stored work and fails afterwards is told as stored: a clerk told that it

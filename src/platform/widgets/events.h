@@ -16,6 +16,8 @@ bool guarded(const Handler& action, const QString& errorPrefix = "ACONTECEU UM E
 /// connection (`Database::commits`), read before and after each action. Nested guards each compare their own, and
 /// the helpers below read the same count.
 void countCommitsWith(std::function<quint64()> commits);
+/// The commits counted so far, as `guarded` reads them.
+quint64 commitsSoFar();
 
 /// Runs what follows a write that has been committed, for a path that has words of its own for it: the message says
 /// first what was done, then what could not be done afterwards and why. False when the action did not come to its end.

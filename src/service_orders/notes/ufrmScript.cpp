@@ -138,6 +138,40 @@ void TfrmScript::mmoRespostaChange()
 /// The run and all its answers, or nothing. A question placed twice in the script is answered at each place.
 void TfrmScript::btnFinalizarClick()
 {
+    if (gravacaoEmDuvidaConcluida()) {
+        accept();
+        return;
+    }
+    try {
+        gravaRespostas();
+    } catch (const CommitInDoubt& duvida) {
+        // Only this run's own commit raises it: another window's doubt refuses the run before anything of it is sent.
+        gravacaoEmDuvida.emplace(duvida);
+        throw;
+    }
+    showInformation("Respotas Salvas com Sucesso!");
+    accept();
+}
+
+/// A run whose commit was left in doubt is not stored again on a guess: the server is asked first, and a run that it
+/// stored closes the questionnaire as finished.
+bool TfrmScript::gravacaoEmDuvidaConcluida()
+{
+    if (!gravacaoEmDuvida)
+        return false;
+    const std::optional<bool> gravou = db.outcomeOf(*gravacaoEmDuvida);
+    if (!gravou)
+        throw *gravacaoEmDuvida;
+    gravacaoEmDuvida.reset();
+    if (*gravou)
+        showInformation(
+            "A gravação anterior foi concluída antes de a conexão cair: as respostas já estavam gravadas, e "
+            "não foram gravadas de novo.");
+    return *gravou;
+}
+
+void TfrmScript::gravaRespostas()
+{
     inOwnWords(
         db,
         [this] {
@@ -155,6 +189,4 @@ void TfrmScript::btnFinalizarClick()
             transaction.commit();
         },
         "Erro ao Salvar as Respostas!", Refusal::information);
-    showInformation("Respotas Salvas com Sucesso!");
-    accept();
 }

@@ -19,6 +19,8 @@ private:
     void trvTopicoQuestoesClick();
     void mmoRespostaChange();
     void btnFinalizarClick();
+    bool gravacaoEmDuvidaConcluida();
+    void gravaRespostas();
     void FormShow() override;
 
     const int idChave;
@@ -30,6 +32,8 @@ private:
     int idPergunta = 0;
     /// The box is being filled for another question, which is no typing.
     bool mostrando = false;
+    /// The run whose commit was left in doubt, which is not stored again on a guess.
+    std::optional<CommitInDoubt> gravacaoEmDuvida;
 
     QTreeWidget* trvTopicoQuestoes = named("trvTopicoQuestoes", new QTreeWidget);
     QLabel* lblQuestao = named("lblQuestao", note("Texto da Questão"));

@@ -426,6 +426,37 @@ TEST_F(Connection, ACommitInDoubtIsTheWindowsWhoseActionItWas)
     EXPECT_EQ(count("funBanco where nmBanco in ('QUARTA', 'QUINTA')"), 1);
 }
 
+/// The work deferred by a commit in doubt runs as the next action begins, once the server tells that it is stored, and
+/// that may be another window's action: what the work commits then is the earlier action's, and the action that begins
+/// has stored nothing of its own, so that a failure of it is not told as stored.
+TEST_F(Connection, WhatADoubtsDeferredWorkCommitsIsNotTheNextActions)
+{
+    LossyLine line;
+    db.open(line.server(), databaseName);
+    QObject first, second;
+    QObject* acting = &first;
+    const auto restore = qScopeGuard([&, before = db.actingWindow] { db.actingWindow = before; });
+    db.actingWindow = [&] { return acting; };
+    line.loseNextCommitAnswer();
+    line.thenUnreachable();
+    try {
+        Transaction transaction(db);
+        db.call("SPIfunBanco", {{"@nmBanco", "EM DUVIDA"}});
+        db.afterCommit([] { db.call("SPIfunBanco", {{"@nmBanco", "REGISTRADO"}}); });
+        transaction.commit();
+        ADD_FAILURE() << "told as stored";
+    } catch (const CommitInDoubt&) {
+    }
+    line.setUnreachable(false);
+    acting = &second;
+    const quint64 before = db.commits();
+    {
+        Transaction transaction(db);
+        EXPECT_EQ(db.commits(), before) << "the doubt's deferred work counted as the second window's commit";
+    }
+    EXPECT_EQ(count("funBanco where nmBanco = 'REGISTRADO'"), 1);
+}
+
 /// The server's clock, in the firm's time zone, is the program's now, whatever a workstation's PGTZ says.
 TEST_F(Connection, KeepsTheServersTimeZoneWhateverTheWorkstationSays)
 {

@@ -442,6 +442,14 @@ TEST_F(Guard, AnActionThatCommittedAndThenFailedIsToldAsStored)
              });
          },
          stored + "a lista não foi lida"},
+        {"work deferred to after the commit, which fails",
+         [] {
+             Transaction transaction(db);
+             db.run("insert into tmpGuarda values (5)");
+             db.afterCommit([] { throw Error("o banco não respondeu"); });
+             transaction.commit();
+         },
+         stored + "o banco não respondeu"},
         {"a nested action that failed after the outer one committed",
          [] {
              grava();
@@ -458,6 +466,24 @@ TEST_F(Guard, AnActionThatCommittedAndThenFailedIsToldAsStored)
               QStringList())
         << "cancelled after a commit";
     EXPECT_EQ(db.value("select count(*) from tmpGuarda where n = 1"), 5);
+}
+
+/// A failure that leaves no handler, as in a timer's work or a slot connected without `on`, reaches the error box by
+/// the event loop; after a commit of the program's connection it is told as stored too.
+TEST_F(Guard, AFailureOutsideAnyHandlerAfterACommitIsToldAsStored)
+{
+    QTimer::singleShot(0, [] {
+        grava();
+        throw Error("a lista não foi lida");
+    });
+    User::settle();
+    EXPECT_EQ(
+        shown,
+        QStringList{"A alteração foi gravada.\r\rPorém, não foi possível concluir a operação:\ra lista não foi lida"});
+    QTimer::singleShot(0, [] { throw Error("inesperado"); });
+    shown.clear();
+    User::settle();
+    EXPECT_EQ(shown, QStringList{"ACONTECEU UM ERRO: \rinesperado"});
 }
 
 namespace {

@@ -247,8 +247,7 @@ TEST(Guards, EveryBroadCatchLetsWhatMayBeStoredThrough)
         R"~(core/ufrmLogin.cpp: catch (const DatabaseError&) { const Record found = db.query(R"( select current_database() nmBanco, current_user nmPapel, to_regclass('segusuario') is not null flTabelas, case when to_regclass('segusuario') is not null and to_regnamespace('dbfolha') is not null then has_table_privilege('segusuario', 'select') and has_schema_privilege('dbfolha', 'usage') end flAcesso)") .first(); const QString database = found.text("nmBanco"); require(found.flag("flTabelas"), QString("O banco de dados %1 não contém as tabelas do Exequor. Instale-as " "com db/install %1.") .arg(database)); require(found.isNull("flAcesso") || found.flag("flAcesso"), QString("O usuário %1 do banco de dados não pode ler as tabelas do Exequor. As estações conectam-se " "com o usuário que instalou o banco.") .arg(found.text("nmPapel"))); throw; })~",
         R"~(post_service/calls/EmailInsatisfacao.cpp: catch (const DatabaseError&) { avisaDepois("Erro ao montar consulta do relatório.", false); return {}; })~",
         // An Error, which the doubt and the settled notice are not, of what writes nothing on the database: the object
-        // store, mail, a web service, a template, the settings file; and the bracelet's print, whose transaction
-        // commits as its last step.
+        // store, mail, a web service, a template, the settings file.
         R"~(billing/accounts/registro.cpp: catch (const std::exception& erro) { falha = messageOf(erro); })~",
         R"~(billing/invoices/GeraFaturas.cpp: catch (...) {})~",
         R"~(core/documents/Attachments.cpp: catch (const Error&) {})~",
@@ -258,7 +257,6 @@ TEST(Guards, EveryBroadCatchLetsWhatMayBeStoredThrough)
         R"~(service_orders/documents/sinistro.cpp: catch (const Error& error) { faltaram << nomeDe(linha) + ": " + messageOf(error); })~",
         R"~(service_orders/documents/sinistro.cpp: catch (const Error& error) { showError(prefixoDeErro + nome + "\r" + messageOf(error)); return false; })~",
         R"~(service_orders/outside/foraAtuacao.cpp: catch (const Error& error) { aviso.hide(); showError("Erro ao enviar E-mail:\r\n" + messageOf(error)); return false; })~",
-        R"~(service_orders/printing/impressao.cpp: catch (const Error&) { showInformation("Erro Ao Atualizar OS como Impresso Pulseira"); })~",
         R"~(service_orders/provided/rota.cpp: catch (const Error& error) { ampulheta.dismiss(); QGuiApplication::restoreOverrideCursor(); throw Refusal("Erro ao realizar a consulta de lugares: " + messageOf(error)); })~",
         // Billing's own words after the waiver is committed: the waiver stands, and what failed is told as the
         // refresh of the invoices or the cancellation of a slip, in the failure's own words.

@@ -1,5 +1,7 @@
 #include "service_orders/printing/impressao.h"
 
+#include "platform/widgets/ownWords.h"
+
 #include "core/relatorios.h"
 #include "service_orders/components/PaginaComponentes.h"
 #include "service_orders/printing/ufrmImpFichaDeAtendimento.h"
@@ -93,13 +95,7 @@ void ImprimePulseira(ContextoOS& contexto, int idModeloPulseira)
         transaction.commit();
     };
     actAndRefresh(
-        [&] {
-            try {
-                confirma();
-            } catch (const Error&) {
-                showInformation("Erro Ao Atualizar OS como Impresso Pulseira");
-            }
-        },
+        [&] { inOwnWords(db, confirma, "Erro Ao Atualizar OS como Impresso Pulseira", Refusal::information); },
         [&] { contexto.recarrega(); });
 }
 

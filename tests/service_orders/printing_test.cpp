@@ -2,6 +2,7 @@
 #include "platform/report/ReportPreview.h"
 #include "service_orders/printing/ufrmImpFichaDeAtendimento.h"
 #include "service_orders/printing/ufrmQrCode.h"
+#include "support/LossyLine.h"
 #include "support/printing.h"
 #include "support/readers.h"
 
@@ -183,6 +184,25 @@ TEST_F(OrderPrinting, ThePrintedBraceletLiftsTheBlock)
     db.run("update tbgFilial set flLiberaPulseiraOS = false where idFilial = 1");
     user.expect({info("Filial Prestadora Sem Permissão de Imprimir Pulseira")});
     user.menu(*form, "Adulto (279 x 25 mm)");
+}
+
+/// The bracelet's confirmation gives its own words only to a failure before its commit: one whose answer is lost, with
+/// the server out of reach, is told as work that may be stored, never as a failed update; and once the server is back,
+/// the print is found recorded.
+TEST_F(OrderPrinting, ABraceletConfirmedInDoubtIsToldSo)
+{
+    change("flBloqueiaImpressao = true");
+    releaseTheBracelet();
+    LossyLine line;
+    db.open(line.server(), databaseName);
+    line.loseNextCommitAnswer();
+    line.thenUnreachable();
+    // The order shown again cannot be read while the server is out of reach, and says so.
+    user.expect({printed("PulseiraFalecido.fr3"), yes("Confirma a Impressão da Pulseira?"),
+                 error("o que foi feito pode estar gravado"), error("Não foi possível conectar ao banco de dados")});
+    user.menu(*form, "Adulto (279 x 25 mm)");
+    line.setUnreachable(false);
+    EXPECT_FALSE(otherWorkstation()->value("select flBloqueiaImpressao from funOS where idOS = ?", idOS).flag());
 }
 
 /// A package's price and quantity stand on its own line, over its items, which have none; a plain component's

@@ -163,7 +163,7 @@ void TfrmCad_SP::Operacao(TOperacao op)
     if (op != TOperacao::u)
         versoes.esquece();
     if (!editando())
-        gravacaoEmDuvida.reset();
+        gravacaoEmDuvida.forget();
     for (QWidget* fields : masterPanels)
         fields->setEnabled(editando());
     if (editando())
@@ -323,22 +323,21 @@ void TfrmCad_SP::tbtGravaClick()
     const bool including = Op == TOperacao::i;
     if (!gravacaoEmDuvidaConcluida()) {
         auto undoKey = qScopeGuard([this, before = ChaveID] { ChaveID = before; });
-        try {
-            if (including)
-                write([this] { SetInsert(); }, "Tentativa de Inserir falhou!");
-            else
-                write(
-                    [this] {
-                        versoes.exige();
-                        SetUpdate();
-                    },
-                    "Tentativa de Alterar falhou!");
-        } catch (const CommitInDoubt& duvida) {
-            // Only this save's own commit raises it: another window's doubt, met as this write begins, refuses the
-            // write before anything of it is sent, and the record is saved again as it was typed.
-            gravacaoEmDuvida.emplace(duvida, ChaveID);
-            throw;
-        }
+        // Only this save's own commit leaves it in doubt: another window's doubt, met as this write begins, refuses
+        // the write before anything of it is sent, and the record is saved again as it was typed.
+        gravacaoEmDuvida.write(
+            [&] {
+                if (including)
+                    write([this] { SetInsert(); }, "Tentativa de Inserir falhou!");
+                else
+                    write(
+                        [this] {
+                            versoes.exige();
+                            SetUpdate();
+                        },
+                        "Tentativa de Alterar falhou!");
+            },
+            [this] { return ChaveID; });
         undoKey.dismiss();
     }
 
@@ -362,19 +361,13 @@ void TfrmCad_SP::tbtGravaClick()
 /// it, and then it is told as stored, with the key that it got.
 bool TfrmCad_SP::gravacaoEmDuvidaConcluida()
 {
-    if (!gravacaoEmDuvida)
-        return false;
-    const std::optional<bool> gravou = db.outcomeOf(gravacaoEmDuvida->first);
-    if (!gravou)
-        throw gravacaoEmDuvida->first;
-    const int chave = gravacaoEmDuvida->second;
-    gravacaoEmDuvida.reset();
-    if (*gravou) {
-        ChaveID = chave;
+    const std::optional<int> chave = gravacaoEmDuvida.stored(db);
+    if (chave) {
+        ChaveID = *chave;
         showInformation("A gravação anterior foi concluída antes de a conexão cair: o cadastro já estava gravado, e "
                         "não foi gravado de novo.");
     }
-    return *gravou;
+    return chave.has_value();
 }
 
 void TfrmCad_SP::tbtExcluiClick()

@@ -2,6 +2,7 @@
 
 #include "core/forms/ufrmCad.h"
 #include "core/forms/versoes.h"
+#include "platform/db/saveInDoubt.h"
 
 /// An item of "Localizar por".
 struct Pesquisa {
@@ -141,8 +142,8 @@ private:
     QString keyColumn;
     QString tabela;
     VersoesLidas versoes{this};
-    /// The save whose commit is in doubt, and the key that it wrote.
-    std::optional<std::pair<CommitInDoubt, int>> gravacaoEmDuvida;
+    /// The save whose commit is in doubt, with the key that it wrote.
+    SaveInDoubt<int> gravacaoEmDuvida;
     std::vector<Pesquisa> pesquisas;
     Rows listBeforeAlter;
 };

@@ -142,13 +142,9 @@ void TfrmScript::btnFinalizarClick()
         accept();
         return;
     }
-    try {
-        gravaRespostas();
-    } catch (const CommitInDoubt& duvida) {
-        // Only this run's own commit raises it: another window's doubt refuses the run before anything of it is sent.
-        gravacaoEmDuvida.emplace(duvida);
-        throw;
-    }
+    // Only this run's own commit leaves it in doubt: another window's doubt refuses the run before anything of it is
+    // sent.
+    gravacaoEmDuvida.write([this] { gravaRespostas(); });
     showInformation("Respotas Salvas com Sucesso!");
     accept();
 }
@@ -157,17 +153,12 @@ void TfrmScript::btnFinalizarClick()
 /// stored closes the questionnaire as finished.
 bool TfrmScript::gravacaoEmDuvidaConcluida()
 {
-    if (!gravacaoEmDuvida)
-        return false;
-    const std::optional<bool> gravou = db.outcomeOf(*gravacaoEmDuvida);
-    if (!gravou)
-        throw *gravacaoEmDuvida;
-    gravacaoEmDuvida.reset();
-    if (*gravou)
+    const bool gravou = gravacaoEmDuvida.stored(db).has_value();
+    if (gravou)
         showInformation(
             "A gravação anterior foi concluída antes de a conexão cair: as respostas já estavam gravadas, e "
             "não foram gravadas de novo.");
-    return *gravou;
+    return gravou;
 }
 
 void TfrmScript::gravaRespostas()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/forms/ufrmSimples.h"
+#include "platform/db/saveInDoubt.h"
 
 #include <map>
 
@@ -33,7 +34,7 @@ private:
     /// The box is being filled for another question, which is no typing.
     bool mostrando = false;
     /// The run whose commit was left in doubt, which is not stored again on a guess.
-    std::optional<CommitInDoubt> gravacaoEmDuvida;
+    SaveInDoubt<> gravacaoEmDuvida;
 
     QTreeWidget* trvTopicoQuestoes = named("trvTopicoQuestoes", new QTreeWidget);
     QLabel* lblQuestao = named("lblQuestao", note("Texto da Questão"));
